@@ -1,0 +1,54 @@
+#pragma once
+// Asynchronous HTTP POST on one worker thread. Requests run one at a time in the order sent; the
+// completion is delivered on the main thread from the main loop (never while the director's
+// animation is stopped). A request keeps its callback target retained until it has completed.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace eng {
+
+struct HttpResponse {
+    bool succeeded = false;       // transport OK and HTTP status 2xx
+    long status = 0;              // HTTP status, 0 when no answer came
+    std::vector<unsigned char> body;
+    std::string error;            // transport error text, empty on success
+    int requestTag = 0;           // the tag the request was sent with
+};
+
+struct HttpRequest {
+    std::string url;
+    std::vector<unsigned char> body;  // sent as is, zero bytes included
+    int tag = 0;
+    Ref* target = nullptr;            // retained from send() until the completion has run
+    std::function<void(const HttpResponse&)> onDone;
+};
+
+class HttpClient {
+public:
+    static HttpClient& shared();
+
+    void setTimeoutForConnect(int seconds);
+    void setTimeoutForRead(int seconds);
+    // Upper bound on a reply body; a longer reply fails with an error.
+    void setMaxReplySize(size_t bytes);
+    void send(HttpRequest request);
+
+    // Called by the main loop once a frame: runs the completions that have arrived.
+    void dispatchCompletions();
+    // Number of requests sent and not yet completed on the main thread.
+    size_t pendingCount() const;
+    // Stops the worker; requests in flight are abandoned, their completions never run.
+    void shutdown();
+
+private:
+    HttpClient();
+    ~HttpClient();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng
