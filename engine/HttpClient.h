@@ -31,9 +31,12 @@ class HttpClient {
 public:
     static HttpClient& shared();
 
+    // Time-outs apply to requests started afterwards; 0 means none. The read time-out counts from
+    // the moment the connection is up and restarts whenever a byte moves either way, so it ends a
+    // server that accepts and then never answers. Both are 10 s until set.
     void setTimeoutForConnect(int seconds);
     void setTimeoutForRead(int seconds);
-    // Upper bound on a reply body; a longer reply fails with an error.
+    // Upper bound on a reply body (1 MiB until set); a longer reply fails with an error.
     void setMaxReplySize(size_t bytes);
     void send(HttpRequest request);
 
@@ -41,7 +44,10 @@ public:
     void dispatchCompletions();
     // Number of requests sent and not yet completed on the main thread.
     size_t pendingCount() const;
-    // Stops the worker; requests in flight are abandoned, their completions never run.
+    // Stops the worker at once (a transfer in flight is aborted); the requests not yet delivered
+    // are dropped: their completions never run and their targets are released. The next send()
+    // starts a fresh worker. At program exit the worker is stopped the same way, but the targets
+    // are left alone.
     void shutdown();
 
 private:

@@ -142,6 +142,8 @@ public:
 
 protected:
     Node();
+    template <class T, class... Args>
+    friend T* makeAutoreleased(Args&&... args);
     void setParent(Node* p) { parent_ = p; }
     // Called when the transform inputs change.
     void markTransformDirty() { transformDirty_ = true; }

@@ -2,6 +2,7 @@
 // Intrusive reference counting. Objects made by create() start with one reference that is handed to
 // the autorelease pool; the pool drops it at the end of the frame. Whoever keeps an object past the
 // current call retains it.
+#include <cstddef>
 #include <vector>
 
 namespace eng {

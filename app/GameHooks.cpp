@@ -1,0 +1,5 @@
+#include "app/GameHooks.h"
+
+void GameHooks::connectProfile(const eng::AppOptions&) {}
+
+void GameHooks::pauseLiveRun() {}

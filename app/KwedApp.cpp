@@ -1,0 +1,65 @@
+#include "app/KwedApp.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/CGameScene.h"
+#include "app/GameHooks.h"
+#include "core/CCDefManager.h"
+#include "core/CCResManager.h"
+#include "core/CCTotalManager.h"
+#include "core/RandomSource.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+
+namespace {
+constexpr int kHttpTimeoutSeconds = 10;
+}  // namespace
+
+KwedApp::~KwedApp() { endGame(); }
+
+bool KwedApp::startGame(const eng::AppOptions& options) {
+    eng::HttpClient::shared().setTimeoutForConnect(kHttpTimeoutSeconds);
+    eng::HttpClient::shared().setTimeoutForRead(kHttpTimeoutSeconds);
+    eng::FileUtils::shared().addSearchPath(eng::FileUtils::shared().getWritablePath());
+
+    CCResManager::shared();
+    CCDefManager::shared();
+    CCTotalManager::shared();
+    GameHooks::connectProfile(options);
+
+    long seed = options.hasSeed ? static_cast<long>(options.seed) : static_cast<long>(time(nullptr));
+    srand48(seed);
+    RandomSource::game().seed48(seed);
+
+    CCResManager::Reload();
+    CCDefManager::Reload();
+
+    eng::Director::shared().setAnimationInterval(1.0 / 60.0);
+    CGameScene* first = CGameScene::create(GS_LOGO_PRE);
+    if (!first) return false;
+    eng::Director::shared().runWithScene(first);
+    return true;
+}
+
+void KwedApp::endGame() {
+    eng::AudioEngine::shared().end();
+    SingleTon<CCResManager>::destroy();
+    SingleTon<CCDefManager>::destroy();
+    SingleTon<CCTotalManager>::destroy();
+}
+
+bool KwedApp::applicationDidFinishLaunching() { return startGame(getOptions()); }
+
+void KwedApp::applicationDidEnterBackground() {
+    eng::Director::shared().stopAnimation();
+    GameHooks::pauseLiveRun();
+    eng::AudioEngine::shared().pauseBackgroundMusic();
+}
+
+void KwedApp::applicationWillEnterForeground() {
+    eng::Director::shared().startAnimation();
+    eng::AudioEngine::shared().resumeBackgroundMusic();
+}

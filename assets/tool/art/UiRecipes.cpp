@@ -1,0 +1,225 @@
+// Panels, buttons, words, digit strips and other interface pieces.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "assets/tool/art/RecipeBook.h"
+
+namespace art {
+
+namespace {
+
+constexpr int DIGIT_CELLS = 10;
+
+bool panel(ArtCanvas& c, const RecipeArgs& a)
+{
+    c.panel(0, 0, c.width(), c.height(), a.color(0, pal::CREAM), a.color(1, pal::WOOD));
+    return true;
+}
+
+// A face with optional words: the words are drawn by the picture itself.
+bool button(ArtCanvas& c, const RecipeArgs& a)
+{
+    const Rgba body = a.color(0, pal::ORANGE);
+    c.buttonFace(0, 0, c.width(), c.height(), body);
+    const std::string words = a.str(1);
+    if (!words.empty()) {
+        const double h = c.height() - 6;
+        c.text(words, c.width() / 2.0, h / 2.0 + 1, h * 0.46, a.color(2, pal::WHITE), pal::INK, c.width() - 16);
+    }
+    return true;
+}
+
+bool roundButton(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double r = std::min(c.width(), c.height()) / 2.0 - 2;
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0;
+    const Rgba body = a.color(0, pal::ORANGE);
+    c.circle(cx, cy + 2, r - 0.5, body.shade(0.6));
+    c.circle(cx, cy, r - 2, body, &pal::INK, 3);
+    c.ellipse(cx, cy - r * 0.45, r * 0.6, r * 0.3, hex(0xffffff, 0.3));
+    const std::string inner = a.str(1);
+    if (!inner.empty() && !drawIcon(c, inner, cx - r * 0.55, cy - r * 0.55, r * 1.1))
+        c.text(inner, cx, cy, r * 0.7, pal::WHITE, pal::INK, r * 1.6);
+    return true;
+}
+
+bool label(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double size = c.height() * 0.74;
+    c.text(a.str(0), c.width() / 2.0, c.height() / 2.0, size, a.color(1, pal::WHITE), a.color(2, pal::INK), c.width() - 4);
+    return true;
+}
+
+// A ribbon banner with words (titles of screens and panels).
+bool ribbon(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    const Rgba body = a.color(0, pal::RED);
+    const double tail = std::min(h * 0.6, w * 0.12);
+    const double back[] = {0, h * 0.25, tail * 1.4, h * 0.25, tail * 1.4, h, 0, h, tail * 0.6, h * 0.62};
+    const double back2[] = {w, h * 0.25, w - tail * 1.4, h * 0.25, w - tail * 1.4, h, w, h, w - tail * 0.6, h * 0.62};
+    c.polygon(back, 5, body.shade(0.7), &pal::INK, 2.5);
+    c.polygon(back2, 5, body.shade(0.7), &pal::INK, 2.5);
+    c.outlinedRound(tail, 2, w - 2 * tail, h * 0.8, h * 0.18, body, pal::INK, 3);
+    c.shine(tail + 8, 6, w - 2 * tail - 16, h * 0.22);
+    const std::string words = a.str(1);
+    if (!words.empty())
+        c.text(words, w / 2, h * 0.42, h * 0.42, pal::WHITE, pal::INK, w - 2 * tail - 20);
+    return true;
+}
+
+bool digits(ArtCanvas& c, const RecipeArgs& a)
+{
+    const Rgba fill = a.color(0, pal::WHITE);
+    const std::string first = a.str(1, "0");
+    const char start = first.empty() ? '0' : first[0];
+    const double cell = c.width() / static_cast<double>(DIGIT_CELLS);
+    for (int i = 0; i < DIGIT_CELLS; ++i) {
+        const std::string ch(1, static_cast<char>(start + i));
+        c.text(ch, cell * i + cell / 2, c.height() / 2.0, c.height() * 0.86, fill, a.color(2, pal::INK), cell - 1);
+    }
+    return true;
+}
+
+bool bar(ArtCanvas& c, const RecipeArgs& a)
+{
+    const Rgba body = a.color(0, pal::GREEN);
+    const double h = c.height();
+    c.outlinedRound(0, 0, c.width(), h, h / 2, body, pal::INK, 2);
+    c.shine(3, 2, c.width() - 6, h * 0.35);
+    return true;
+}
+
+bool frame(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    const Rgba rim = a.color(0, pal::WOOD);
+    c.outlinedRound(1, 1, w - 2, h - 2, std::min(w, h) * 0.22, rim, pal::INK, 2.5);
+    c.fillRound(w * 0.12, h * 0.12, w * 0.76, h * 0.76, std::min(w, h) * 0.16, a.color(1, pal::CREAM));
+    return true;
+}
+
+bool card(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    const Rgba body = a.color(0, pal::PAPER);
+    c.outlinedRound(1, 1, w - 2, h - 2, std::min(14.0, h / 4), body, a.color(1, pal::WOOD), 3);
+    c.fillRound(6, h * 0.5, w - 12, h * 0.5 - 6, 8, body.shade(0.93));
+    return true;
+}
+
+bool tab(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    const Rgba body = a.color(0, pal::WOOD);
+    c.roundRectPath(1.5, 1.5, w - 3, h + 20, 14);
+    cairo_set_source_rgba(c.cr(), body.r, body.g, body.b, body.a);
+    cairo_fill_preserve(c.cr());
+    cairo_set_source_rgba(c.cr(), pal::INK.r, pal::INK.g, pal::INK.b, 1);
+    cairo_set_line_width(c.cr(), 3);
+    cairo_stroke(c.cr());
+    c.shine(8, 6, w - 16, h * 0.3);
+    const std::string words = a.str(1);
+    if (!words.empty()) c.text(words, w / 2, h / 2 + 2, h * 0.42, pal::WHITE, pal::INK, w - 14);
+    return true;
+}
+
+bool logo(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    const Rgba body = a.color(1, pal::BLUE);
+    const double r = h * 0.3;
+    const double cx = w * 0.5, cy = h * 0.38;
+    if (a.str(2) == "star") {
+        c.circle(cx, cy, r, body, &pal::INK, 4);
+        c.star(cx, cy, r * 0.75, r * 0.32, 5, pal::GOLD, &pal::INK, 3);
+    } else {
+        const double pts[] = {cx, cy - r, cx + r, cy, cx, cy + r, cx - r, cy};
+        c.polygon(pts, 4, body, &pal::INK, 4);
+        c.circle(cx, cy, r * 0.42, pal::WHITE, &pal::INK, 3);
+        c.circle(cx, cy, r * 0.18, body.shade(0.7));
+    }
+    c.text(a.str(0), w / 2, h * 0.82, h * 0.2, body.shade(0.75), hex(0, 0), w * 0.9);
+    return true;
+}
+
+// A small plaque of words, e.g. a notice over a nine-slice frame.
+bool plaque(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    c.outlinedRound(1, 1, w - 2, h - 2, h * 0.3, a.color(1, pal::RED), pal::INK, 2.5);
+    c.text(a.str(0), w / 2, h / 2, h * 0.5, pal::WHITE, pal::INK, w - 12);
+    return true;
+}
+
+// A round badge with a few words, e.g. "MAX" or a bonus.
+bool badge(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    const double r = std::min(w, h) / 2 - 2;
+    c.star(w / 2, h / 2, r, r * 0.82, 14, a.color(1, pal::RED), &pal::INK, 2);
+    c.text(a.str(0), w / 2, h / 2, r * 0.62, pal::WHITE, pal::INK, r * 1.6);
+    return true;
+}
+
+// Level marks of an item: kind end or middle, filled or empty, and the joint between them.
+bool levelMark(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    const std::string kind = a.str(0);
+    if (kind == "joint") {
+        c.circle(w / 2, h / 2, std::min(w, h) / 2 - 1, pal::GOLD_DARK, &pal::INK, 1.5);
+        return true;
+    }
+    const bool filled = a.str(1) == "full";
+    const Rgba fill = filled ? pal::GREEN : pal::GREY_DARK.shade(1.4);
+    if (kind == "end") {
+        // rounded on the left, square on the right; mirrored for the other end
+        c.roundRectPath(1.5, 1.5, w + 10, h - 3, h / 2);
+    } else {
+        cairo_rectangle(c.cr(), 0, 1.5, w, h - 3);
+    }
+    cairo_set_source_rgba(c.cr(), fill.r, fill.g, fill.b, 1);
+    cairo_fill_preserve(c.cr());
+    cairo_set_source_rgba(c.cr(), pal::INK.r, pal::INK.g, pal::INK.b, 1);
+    cairo_set_line_width(c.cr(), 2);
+    cairo_stroke(c.cr());
+    if (filled) c.shine(4, 3, w - 6, h * 0.3);
+    return true;
+}
+
+// One column of the daily-reward calendar.
+bool column(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    c.outlinedRound(1, 1, w - 2, h - 2, 12, a.color(0, pal::PAPER), pal::WOOD, 3);
+    c.fillRound(6, 6, w - 12, h * 0.22, 8, pal::WOOD.shade(1.3));
+    return true;
+}
+
+}  // namespace
+
+void addUiRecipes(RecipeBook& book)
+{
+    book.add("blank", [](ArtCanvas&, const RecipeArgs&) { return true; });
+    book.add("panel", panel);
+    book.add("button", button);
+    book.add("round", roundButton);
+    book.add("label", label);
+    book.add("ribbon", ribbon);
+    book.add("digits", digits);
+    book.add("bar", bar);
+    book.add("frame", frame);
+    book.add("card", card);
+    book.add("tab", tab);
+    book.add("logo", logo);
+    book.add("plaque", plaque);
+    book.add("badge", badge);
+    book.add("levelmark", levelMark);
+    book.add("column", column);
+}
+
+}  // namespace art

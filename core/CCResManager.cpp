@@ -1,0 +1,102 @@
+#include "core/CCResManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/DataFiles.h"
+#include "core/GzipMember.h"
+#include "engine/Log.h"
+
+namespace {
+
+std::string packPath() { return DataFiles::writablePath() + CCResManager::kPackFile; }
+
+// Reads a member's bytes from the pack file, checking that they are all there.
+bool readMember(const std::string& path, const ResPackEntry& e, std::vector<uint8_t>& out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bool ok = std::fseek(f, long(e.offset), SEEK_SET) == 0;
+    if (ok) {
+        out.resize(e.length);
+        ok = std::fread(out.data(), 1, out.size(), f) == out.size();
+    }
+    std::fclose(f);
+    return ok;
+}
+
+}  // namespace
+
+bool CCResManager::Reload() { return shared()->ReloadRes(); }
+
+bool CCResManager::ReloadRes() {
+    pack_ = ResPack();
+    const std::string path = packPath();
+
+    std::vector<uint8_t> bytes;
+    ResPack parsed;
+    DataFiles::ReadResult read = DataFiles::readFile(path, bytes);
+    if (read == DataFiles::ReadResult::Ok && ResPack::parse(bytes.data(), bytes.size(), parsed)) {
+        pack_ = std::move(parsed);
+        return true;
+    }
+    if (read != DataFiles::ReadResult::Missing) eng::log("%s in the writable directory is broken; copying it again", kPackFile);
+
+    if (!DataFiles::readPackageFile(kPackFile, bytes)) {
+        eng::log("%s is not in the package", kPackFile);
+        return false;
+    }
+    if (!ResPack::parse(bytes.data(), bytes.size(), parsed)) {
+        eng::log("%s in the package is broken", kPackFile);
+        return false;
+    }
+    if (!DataFiles::writeFileAtomic(path, bytes)) return false;
+    pack_ = std::move(parsed);
+    return true;
+}
+
+unsigned CCResManager::GetStr(unsigned id, unsigned size, unsigned char* dst) const {
+    int i = ResPack::find(pack_.strIndex, id);
+    if (i < 0) return 0;
+    const ResPackEntry& e = pack_.strIndex[size_t(i)];
+    if (dst && size >= e.length && e.length > 0) std::memcpy(dst, pack_.textBlock.data() + e.offset, e.length);
+    return e.length;
+}
+
+std::string CCResManager::GetText(unsigned id) const {
+    int i = ResPack::find(pack_.strIndex, id);
+    if (i < 0) return std::string();
+    const ResPackEntry& e = pack_.strIndex[size_t(i)];
+    if (e.length == 0) return std::string();
+    return std::string(reinterpret_cast<const char*>(pack_.textBlock.data()) + e.offset, e.length);
+}
+
+bool CCResManager::LoadFileData(unsigned long id, std::vector<uint8_t>& out) const {
+    out.clear();
+    if (id > 0xFFFFFFFFul) return false;
+    int i = ResPack::find(pack_.fileIndex, uint32_t(id));
+    if (i < 0) return false;
+    std::vector<uint8_t> member;
+    if (!readMember(packPath(), pack_.fileIndex[size_t(i)], member)) return false;
+    return inflateGzipMember(member.data(), member.size(), out);
+}
+
+unsigned char* CCResManager::LoadFile(unsigned long id, unsigned long* size) const {
+    std::vector<uint8_t> out;
+    if (!LoadFileData(id, out)) return nullptr;
+    unsigned char* p = static_cast<unsigned char*>(std::malloc(out.empty() ? 1 : out.size()));
+    if (!p) return nullptr;
+    if (!out.empty()) std::memcpy(p, out.data(), out.size());
+    if (size) *size = out.size();
+    return p;
+}
+
+char* CCResManager::LoadLuaStr(const char* name) {
+    std::vector<uint8_t> bytes;
+    if (!name || !DataFiles::readPackageFile(name, bytes)) return nullptr;
+    char* p = static_cast<char*>(std::malloc(bytes.size() + 1));
+    if (!p) return nullptr;
+    if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
+    p[bytes.size()] = '\0';
+    return p;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The player profile: the settings record, the save record and the version word with their files
+// in the writable directory, and the run-time state that the screens share (never saved).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ProfileRecords.h"
+#include "core/SingleTon.h"
+#include "net/CUserData.h"
+#include "net/OnlineRecords.h"
+#include "net/TotalManagerProfile.h"
+
+class CGameLayer;
+class CGameState_Shop;
+
+class CCTotalManager {
+public:
+    // Reads the three files, creating a missing one with its new-file record; a file of the
+    // wrong size or with a field out of range is repaired and written back at once.
+    CCTotalManager();
+    ~CCTotalManager();
+    CCTotalManager(const CCTotalManager&) = delete;
+    CCTotalManager& operator=(const CCTotalManager&) = delete;
+
+    static CCTotalManager* shared() { return SingleTon<CCTotalManager>::instance(); }
+
+    // Writes the files whose SaveFileType bits are set, in bit order; false at the first file
+    // that could not be written (that file keeps its old contents, later bits are not written).
+    // A mask of 0 writes nothing and gives true.
+    bool SaveDataData(uint16_t mask);
+
+    int32_t GetAppVersion() const { return appVersion; }
+    // Stores the word and writes "app_version.dat".
+    bool SetAppVersion(int32_t version);
+
+    // True when the text has 4 to 16 characters (bytes).
+    static bool CheckLen(const char* text);
+    bool SetName(const char* name);
+    bool SetPassWord(const char* password);
+    std::string GetUserName() const;
+    std::string GetPassWord() const;
+    uint32_t GetUserKey() const { return appSave.userKey; }
+    void SetUserKey(uint32_t v) { appSave.userKey = v; }
+    uint32_t GetUserType() const { return appSave.userType; }
+    void SetUserType(uint32_t v) { appSave.userType = v; }
+    uint32_t GetPassKey() const { return appSave.passKey; }
+    void SetPassKey(uint32_t v) { appSave.passKey = v; }
+
+    // Role checks, each saving the profile when it changed the record. The role pages and the
+    // duel screen call ApplyRoleFallback; every place that creates a run calls StartRunRole
+    // (spends a trial run, or falls back to role 0 when none is left). True when changed.
+    bool ApplyRoleFallback();
+    bool StartRunRole();
+
+    // File names in the writable directory.
+    static constexpr const char* kSettingsFile = "app_set.dat";
+    static constexpr const char* kSaveFile = "app_save.dat";
+    static constexpr const char* kVersionFile = "app_version.dat";
+
+    // ---- the records ----
+    stuAppSet_tag appSet;
+    stuAppSave_tag appSave;
+    int32_t appVersion = 0;
+
+    // ---- run-time state ----
+    int32_t gameMode = MODE_MENU;          // GameModeType
+    uint8_t quickStart = 0;
+    uint8_t fromRoleChoose = 0;
+    int32_t levelAtRunStart = 0;
+    int32_t runScore = 0;
+    int32_t runDistance = 0;               // metres
+    int32_t runGold = 0;
+    int32_t runKills = 0;
+    int32_t runJumps = 0;
+    int32_t runItems = 0;
+    stuTaskReward_tag taskRewards[kTaskSlots];
+    int32_t runDoubleJumps = 0;
+    int32_t vsRole = 0;
+    int32_t vsWeaponId = 0;
+    int32_t vsHeadGearId = 0;
+    int32_t vsStage = 0;
+    std::vector<stuOnlineMapInfo_tag> myMapRecord;
+    std::vector<stuOnlineStateNode_tag> myStateNodes;
+    stuOnlineMapInfo_tag pendingMapInfo;
+    stuOnlineStateNode_tag pendingStateNode;
+    CUserData userData;                    // the server client, reading and writing this profile
+    uint8_t streakNoticePending = 0;
+    CGameState_Shop* liveShop = nullptr;   // not retained
+    CGameLayer* liveRun = nullptr;         // not retained
+    uint8_t restartRequested = 0;
+    uint8_t quitRequested = 0;
+    uint8_t resumeRequested = 0;
+    int32_t vsRevives = 0;
+    int32_t runRevives = 0;
+
+private:
+    void loadSettings();
+    void loadSave();
+    void loadVersion();
+
+    TotalManagerProfile onlineProfile_{*this};
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The base of the game's application object. run() starts the window (or the headless backend),
+// calls applicationDidFinishLaunching, and runs frames at a fixed step of 1/60 s until the window
+// is closed, the director ends, or the --frames count is reached. Minimising the window calls
+// applicationDidEnterBackground, restoring it applicationWillEnterForeground.
+#include <memory>
+
+#include "engine/AppOptions.h"
+
+namespace eng {
+
+class SdlDisplay;
+
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application being run (null outside run()).
+    static Application* getInstance();
+
+    // Set up the director and the first scene; false stops the program.
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() {}
+    virtual void applicationWillEnterForeground() {}
+
+    // Returns the process exit code: 0 after a normal end, 1 when start-up failed, 2 on a bad
+    // input script or a screenshot that could not be written.
+    int run(const AppOptions& options);
+    const AppOptions& getOptions() const { return options_; }
+    // Frames run so far by run().
+    long getFramesRun() const { return framesRun_; }
+
+    static constexpr float kFrameStep = 1.0f / 60.0f;
+
+private:
+    AppOptions options_;
+    long framesRun_ = 0;
+    bool inBackground_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+// Where files come from: the package (assets) directory, extra search paths, and the writable
+// directory for the player's files.
+//
+// Assets directory: setAssetsPath(), else $KWED_ASSETS, else "assets/" next to the executable.
+// Writable directory: setWritablePath(), else $KWED_DATA_DIR, else $XDG_DATA_HOME/kwed/, else
+// ~/.local/share/kwed/; it is created when first asked for. Every directory path ends with '/'.
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    static FileUtils& shared();
+
+    void setAssetsPath(const std::string& dir);
+    const std::string& getAssetsPath() const { return assetsPath_; }
+    // The writable directory (created on demand), ending with '/'.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& dir);
+
+    // Extra directories searched after the assets directory, in the order added. A relative
+    // search path is taken relative to the assets directory.
+    void addSearchPath(const std::string& dir);
+    void setSearchPaths(const std::vector<std::string>& dirs);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // An absolute name as it is; otherwise the first of assets directory and search paths that
+    // holds a regular file of that name; the name itself when none does.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    static bool isAbsolutePath(const std::string& path);
+    // The whole file (resolved as above); empty with *ok = false when it cannot be read.
+    std::vector<unsigned char> getFileData(const std::string& name, bool* ok = nullptr) const;
+
+    // Back to the defaults from the environment (tests).
+    void reset();
+
+private:
+    FileUtils();
+    std::string assetsPath_;
+    std::string writablePath_;
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// The window and its drawing backend. Headless runs use SDL's offscreen video driver and the
+// software renderer (and the dummy audio driver unless one is chosen); windowed runs open a
+// resizable window. This is the one place where that choice is made.
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+class SdlRenderer;
+
+class SdlDisplay {
+public:
+    // Null (and a log line) when SDL or the window cannot be started.
+    static std::unique_ptr<SdlDisplay> open(bool headless, const std::string& title = "kwed",
+                                            Size windowSize = Size(800, 480));
+    ~SdlDisplay();
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    SdlRenderer& renderer() { return *backend_; }
+    SDL_Window* window() const { return window_; }
+    bool isHeadless() const { return headless_; }
+    // The window's size in the units of mouse events.
+    void windowSize(int& width, int& height) const;
+
+private:
+    SdlDisplay() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> backend_;
+    bool headless_ = false;
+};
+
+}  // namespace eng

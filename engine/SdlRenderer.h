@@ -1,0 +1,86 @@
+#pragma once
+// The drawing backend on an SDL renderer (windowed, or headless on the software renderer).
+// Design points (y up) are stretched to the current target on both axes. Triangles that share a
+// texture and a clip are handed to SDL in one SDL_RenderGeometry call.
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace eng {
+
+class Texture;
+
+class SdlRenderer : public Renderer {
+public:
+    // Borrows the SDL renderer, which must outlive this object. The first one made becomes the
+    // active backend (render textures are made on it).
+    explicit SdlRenderer(SDL_Renderer* renderer, Size designSize = Size(800, 480));
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    static SdlRenderer* active();
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    Size designSize() const { return design_; }
+
+    // --- frame
+    // Targets the window and clears it.
+    void beginFrame(Color4B clear = Color4B(0, 0, 0, 255));
+    // Hands every pending triangle to SDL.
+    void flush();
+    void present();
+
+    // --- Renderer
+    void drawTriangles(Texture* texture, const Vertex* vertices, int count) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+    long drawCallCount() const override { return drawCalls_; }
+    void resetDrawCallCount() { drawCalls_ = 0; }
+
+    // --- render targets: drawing goes into target (sized in points) until popTarget.
+    [[nodiscard]] bool pushTarget(Texture* target);
+    void popTarget();
+    // Clears the current target (the whole of it, whatever the clip).
+    void clear(Color4B color);
+
+    // --- read-back of the window (call before present), or of a render target
+    Image readPixels();
+    Image readPixels(Texture* renderTarget);
+    // The pixel size of the window's drawing surface.
+    void outputSize(int& width, int& height) const;
+
+    // Design point -> pixel of a surface of pixelWidth x pixelHeight, and back. The same mapping
+    // serves drawing, input and pixel reads.
+    static Vec2 designToPixel(Vec2 design, Size designSize, int pixelWidth, int pixelHeight);
+    static Vec2 pixelToDesign(Vec2 pixel, Size designSize, int pixelWidth, int pixelHeight);
+
+private:
+    struct ClipRect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool empty() const { return w <= 0 || h <= 0; }
+    };
+    struct Target {
+        Texture* texture = nullptr;  // retained; null for the window
+        Size points;
+        int pixelWidth = 0, pixelHeight = 0;
+        std::vector<ClipRect> clips;
+    };
+    Target& top() { return targets_.back(); }
+    void applyClip();
+    void splitTurnedQuad();
+
+    SDL_Renderer* renderer_;
+    Size design_;
+    std::vector<Target> targets_;
+    std::vector<SDL_Vertex> batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    long drawCalls_ = 0;
+    bool software_ = false;
+};
+
+}  // namespace eng

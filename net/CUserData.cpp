@@ -1,0 +1,271 @@
+#include "net/CUserData.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include "engine/HttpClient.h"
+#include "net/OnlineProfile.h"
+#include "net/OnlineReply.h"
+#include "net/OnlineTransport.h"
+#include "net/OnlineUi.h"
+
+namespace {
+
+// Message box codes shown by the client.
+constexpr int kMsgNetError = 0;
+constexpr int kMsgNotice = 1;
+constexpr int kMsgNotice2 = 3;
+constexpr int kMsgRunUploaded = 4;
+constexpr int kMsgScoreUploaded = 5;
+
+#if defined(__GNUC__)
+__attribute__((format(printf, 1, 2)))
+#endif
+void netLog(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
+    std::fputc('\n', stderr);
+}
+
+template <class T>
+void replaceList(std::vector<T>& list, int32_t& count, const std::vector<T>& from) {
+    list = from;
+    count = static_cast<int32_t>(list.size());
+}
+
+}  // namespace
+
+CUserData::CUserData()
+    : clock_([] { return static_cast<int64_t>(std::time(nullptr)); }),
+      self_(std::make_shared<CUserData*>(this)) {
+    Initial();
+}
+
+CUserData::~CUserData() = default;
+
+void CUserData::InitActBool() {
+    loginDone = mailBoxDone = matchListDone = rankListsDone = 0;
+    quickMatchDone = matchPlayerDone = scoreDialogClosed = runDialogClosed = 0;
+    downloadRunDone = openBoxDone = addFriendDone = sendMailDone = 0;
+    searchNameDone = deleteFriendDone = loginRewardDone = startMatchDone = 0;
+}
+
+void CUserData::Initial() {
+    lastRequestType = 0;
+    InitActBool();
+}
+
+void CUserData::setServerAddress(const std::string& host, int port) {
+    address_.host = host;
+    address_.port = port;
+    addressSet_ = true;
+}
+
+net::ServerAddress CUserData::serverAddress() const {
+    return addressSet_ ? address_ : net::serverAddressFromEnvironment();
+}
+
+std::string CUserData::scriptUrl() const { return net::serverUrl(serverAddress()); }
+
+void CUserData::setClock(std::function<int64_t()> clock) {
+    if (clock) clock_ = std::move(clock);
+}
+
+void CUserData::send(const OnlineRequest& request) {
+    std::vector<uint8_t> bytes = net::encodeRequest(request);
+    if (bytes.empty()) {
+        netLog("not a request type: %d", request.type);
+        return;
+    }
+    Post2Server(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void CUserData::Post2Server(const void* record, int size) {
+    if (!record || size < static_cast<int>(net::kReqHeadSize)) {
+        netLog("request of %d bytes not sent", size);
+        return;
+    }
+    const uint8_t* bytes = static_cast<const uint8_t*>(record);
+    net::WireReader reader(bytes, static_cast<size_t>(size));
+    int32_t type = 0;
+    (void)reader.getI32(type);
+    // The rename raises no flag; clearing the flags for it could drop the flag of a reply that has
+    // arrived for the request in flight beside it.
+    if (type != REQ_SET_NAME) InitActBool();
+    lastRequestType = type;
+
+    ++inFlight_;
+    if (type != REQ_SET_NAME) ++inFlightWaiting_;
+    std::weak_ptr<CUserData*> weak = self_;
+    OnlineTransport& transport = transport_ ? *transport_ : net::engineHttpTransport();
+    transport.post(scriptUrl(), std::vector<uint8_t>(bytes, bytes + size), type,
+                   [weak, type](const eng::HttpResponse& response) {
+                       if (auto self = weak.lock()) (*self)->testHttp(type, &response);
+                   });
+}
+
+void CUserData::failed(const char* why, const eng::HttpResponse* response) {
+    showMessage(kMsgNetError);
+    if (response) {
+        netLog("response failed");
+        netLog("error buffer: %s", response->error.c_str());
+    } else {
+        netLog("%s", why);
+    }
+}
+
+void CUserData::testHttp(int32_t requestType, const eng::HttpResponse* response) {
+    if (inFlight_ > 0) --inFlight_;
+    if (requestType != REQ_SET_NAME && inFlightWaiting_ > 0) --inFlightWaiting_;
+    oppRunReady = 0;
+    // The waiting layer stays while another request that showed it is still out.
+    if (ui_ && inFlightWaiting_ == 0) ui_->hideWait();
+
+    if (!response) {
+        failed("no response", nullptr);
+        return;
+    }
+    if (!response->succeeded) {
+        failed("response failed", response);
+        return;
+    }
+    OnlineReply reply;
+    net::ReplyStatus status = net::decodeReply(response->body.data(), response->body.size(), reply);
+    if (status != net::ReplyStatus::Ok) {
+        showMessage(kMsgNetError);
+        netLog("reply of %zu bytes to request %d not usable (type %d)", response->body.size(),
+               requestType, reply.type);
+        return;
+    }
+    store(reply);
+    raiseFlag(requestType, reply);
+}
+
+void CUserData::store(const OnlineReply& reply) {
+    if (net::replyCarriesServerTime(reply.type)) {
+        serverTime = reply.serverTime;
+        // The local reference moves only with the server clock, so countdowns stay true across
+        // replies that carry no time.
+        localTimeAtReply = clock_();
+    }
+    switch (reply.type) {
+    case RPL_NAME:
+        std::copy(std::begin(reply.name), std::end(reply.name), std::begin(myName));
+        break;
+    case RPL_RUN_SAVED:
+    case RPL_QUICK_MATCH:
+    case RPL_SCORE_SAVED:
+    case RPL_MATCH_PLAYER:
+    case RPL_MATCH_STARTED:
+        curMatch = reply.match;
+        break;
+    case RPL_RUN:
+        oppRunHead = reply.runHead;
+        oppMapInfos = reply.mapInfos;
+        oppStateNodes = reply.stateNodes;
+        oppRunReady = 1;
+        break;
+    case RPL_FRIEND_ADDED:
+    case RPL_FRIEND_DELETED:
+        replaceList(friends, friendCount, reply.persons);
+        break;
+    case RPL_SERVER_TIME:
+        if (profile_) {
+            net::DailyLoginState state = profile_->dailyLoginState();
+            net::applyDailyLogin(state, reply.serverClock);
+            if (!profile_->storeDailyLoginState(state)) netLog("daily reward not saved");
+        }
+        break;
+    case RPL_LOGIN:
+        if (profile_ && !profile_->storeOnlinePlayerId(reply.playerId)) netLog("player id not saved");
+        std::copy(std::begin(reply.name), std::end(reply.name), std::begin(myName));
+        replaceList(friends, friendCount, reply.persons);
+        break;
+    case RPL_MATCH_LIST:
+        replaceList(matches, matchCount, reply.matches);
+        break;
+    case RPL_MAIL_BOX:
+        replaceList(mails, mailCount, reply.mails);
+        break;
+    case RPL_NOTICE:
+        showMessage(kMsgNotice);
+        break;
+    case RPL_BOX_OPENED:
+        curMatch = reply.match;
+        boxReward = reply.boxReward;
+        break;
+    case RPL_RANK_LISTS:
+        replaceList(topRanks, topRankCount, reply.topRanks);
+        replaceList(totalRanks, totalRankCount, reply.totalRanks);
+        replaceList(friendRanks, friendRankCount, reply.friendRanks);
+        break;
+    case RPL_PERSON:
+        foundPerson = reply.person;
+        break;
+    case RPL_NOTICE2:
+        showMessage(kMsgNotice2);
+        break;
+    default:
+        break;  // RPL_MAIL_SENT carries nothing
+    }
+}
+
+void CUserData::raiseFlag(int32_t requestType, const OnlineReply& reply) {
+    switch (requestType) {
+    case REQ_LOGIN: loginDone = 1; break;
+    case REQ_UPLOAD_RUN: showUploadMessage(kMsgRunUploaded); break;
+    case REQ_DOWNLOAD_RUN:
+        if (reply.type == RPL_RUN && reply.complete) downloadRunDone = 1;
+        break;
+    case REQ_ADD_FRIEND: addFriendDone = 1; break;
+    case REQ_DELETE_FRIEND: deleteFriendDone = 1; break;
+    case REQ_QUICK_MATCH: quickMatchDone = reply.type == RPL_QUICK_MATCH ? 1 : 0; break;
+    case REQ_SEND_MAIL: sendMailDone = 1; break;
+    case REQ_LOGIN_REWARD: loginRewardDone = 1; break;
+    case REQ_MATCH_LIST: matchListDone = 1; break;
+    case REQ_UPLOAD_SCORE: showUploadMessage(kMsgScoreUploaded); break;
+    case REQ_MAIL_BOX: mailBoxDone = 1; break;
+    case REQ_OPEN_BOX: openBoxDone = 1; break;
+    case REQ_RANK_LISTS: rankListsDone = 1; break;
+    case REQ_MATCH_PLAYER: matchPlayerDone = 1; break;
+    case REQ_SEARCH_NAME: searchNameDone = 1; break;
+    case REQ_START_MATCH: startMatchDone = 1; break;
+    default: break;  // the rename raises nothing
+    }
+}
+
+void CUserData::showMessage(int code) {
+    if (ui_) (void)ui_->showMessage(code);
+}
+
+void CUserData::showUploadMessage(int code) {
+    if (!ui_) {
+        // Nothing to touch away: the run goes on at once.
+        messageBoxClosed(code);
+        return;
+    }
+    if (ui_->showMessage(code)) return;
+    // Another box is open; its closing moves the run on.
+    if (code == kMsgRunUploaded) runClosedPending_ = true;
+    else scoreClosedPending_ = true;
+}
+
+void CUserData::messageBoxClosed(int code) {
+    if (code == kMsgRunUploaded || runClosedPending_) runDialogClosed = 1;
+    if (code == kMsgScoreUploaded || scoreClosedPending_) scoreDialogClosed = 1;
+    runClosedPending_ = scoreClosedPending_ = false;
+}
+
+int32_t CUserData::secondsLeft(int32_t deadline, int64_t now) const {
+    int64_t left = static_cast<int64_t>(deadline) - serverTime + localTimeAtReply - now;
+    if (left > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (left < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(left);
+}

@@ -1,0 +1,28 @@
+#include "net/OnlineTransport.h"
+
+#include <utility>
+
+namespace net {
+
+namespace {
+
+class EngineHttpTransport : public OnlineTransport {
+public:
+    void post(const std::string& url, std::vector<uint8_t> body, int tag, Completion done) override {
+        eng::HttpRequest request;
+        request.url = url;
+        request.body.assign(body.begin(), body.end());
+        request.tag = tag;
+        request.onDone = std::move(done);
+        eng::HttpClient::shared().send(std::move(request));
+    }
+};
+
+}  // namespace
+
+OnlineTransport& engineHttpTransport() {
+    static EngineHttpTransport transport;
+    return transport;
+}
+
+}  // namespace net

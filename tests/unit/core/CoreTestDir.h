@@ -1,0 +1,53 @@
+#pragma once
+// A fresh writable directory and package directory per test; the managers are dropped before and
+// after, so each test constructs them from its own files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/CCDefManager.h"
+#include "core/CCResManager.h"
+#include "core/CCTotalManager.h"
+#include "core/DataFiles.h"
+#include "core/SingleTon.h"
+#include "engine/FileUtils.h"
+
+class CoreDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dropManagers();
+        char tmpl[] = "/tmp/kwed_core_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root = tmpl;
+        data = root + "/data/";
+        package = root + "/package/";
+        ASSERT_EQ(std::system(("mkdir -p " + data + " " + package).c_str()), 0);
+        eng::FileUtils::shared().setWritablePath(data);
+        eng::FileUtils::shared().setAssetsPath(package);
+    }
+    void TearDown() override {
+        dropManagers();
+        eng::FileUtils::shared().reset();
+        std::system(("chmod -R u+w " + root + " 2>/dev/null; rm -rf " + root).c_str());
+    }
+    static void dropManagers() {
+        SingleTon<CCResManager>::destroy();
+        SingleTon<CCDefManager>::destroy();
+        SingleTon<CCTotalManager>::destroy();
+    }
+
+    static std::vector<uint8_t> readAll(const std::string& path) {
+        std::ifstream f(path, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+    static void writeAll(const std::string& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    static bool exists(const std::string& path) { return DataFiles::fileExists(path); }
+
+    std::string root, data, package;
+};

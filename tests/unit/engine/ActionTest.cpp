@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <vector>
+
+#include "EngineTestSupport.h"
+#include "engine/Actions.h"
+
+using namespace eng;
+using enginetest::EngineTest;
+
+namespace {
+
+// Records every update it gets; may set its own duration when it starts.
+class Recorder : public ActionInterval {
+public:
+    static Recorder* create(float duration, std::vector<float>* ts, float durationOnStart = -1) {
+        Recorder* r = new Recorder();
+        if (!r->initWithDuration(duration)) {
+            delete r;
+            return nullptr;
+        }
+        r->ts_ = ts;
+        r->durationOnStart_ = durationOnStart;
+        r->autorelease();
+        return r;
+    }
+    Recorder* clone() const override { return create(getDuration(), ts_, durationOnStart_); }
+    void startWithTarget(Node* target) override {
+        ActionInterval::startWithTarget(target);
+        ++starts;
+        if (durationOnStart_ >= 0) setDuration(durationOnStart_);
+    }
+    void update(float t) override {
+        if (ts_) ts_->push_back(t);
+    }
+    int starts = 0;
+
+private:
+    std::vector<float>* ts_ = nullptr;
+    float durationOnStart_ = -1;
+};
+
+class ActionTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = runScene();
+        node = Node::create();
+        scene->addChild(node);
+    }
+    Scene* scene = nullptr;
+    Node* node = nullptr;
+};
+
+TEST_F(ActionTest, IntervalContract) {
+    struct Case {
+        const char* name;
+        float duration;
+        float durationOnStart;  // < 0: unchanged
+        float dt;
+        std::vector<float> ts;  // updates seen, in order, until removed
+    } cases[] = {
+        {"first tick is 0 and ignores dt", 1.0f, -1, 0.25f, {0, 0.25f, 0.5f, 0.75f, 1}},
+        {"zero duration: start value, then end value", 0.0f, -1, 0.25f, {0, 1}},
+        {"long frames clamp to 1", 0.3f, -1, 0.25f, {0, 0.25f / 0.3f, 1}},
+        {"duration set on start is the one used", 1.0f, 0.5f, 0.25f, {0, 0.5f, 1}},
+        {"duration set to 0 on start: done at its first frame", 1.0f, 0.0f, 0.25f, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> ts;
+        node->runAction(Recorder::create(c.duration, &ts, c.durationOnStart));
+        step(8, c.dt);
+        ASSERT_EQ(ts.size(), c.ts.size());
+        for (size_t i = 0; i < ts.size(); ++i) EXPECT_NEAR(ts[i], c.ts[i], 1e-5) << i;
+        EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    }
+    EXPECT_EQ(DelayTime::create(0)->getDuration(), FLT_EPSILON);
+}
+
+TEST_F(ActionTest, SequenceStartsEachStepFromThePreviousEndValue) {
+    node->setPosition(Vec2(0, 0));
+    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 50)),
+                                     nullptr));
+    step(1, 0.25f);  // t = 0
+    EXPECT_EQ(node->getPosition(), Vec2(0, 0));
+    step(2, 0.25f);  // t = 0.5: the move is finished, the second starts from its end
+    EXPECT_EQ(node->getPosition(), Vec2(100, 0));
+    step(1, 0.25f);
+    EXPECT_EQ(node->getPosition(), Vec2(100, 25));
+    step(1, 0.25f);
+    EXPECT_EQ(node->getPosition(), Vec2(100, 50));
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SequenceGivesSkippedStepsTheirEndAndFiresEachCallOnce) {
+    int calls = 0;
+    std::vector<float> a, b;
+    auto count = [&] { ++calls; };
+    node->runAction(Sequence::create(CallFunc::create(count), Recorder::create(0.1f, &a), CallFunc::create(count),
+                                     Recorder::create(0.1f, &b), CallFunc::create(count), nullptr));
+    step(1, 0.0f);  // first tick: the leading call
+    EXPECT_EQ(calls, 1);
+    step(3, 1.0f);  // one long frame passes everything
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(a.back(), 1.0f);
+    EXPECT_EQ(b.back(), 1.0f);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SequenceSplitPointsAreFixedWhenItIsMade) {
+    std::vector<float> first, second;
+    // The first child turns itself into 0.25 s when it starts; the split stays at half of 1 s.
+    Sequence* seq = Sequence::create(Recorder::create(0.5f, &first, 0.25f), Recorder::create(0.5f, &second), nullptr);
+    EXPECT_FLOAT_EQ(seq->getDuration(), 1.0f);
+    node->runAction(seq);
+    step(3, 0.25f);  // t = 0, 0.25, 0.5
+    EXPECT_EQ(first, (std::vector<float>{0, 0.5f, 1}));
+    EXPECT_EQ(second, (std::vector<float>{0}));
+}
+
+TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestPart) {
+    node->setPosition(Vec2(0, 0));
+    node->setOpacity(255);
+    Spawn* spawn = Spawn::create(MoveBy::create(0.5f, Vec2(10, 0)), FadeOut::create(1.0f), nullptr);
+    EXPECT_FLOAT_EQ(spawn->getDuration(), 1.0f);
+    node->runAction(spawn);
+    step(3, 0.25f);
+    EXPECT_EQ(node->getPosition(), Vec2(10, 0));
+    EXPECT_EQ(node->getOpacity(), 128);
+    step(2, 0.25f);
+    EXPECT_EQ(node->getPosition(), Vec2(10, 0));
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, RepeatForeverRestartsAtMostOncePerFrame) {
+    struct Case {
+        float duration, dt;
+        int frames, starts;
+    } cases[] = {
+        {0.0f, 0.25f, 10, 11},  // an empty inner action restarts each frame, no spinning
+        {0.5f, 0.25f, 8, 4},    // restarts on frames 3, 5 and 7: a round takes its duration
+        {0.1f, 1.0f, 4, 4},     // a frame much longer than a round still restarts only once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        Recorder* inner = Recorder::create(1.0f, nullptr, c.duration);
+        Action* forever = node->runAction(RepeatForever::create(inner));
+        step(c.frames, c.dt);
+        EXPECT_EQ(inner->starts, c.starts);
+        node->stopAction(forever);
+    }
+}
+
+TEST_F(ActionTest, RepeatRunsTheGivenNumberOfRounds) {
+    int calls = 0;
+    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++calls; }),
+                                                    nullptr),
+                                   3));
+    step(10, 0.25f);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, BlinkRestoresVisibility) {
+    for (bool stopEarly : {false, true}) {
+        SCOPED_TRACE(stopEarly);
+        node->setVisible(true);
+        Action* blink = node->runAction(Blink::create(1.0f, 2));
+        step(2, 0.1f);  // t = 0.1: hidden half of the first blink
+        EXPECT_FALSE(node->isVisible());
+        if (stopEarly)
+            node->stopAllActions();
+        else
+            step(20, 0.1f);
+        EXPECT_TRUE(node->isVisible());
+        (void)blink;
+    }
+}
+
+TEST_F(ActionTest, CallbackMayRemoveTheTargetOrItsParent) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    RefGuard<Node> keep(child);
+    scene->addChild(parent);
+    parent->addChild(child);
+    std::vector<float> after;
+    child->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->getParent()->removeFromParent(); }),
+                                      Recorder::create(1.0f, &after), nullptr));
+    child->runAction(Recorder::create(1.0f, &after));
+    step(3);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);  // only `node` is left
+    EXPECT_EQ(child->numberOfRunningActions(), 0u);
+    // The second action of the removed node got at most the update of the frame it was removed in.
+    EXPECT_LE(after.size(), 1u);
+}
+
+TEST_F(ActionTest, StopAllActionsStopsOnlyThatNode) {
+    Node* child = Node::create();
+    node->addChild(child);
+    node->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
+    child->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
+    step(2, 0.25f);
+    node->stopAllActions();
+    step(4, 0.25f);
+    EXPECT_EQ(node->getPositionX(), 2.5f);
+    EXPECT_EQ(child->getPositionX(), 10.0f);
+}
+
+TEST_F(ActionTest, ActionsWaitWhileTheNodeIsOffStage) {
+    Node* loose = Node::create();
+    RefGuard<Node> keep(loose);  // off stage nothing else holds it past the frame
+    loose->runAction(MoveBy::create(0.5f, Vec2(10, 0)));
+    step(5, 0.25f);
+    EXPECT_EQ(loose->getPositionX(), 0.0f);
+    scene->addChild(loose);
+    step(3, 0.25f);
+    EXPECT_EQ(loose->getPositionX(), 10.0f);
+}
+
+TEST_F(ActionTest, CloneKeepsTheArguments) {
+    Sequence* seq = Sequence::create(MoveBy::create(0.5f, Vec2(4, 0)), FadeTo::create(0.5f, 10), nullptr);
+    node->runAction(seq->clone());
+    step(5, 0.25f);
+    EXPECT_EQ(node->getPosition(), Vec2(4, 0));
+    EXPECT_EQ(node->getOpacity(), 10);
+    MoveBy* back = MoveBy::create(1, Vec2(4, 0))->reverse();
+    node->runAction(back);
+    step(5, 0.25f);
+    EXPECT_EQ(node->getPosition(), Vec2(0, 0));
+}
+
+}  // namespace

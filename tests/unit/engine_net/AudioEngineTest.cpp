@@ -1,0 +1,98 @@
+#include "engine/AudioEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using History = std::vector<std::string>;
+
+// A short mono 16-bit silent WAV file.
+void writeWav(const fs::path& path) {
+    const uint32_t rate = 8000, samples = 800;
+    const uint32_t dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&out](uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i))); };
+    auto u16 = [&out](uint16_t v) { out.put(static_cast<char>(v)); out.put(static_cast<char>(v >> 8)); };
+    out.write("RIFF", 4); u32(36 + dataBytes); out.write("WAVE", 4);
+    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    out.write("data", 4); u32(dataBytes);
+    for (uint32_t i = 0; i < dataBytes; ++i) out.put(0);
+}
+
+class AudioEngineTest : public ::testing::Test {
+protected:
+    // Closes whatever an earlier test opened, so the next call opens the device with this driver.
+    void useDriver(const char* driver) {
+        audio().end();
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        audio().clearHistory();
+    }
+    void TearDown() override {
+        audio().end();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    static eng::AudioEngine& audio() { return eng::AudioEngine::shared(); }
+};
+
+TEST_F(AudioEngineTest, WithoutADeviceEveryCallIsSilentAndRecorded) {
+    useDriver("no-such-driver");
+    auto& a = audio();
+    struct Step {
+        std::function<void()> call;
+        bool playingAfter;
+    };
+    const Step steps[] = {
+        {[&] { a.playBackgroundMusic("music/menu.ogg"); }, true},
+        {[&] { a.playBackgroundMusic("music/menu.ogg"); }, true},  // again: restarts
+        {[&] { a.pauseBackgroundMusic(); }, false},
+        {[&] { a.resumeBackgroundMusic(); }, true},
+        {[&] { EXPECT_EQ(a.playEffect("sfx/click.wav"), 0u); }, true},
+        {[&] { a.stopAllEffects(); }, true},
+        {[&] { a.stopBackgroundMusic(); }, false},
+        {[&] { a.resumeBackgroundMusic(); }, false},  // nothing to resume
+    };
+    for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
+        steps[i].call();
+        EXPECT_EQ(a.isBackgroundMusicPlaying(), steps[i].playingAfter) << "after step " << i;
+    }
+    EXPECT_FALSE(a.hasDevice());
+    a.end();
+    EXPECT_EQ(a.history(), (History{"music music/menu.ogg", "music music/menu.ogg", "pause-music", "resume-music",
+                                    "effect sfx/click.wav", "stop-effects", "stop-music", "resume-music", "end"}));
+}
+
+TEST_F(AudioEngineTest, WithADeviceFilesPlayAndMissingOnesStaySilent) {
+    useDriver("dummy");
+    fs::path dir = fs::temp_directory_path() / ("kwed-audio-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string wav = (dir / "tone.wav").string();
+    writeWav(wav);
+
+    auto& a = audio();
+    EXPECT_NE(a.playEffect(wav), 0u);
+    ASSERT_TRUE(a.hasDevice());
+    EXPECT_EQ(a.playEffect((dir / "missing.wav").string()), 0u);
+    a.playBackgroundMusic(wav);
+    EXPECT_TRUE(a.isBackgroundMusicPlaying());
+    a.pauseBackgroundMusic();
+    EXPECT_FALSE(a.isBackgroundMusicPlaying());
+    a.playBackgroundMusic(wav);  // playing again starts it afresh, unpaused
+    EXPECT_TRUE(a.isBackgroundMusicPlaying());
+    a.stopBackgroundMusic();
+    EXPECT_FALSE(a.isBackgroundMusicPlaying());
+    a.playBackgroundMusic((dir / "missing.ogg").string());  // logged, not fatal
+    a.end();
+    EXPECT_FALSE(a.hasDevice());
+    EXPECT_EQ(a.history().size(), 8u);
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The game server's own rules, straight through its request handler.
+#include <gtest/gtest.h>
+
+#include "WireBytes.h"
+#include "net/OnlineReply.h"
+#include "net/OnlineRequest.h"
+#include "tools/kwed-server/GameServer.h"
+
+namespace {
+
+class GameServerRules : public ::testing::Test {
+protected:
+    OnlineReply ask(OnlineRequest r) {
+        OnlineReply reply;
+        EXPECT_EQ(net::decodeReply(server.handle(net::encodeRequest(r)), reply), net::ReplyStatus::Ok);
+        return reply;
+    }
+    OnlineReply ask(int32_t type, int32_t from, int32_t target = 0) { return ask(net::makeRequest(type, from, target)); }
+
+    int64_t now = 100000;
+    GameServer server{[this] { return now; }};
+    int32_t a = server.addPlayer("Ann");
+    int32_t b = server.addPlayer("Ben");
+};
+
+TEST_F(GameServerRules, RefusalsAnswerNotice) {
+    OnlineRequest uploadOutOfTurn = net::makeRequest(REQ_UPLOAD_RUN, 0);
+    uploadOutOfTurn.runHead.playerId = a;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Case> setupFree = {
+        {"unknown player", net::encodeRequest(net::makeRequest(REQ_MATCH_LIST, 999))},
+        {"challenge oneself", net::encodeRequest(net::makeRequest(REQ_MATCH_PLAYER, a, a))},
+        {"challenge nobody", net::encodeRequest(net::makeRequest(REQ_MATCH_PLAYER, a, 999))},
+        {"wrong size", WireBytes().i32(REQ_MATCH_PLAYER).i32(a).i32(17)},
+        {"not a request", WireBytes().i32(14).i32(a).i32(0)},
+        {"empty", {}},
+        {"start without a match", net::encodeRequest(net::makeRequest(REQ_START_MATCH, a, b))},
+        {"open box without a decided match", net::encodeRequest(net::makeRequest(REQ_OPEN_BOX, a, b))},
+        {"mail to nobody", net::encodeRequest(net::makeRequest(REQ_SEND_MAIL, a, 999))},
+    };
+    for (const Case& c : setupFree) {
+        SCOPED_TRACE(c.name);
+        OnlineReply r;
+        ASSERT_EQ(net::decodeReply(server.handle(c.bytes), r), net::ReplyStatus::Ok);
+        EXPECT_EQ(r.type, RPL_NOTICE);
+    }
+
+    // A match in state 0: only side 0 (A) may start, upload or not download.
+    ASSERT_EQ(ask(REQ_MATCH_PLAYER, a, b).type, RPL_MATCH_PLAYER);
+    uploadOutOfTurn.playerId = b;
+    EXPECT_EQ(ask(uploadOutOfTurn).type, RPL_NOTICE);
+    EXPECT_EQ(ask(REQ_START_MATCH, b, a).type, RPL_NOTICE);
+    EXPECT_EQ(ask(REQ_DOWNLOAD_RUN, a, b).type, RPL_NOTICE);
+    EXPECT_EQ(ask(REQ_UPLOAD_SCORE, a, b).type, RPL_NOTICE);
+    EXPECT_EQ(ask(REQ_START_MATCH, a, b).type, RPL_MATCH_STARTED);
+}
+
+TEST_F(GameServerRules, MatchIsSeenFromEachSide) {
+    OnlineReply mine = ask(REQ_MATCH_PLAYER, a, b);
+    EXPECT_EQ(mine.match.mySide, 0);
+    EXPECT_EQ(net::fieldText(mine.match.oppName), "Ben");
+    EXPECT_EQ(mine.match.deadline, now + GameServer::kTurnSeconds);
+    EXPECT_EQ(mine.serverTime, now);
+    OnlineReply theirs = ask(REQ_MATCH_PLAYER, b, a);  // the same open match
+    EXPECT_EQ(theirs.match.mySide, 1);
+    EXPECT_EQ(theirs.match.oppId, a);
+    EXPECT_EQ(server.matches().size(), 1u);
+}
+
+TEST_F(GameServerRules, ResultFromTotalsAndTiesGoToSideZero) {
+    struct Case {
+        int32_t s0a, s1a, s1b, s0b, result;
+    };
+    const Case cases[] = {{10, 5, 5, 0, MR_SIDE0_WON}, {2, 5, 5, 8, MR_SIDE0_WON}, {1, 5, 5, 2, MR_SIDE1_WON},
+                          {INT32_MAX, 0, INT32_MAX, 1, MR_SIDE0_WON}};
+    for (const Case& c : cases) {
+        GameServer s{[] { return int64_t{5}; }};
+        int32_t x = s.addPlayer("x"), y = s.addPlayer("y");
+        auto go = [&s](OnlineRequest r) {
+            OnlineReply reply;
+            (void)net::decodeReply(s.handle(net::encodeRequest(r)), reply);
+            return reply;
+        };
+        go(net::makeRequest(REQ_MATCH_PLAYER, x, y));
+        OnlineRequest up = net::makeRequest(REQ_UPLOAD_RUN, x);
+        up.runHead.playerId = y;
+        up.runHead.score = c.s0a;
+        go(up);
+        OnlineRequest sc = net::makeRequest(REQ_UPLOAD_SCORE, y, x);
+        sc.score = c.s1a;
+        go(sc);
+        up.playerId = y;
+        up.runHead.playerId = x;
+        up.runHead.score = c.s1b;
+        go(up);
+        sc = net::makeRequest(REQ_UPLOAD_SCORE, x, y);
+        sc.score = c.s0b;
+        OnlineReply last = go(sc);
+        EXPECT_EQ(last.type, RPL_SCORE_SAVED);
+        EXPECT_EQ(last.match.result, c.result);
+    }
+}
+
+TEST_F(GameServerRules, QuickMatchPicksAnotherPlayer) {
+    EXPECT_EQ(ask(REQ_QUICK_MATCH, a).match.oppId, b);
+    GameServer lonely;
+    int32_t only = lonely.addPlayer("Solo");
+    OnlineReply r;
+    ASSERT_EQ(net::decodeReply(lonely.handle(net::encodeRequest(net::makeRequest(REQ_QUICK_MATCH, only))), r),
+              net::ReplyStatus::Ok);
+    EXPECT_EQ(r.type, RPL_NOTICE);
+}
+
+TEST_F(GameServerRules, HttpRouting) {
+    std::vector<uint8_t> body = net::encodeRequest(net::makeRequest(REQ_MATCH_LIST, a));
+    EXPECT_EQ(server.handleHttp("POST", "/other", body).status, 404);
+    EXPECT_EQ(server.handleHttp("GET", net::kServerScriptPath, body).status, 405);
+    GameServerAnswer ok = server.handleHttp("POST", net::kServerScriptPath, body);
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_EQ(ok.body.at(0), RPL_MATCH_LIST);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// One bone of a skeleton node. Its engine visit draws nothing: the skeleton draws slot by slot,
+// walking the bone tree once per slot (visit(slotIndex, ...)).
+#include <string>
+#include <vector>
+
+#include "core/SpineDefs.h"
+#include "engine/Node.h"
+
+class CCSkinesNode;
+
+class CCBonesNode : public eng::Node {
+public:
+    static CCBonesNode* create(const stuBonesExp* bone);
+    [[nodiscard]] virtual bool init(const stuBonesExp* bone);
+
+    void visit(eng::Renderer& renderer, const eng::Affine& parentToWorld) override;
+    // Draws the slot with that index if it hangs below this bone.
+    virtual void visit(int slotIndex, eng::Renderer& renderer, const eng::Affine& parentToWorld);
+    // The rest pose of the bone, then of its slots.
+    virtual void defaultState();
+    // Stops this bone's actions and those of its slots.
+    virtual void MyStop();
+    // Shows only the slots of this bone with that exact name.
+    void SetSkin(const char* slotName);
+    // Hangs a slot on the bone; a bone shows only its first slot until SetSkin picks another.
+    void MyAddChild(CCSkinesNode* slot);
+
+    const std::string& getName() const { return name; }
+    const std::vector<CCSkinesNode*>& getSlots() const { return slots; }
+
+protected:
+    std::string name;
+    const stuBonesExp* boneExp = nullptr;  // owned by the skeleton manager
+    std::vector<CCSkinesNode*> slots;      // children of this node
+};

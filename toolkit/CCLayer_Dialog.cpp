@@ -1,0 +1,177 @@
+#include "toolkit/CCLayer_Dialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/CCImageManager.h"
+#include "core/CCResManager.h"
+#include "core/CCTotalManager.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "toolkit/CDrawNumber.h"
+#include "toolkit/DialogMsgType.h"
+#include "toolkit/UiStyle.h"
+
+namespace {
+
+constexpr uint8_t kDimOpacity = 180;
+constexpr int kMessagePanel = 5116;
+constexpr eng::Size kMessagePanelSize(390, 98);
+constexpr eng::Size kMessageTextBox(342, 52);
+
+constexpr int kInfoPanel = 7445;
+constexpr eng::Size kInfoPanelSize(385, 225);
+constexpr int kItemPicture = 5340;  // + item
+constexpr int kItemName = 5335;     // + item
+constexpr int kLevelLabel = 5220;
+constexpr int kPriceDigits = 5152;
+constexpr unsigned kRowText = 1036;
+constexpr unsigned kTopLevelText = 1037;
+constexpr unsigned kCloseText = 1073;
+constexpr eng::Color3B kCloseColour(204, 0, 0);
+
+eng::Label* panelLabel(const std::string& text) {
+    eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize);
+    if (label) label->setColor(UiStyle::kInk);
+    return label;
+}
+
+eng::Scale9Sprite* panelOf(int imageId, eng::Size size) {
+    eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(imageId);
+    eng::Scale9Sprite* panel = frame ? eng::Scale9Sprite::createWithSpriteFrame(frame) : nullptr;
+    if (panel) panel->setPreferredSize(size);
+    return panel;
+}
+
+}  // namespace
+
+bool CCLayer_Dialog::show(CCLayer_Dialog* layer) {
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    if (!layer || !scene) return false;
+    scene->addChild(layer, kZOrder);
+    shown_ = layer;
+    return true;
+}
+
+bool CCLayer_Dialog::ShowDialog(uint16_t code) {
+    if (shown_ || !eng::Director::shared().getRunningScene()) return false;
+    return show(eng::makeAutoreleased<CCLayer_Dialog>(code));
+}
+
+bool CCLayer_Dialog::ShowToolInfoDialog(int item) {
+    if (shown_ || !eng::Director::shared().getRunningScene()) return false;
+    if (item < 0 || item >= kItemCount) return false;
+    CCLayer_Dialog* layer = new CCLayer_Dialog();
+    if (!layer->initToolInfo(item)) {
+        delete layer;
+        return false;
+    }
+    layer->autorelease();
+    return show(layer);
+}
+
+bool CCLayer_Dialog::HideWait() {
+    if (!shown_) return false;
+    CCLayer_Dialog* layer = shown_;
+    shown_ = nullptr;
+    layer->removeFromParentAndCleanup(true);
+    return true;
+}
+
+bool CCLayer_Dialog::init(uint16_t code_) {
+    if (!CCMyLayer::init(kPriority)) return false;
+    if (eng::LayerColor* dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, kDimOpacity))) addChild(dim);
+    code = code_;
+    const eng::Vec2 centre(winSize.width / 2, winSize.height / 2);
+    if (eng::Scale9Sprite* panel = panelOf(kMessagePanel, kMessagePanelSize)) {
+        panel->setPosition(centre);
+        addChild(panel);
+    }
+    const unsigned textId = DialogMsgText(code_);
+    const std::string text = textId ? CCResManager::shared()->GetText(textId) : std::string();
+    if (eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize, kMessageTextBox,
+                                               eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
+        label->setColor(UiStyle::kInk);
+        label->setPosition(centre);
+        addChild(label);
+    }
+    setTouchEnabled(true);
+    return true;
+}
+
+bool CCLayer_Dialog::initToolInfo(int item) {
+    if (!CCMyLayer::init(kPriority)) return false;
+    if (item < 0 || item >= kItemCount) return false;
+    code = static_cast<uint16_t>(10 * item);
+    eng::Scale9Sprite* panel = panelOf(kInfoPanel, kInfoPanelSize);
+    if (!panel) {
+        setTouchEnabled(true);
+        return true;
+    }
+    panel->setPosition(eng::Vec2(winSize.width / 2, winSize.height / 2));
+    addChild(panel, 0);
+    const float W = kInfoPanelSize.width, H = kInfoPanelSize.height;
+    const int level = std::clamp<int>(CCTotalManager::shared()->appSave.itemLevel[item], 0, kMaxItemLevel);
+
+    if (eng::Sprite* picture = CCImageManager::shared()->GetCCSpriteById(kItemPicture + item)) {
+        picture->setPosition(eng::Vec2(W / 2 - picture->getContentSize().width / 2 + 10, H / 2 + 70));
+        panel->addChild(picture);
+    }
+    if (eng::Sprite* lv = CCImageManager::shared()->GetCCSpriteById(kLevelLabel)) {
+        lv->setPosition(eng::Vec2(W / 2 + 35, H / 2 + 70));
+        panel->addChild(lv);
+    }
+    if (CDrawNumber* number = CDrawNumber::create(std::to_string(level), kPriceDigits, 10, '0',
+                                                  CDrawNumber::ALIGN_LEFT)) {
+        number->setPosition(eng::Vec2(W / 2 + 50, H / 2 + 70));
+        panel->addChild(number);
+    }
+    if (eng::Sprite* name = CCImageManager::shared()->GetCCSpriteById(kItemName + item)) {
+        name->setPosition(eng::Vec2(W / 2, H / 2 + 30));
+        panel->addChild(name);
+    }
+
+    const int rows = level < kMaxItemLevel ? 2 : 1;
+    for (int i = 0; i < rows; ++i) {
+        eng::Label* row = panelLabel(CCResManager::shared()->GetText(kRowText));
+        if (!row) continue;
+        row->setPosition(eng::Vec2(W / 2, H / 2 - 5 - 25 * i));
+        panel->addChild(row);
+        const eng::Size rowSize = row->getContentSize();
+        const int values[2] = {level + i, kBuffSeconds[level + i]};
+        for (int j = 0; j < 2; ++j) {
+            if (eng::Label* value = panelLabel(std::to_string(values[j]))) {
+                value->setPosition(eng::Vec2((rowSize.width + 20) * j - 10, rowSize.height / 2));
+                row->addChild(value);
+            }
+        }
+    }
+    if (level >= kMaxItemLevel) {
+        if (eng::Label* top = panelLabel(CCResManager::shared()->GetText(kTopLevelText))) {
+            top->setPosition(eng::Vec2(W / 2, H / 2 - 30));
+            panel->addChild(top);
+        }
+    }
+    if (eng::Label* close = panelLabel(CCResManager::shared()->GetText(kCloseText))) {
+        close->setColor(kCloseColour);
+        close->setPosition(eng::Vec2(W / 2, H / 2 - 65));
+        panel->addChild(close);
+    }
+    setTouchEnabled(true);
+    return true;
+}
+
+CCLayer_Dialog::~CCLayer_Dialog() {
+    if (shown_ == this) shown_ = nullptr;
+}
+
+bool CCLayer_Dialog::touchBegan(eng::Touch*) {
+    const uint16_t closedCode = code;
+    HideWait();
+    CCTotalManager::shared()->userData.messageBoxClosed(closedCode);
+    return true;
+}

@@ -1,0 +1,60 @@
+#include "toolkit/CCSkinesNode.h"
+
+#include "core/CCImageManager.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+
+CCSkinesNode* CCSkinesNode::create(const stuSkinsExp* slot, int index) {
+    return eng::makeAutoreleased<CCSkinesNode>(slot, index);
+}
+
+bool CCSkinesNode::init(const stuSkinsExp* slot, int index) {
+    if (!eng::Node::init() || !slot) return false;
+    skinExp = slot;
+    curDisplay = -1;
+    name = slot->name;
+    sprite = eng::Sprite::create();
+    if (!sprite) return false;
+    SetSkinDisplay(slot->defaultDisplay);
+    addChild(sprite);
+    slotIndex = index;
+    return true;
+}
+
+void CCSkinesNode::visit(eng::Renderer&, const eng::Affine&) {}
+
+void CCSkinesNode::visit(int index, eng::Renderer& renderer, const eng::Affine& parentToWorld) {
+    if (isVisible() && index == slotIndex) eng::Node::visit(renderer, parentToWorld);
+}
+
+void CCSkinesNode::SetSkinDisplay(int index) {
+    if (index < -1 || index >= skinExp->displayCount()) index = -1;
+    curDisplay = index;
+    sprite->setVisible(true);
+    if (index == -1) {
+        sprite->setVisible(false);
+        return;
+    }
+    eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(skinExp->displays[index].imageId);
+    if (frame) sprite->setDisplayFrame(frame);
+    else sprite->setVisible(false);  // a picture that is not in the image table shows nothing
+    defaultSkinDisplay();
+}
+
+void CCSkinesNode::defaultSkinDisplay() {
+    if (curDisplay < 0 || curDisplay >= skinExp->displayCount()) return;
+    const stuSkinDisplayExp& d = skinExp->displays[curDisplay];
+    setRotation(d.rotation);
+    setPosition(d.x, d.y);
+    sprite->setScaleX(d.scaleX);
+    sprite->setScaleY(d.scaleY);
+}
+
+void CCSkinesNode::defaultState() {
+    SetSkinDisplay(skinExp->defaultDisplay);
+    sprite->setColor(eng::Color3B::white());
+    sprite->setOpacity(255);
+    defaultSkinDisplay();
+}
+
+void CCSkinesNode::MyStop() { stopAllActions(); }

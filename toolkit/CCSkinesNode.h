@@ -1,0 +1,33 @@
+#pragma once
+// One slot of a skeleton: a sprite that shows one of the slot's attachments.
+#include "toolkit/CCBonesNode.h"
+
+namespace eng {
+class Sprite;
+}
+
+class CCSkinesNode : public CCBonesNode {
+public:
+    static CCSkinesNode* create(const stuSkinsExp* slot, int index);
+    [[nodiscard]] virtual bool init(const stuSkinsExp* slot, int index);
+
+    void visit(eng::Renderer& renderer, const eng::Affine& parentToWorld) override;
+    void visit(int slotIndex, eng::Renderer& renderer, const eng::Affine& parentToWorld) override;
+    void defaultState() override;
+    void MyStop() override;
+
+    // Shows attachment index (-1 hides the picture and leaves the slot's transform).
+    void SetSkinDisplay(int index);
+    // Applies the current attachment's position, rotation and scale.
+    void defaultSkinDisplay();
+
+    eng::Sprite* getSprite() const { return sprite; }
+    int getCurDisplay() const { return curDisplay; }
+    int getSlotIndex() const { return slotIndex; }
+
+protected:
+    const stuSkinsExp* skinExp = nullptr;  // owned by the skeleton manager
+    int curDisplay = -1;
+    int slotIndex = 0;
+    eng::Sprite* sprite = nullptr;  // the only child
+};

@@ -1,0 +1,40 @@
+#pragma once
+// A skeleton of the skeleton file as a tree of bone and slot nodes, playing its named animations
+// with the skeleton key actions. Slots are drawn in slot order under their bones' transforms.
+#include <string>
+#include <vector>
+
+#include "core/SpineDefs.h"
+#include "engine/Node.h"
+
+class CCBonesNode;
+class CCSkinesNode;
+
+class CCSpineNode : public eng::Node {
+public:
+    // Null when the id is not in the skeleton file.
+    static CCSpineNode* create(int id);
+    [[nodiscard]] virtual bool init(int id);
+
+    // Starts the named animation from the rest pose; its duration in seconds, 0 when absent.
+    float RunNewAct(const std::string& name);
+    float GetActDuration(const std::string& name) const;
+    // With true: every bone back to its rest pose.
+    void defaultState(bool reset);
+    // Stops the actions of every bone and slot (not those on the skeleton node itself).
+    void MyStop();
+    // The first bone of that name shows only its slots of slotName.
+    void MySetSking(const char* boneName, const char* slotName);
+
+    void draw(eng::Renderer& renderer, const eng::Affine& nodeToWorld) override;
+
+    const stuSpineExp* getSpineExp() const { return spineExp; }
+    const std::vector<CCBonesNode*>& getAllBones() const { return allBones; }
+    const std::vector<CCSkinesNode*>& getSlotNodes() const { return slotNodes; }
+
+protected:
+    const stuSpineExp* spineExp = nullptr;
+    std::vector<CCBonesNode*> allBones;    // children in the tree
+    std::vector<CCBonesNode*> rootBones;
+    std::vector<CCSkinesNode*> slotNodes;  // null for slots without attachments
+};

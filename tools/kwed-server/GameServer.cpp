@@ -1,0 +1,439 @@
+#include "tools/kwed-server/GameServer.h"
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+#include <utility>
+
+namespace {
+
+bool sideOf(const GameServer::Match& m, int32_t player, int& side) {
+    if (m.side[0] == player) { side = 0; return true; }
+    if (m.side[1] == player) { side = 1; return true; }
+    return false;
+}
+
+bool pairOf(const GameServer::Match& m, int32_t a, int32_t b) {
+    return (m.side[0] == a && m.side[1] == b) || (m.side[0] == b && m.side[1] == a);
+}
+
+}  // namespace
+
+GameServer::GameServer(std::function<int64_t()> clock)
+    : clock_(clock ? std::move(clock) : [] { return static_cast<int64_t>(std::time(nullptr)); }) {}
+
+int32_t GameServer::clock32() const {
+    int64_t t = clock_();
+    if (t < 0) return 0;
+    return t > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                    : static_cast<int32_t>(t);
+}
+
+GameServerAnswer GameServer::handleHttp(const std::string& method, const std::string& path,
+                                        const std::vector<uint8_t>& body) {
+    GameServerAnswer answer;
+    if (path != net::kServerScriptPath) {
+        answer.status = 404;
+        return answer;
+    }
+    if (method != "POST") {
+        answer.status = 405;
+        return answer;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        net::WireReader r(body);
+        int32_t type = 0;
+        if (r.getI32(type)) {
+            auto it = scripted_.find(type);
+            if (it != scripted_.end() && !it->second.empty()) {
+                Scripted s = std::move(it->second.front());
+                it->second.pop_front();
+                received_.push_back(body);
+                answer.status = s.status;
+                answer.body = std::move(s.body);
+                return answer;
+            }
+        }
+    }
+    answer.body = handle(body);
+    return answer;
+}
+
+std::vector<uint8_t> GameServer::handle(const std::vector<uint8_t>& body) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    received_.push_back(body);
+    OnlineRequest request;
+    if (net::decodeRequest(body, request) != net::RequestStatus::Ok) return notice();
+    return dispatch(request);
+}
+
+std::vector<uint8_t> GameServer::notice() const {
+    OnlineReply reply;
+    reply.type = RPL_NOTICE;
+    return net::encodeReply(reply);
+}
+
+GameServer::Player* GameServer::find(int32_t id) {
+    auto it = players_.find(id);
+    return it == players_.end() ? nullptr : &it->second;
+}
+
+GameServer::Match* GameServer::newestMatch(int32_t a, int32_t b) {
+    for (auto it = matches_.rbegin(); it != matches_.rend(); ++it)
+        if (pairOf(*it, a, b)) return &*it;
+    return nullptr;
+}
+
+GameServer::Match& GameServer::openOrNewMatch(int32_t requester, int32_t opponent) {
+    Match* m = newestMatch(requester, opponent);
+    int side = 0;
+    if (m && sideOf(*m, requester, side) && (m->result == MR_OPEN || !m->boxOpened[side])) return *m;
+    Match fresh;
+    fresh.side[0] = requester;
+    fresh.side[1] = opponent;
+    fresh.deadline = clock32() + kTurnSeconds;
+    matches_.push_back(fresh);
+    return matches_.back();
+}
+
+stuOnlineMatchInfo_tag GameServer::matchView(const Match& match, int32_t requester) const {
+    stuOnlineMatchInfo_tag v;
+    int side = match.side[1] == requester ? 1 : 0;
+    v.mySide = static_cast<uint8_t>(side);
+    auto opp = players_.find(match.side[1 - side]);
+    if (opp != players_.end()) {
+        v.oppId = opp->second.id;
+        net::setFieldText(v.oppName, opp->second.name);
+        v.oppLevel = opp->second.level;
+        v.oppRole = opp->second.role;
+        v.oppWeaponId = static_cast<int16_t>(opp->second.weaponId);
+        v.oppHeadGearId = static_cast<int16_t>(opp->second.headGearId);
+    }
+    v.state = match.state;
+    v.deadline = match.deadline;
+    v.result = match.result;
+    v.side0Score1 = match.side0Score1;
+    v.side1Score1 = match.side1Score1;
+    v.side1Score2 = match.side1Score2;
+    v.side0Score2 = match.side0Score2;
+    v.boxOpened[0] = match.boxOpened[0];
+    v.boxOpened[1] = match.boxOpened[1];
+    return v;
+}
+
+std::vector<uint8_t> GameServer::matchReply(int32_t type, const Match& match, int32_t requester) const {
+    OnlineReply reply;
+    reply.type = type;
+    reply.serverTime = clock32();
+    reply.match = matchView(match, requester);
+    return net::encodeReply(reply);
+}
+
+std::vector<stuOnlinePersonInfo_tag> GameServer::friendList(const Player& player) const {
+    std::vector<stuOnlinePersonInfo_tag> list;
+    for (int32_t id : player.friends) {
+        auto it = players_.find(id);
+        if (it == players_.end()) continue;
+        stuOnlinePersonInfo_tag p;
+        p.playerId = id;
+        p.level = it->second.level;
+        net::setFieldText(p.name, it->second.name);
+        list.push_back(p);
+    }
+    return list;
+}
+
+std::vector<uint8_t> GameServer::login(const OnlineRequest& request) {
+    Player* me = request.playerId != 0 ? find(request.playerId) : nullptr;
+    if (!me) {
+        Player fresh;
+        fresh.id = nextId_++;
+        fresh.name = "P" + std::to_string(fresh.id);
+        me = &players_.emplace(fresh.id, fresh).first->second;
+    }
+    me->level = request.level;
+    me->role = request.role;
+    me->weaponId = request.weaponId;
+    me->headGearId = request.headGearId;
+    OnlineReply reply;
+    reply.type = RPL_LOGIN;
+    reply.playerId = me->id;
+    net::setFieldText(reply.name, me->name);
+    reply.persons = friendList(*me);
+    return net::encodeReply(reply);
+}
+
+std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
+    if (request.type == REQ_LOGIN) return login(request);
+    if (request.type == REQ_LOGIN_REWARD) {
+        OnlineReply reply;
+        reply.type = RPL_SERVER_TIME;
+        int64_t t = clock_();
+        reply.serverClock = t < 0 ? 0u : static_cast<uint32_t>(std::min<int64_t>(t, UINT32_MAX));
+        return net::encodeReply(reply);
+    }
+    Player* me = find(request.playerId);
+    if (!me) return notice();
+
+    OnlineReply reply;
+    switch (request.type) {
+    case REQ_SET_NAME:
+        me->name = request.text;
+        reply.type = RPL_NAME;
+        net::setFieldText(reply.name, me->name);
+        return net::encodeReply(reply);
+    case REQ_UPLOAD_RUN: return uploadRun(*me, request);
+    case REQ_UPLOAD_SCORE: return uploadScore(*me, request);
+    case REQ_DOWNLOAD_RUN: return downloadRun(*me, request);
+    case REQ_OPEN_BOX: return openBox(*me, request);
+    case REQ_ADD_FRIEND:
+    case REQ_DELETE_FRIEND: {
+        auto& list = me->friends;
+        auto at = std::find(list.begin(), list.end(), request.targetId);
+        if (request.type == REQ_ADD_FRIEND) {
+            if (at == list.end() && request.targetId != me->id && find(request.targetId))
+                list.push_back(request.targetId);
+            reply.type = RPL_FRIEND_ADDED;
+        } else {
+            if (at != list.end()) list.erase(at);
+            reply.type = RPL_FRIEND_DELETED;
+        }
+        reply.persons = friendList(*me);
+        return net::encodeReply(reply);
+    }
+    case REQ_SEND_MAIL: {
+        Player* to = find(request.targetId);
+        if (!to) return notice();
+        stuOnlineMail_tag mail;
+        mail.fromId = me->id;
+        net::setFieldText(mail.fromName, me->name);
+        net::setFieldText(mail.text, request.text);
+        to->mails.push_back(mail);
+        reply.type = RPL_MAIL_SENT;
+        return net::encodeReply(reply);
+    }
+    case REQ_MAIL_BOX:
+        reply.type = RPL_MAIL_BOX;
+        reply.mails = me->mails;
+        return net::encodeReply(reply);
+    case REQ_MATCH_LIST:
+        reply.type = RPL_MATCH_LIST;
+        reply.serverTime = clock32();
+        for (const Match& m : matches_) {
+            int side = 0;
+            if (sideOf(m, me->id, side)) reply.matches.push_back(matchView(m, me->id));
+        }
+        return net::encodeReply(reply);
+    case REQ_MATCH_PLAYER:
+        if (request.targetId == me->id || !find(request.targetId)) return notice();
+        return matchReply(RPL_MATCH_PLAYER, openOrNewMatch(me->id, request.targetId), me->id);
+    case REQ_QUICK_MATCH: {
+        // The first other player without an undecided match with us, else the first other player.
+        int32_t pick = 0;
+        for (const auto& [id, p] : players_) {
+            if (id == me->id) continue;
+            Match* m = newestMatch(me->id, id);
+            if (!m || m->result != MR_OPEN) { pick = id; break; }
+            if (pick == 0) pick = id;
+        }
+        if (pick == 0) return notice();
+        return matchReply(RPL_QUICK_MATCH, openOrNewMatch(me->id, pick), me->id);
+    }
+    case REQ_START_MATCH: {
+        Match* m = newestMatch(me->id, request.targetId);
+        int side = 0;
+        if (!m || !sideOf(*m, me->id, side) || m->result != MR_OPEN) return notice();
+        bool myFreshTurn = (m->state == MS_SIDE0_NEW && side == 0) || (m->state == MS_SIDE1_NEW && side == 1);
+        if (!myFreshTurn) return notice();
+        reply.type = RPL_MATCH_STARTED;
+        reply.match = matchView(*m, me->id);
+        return net::encodeReply(reply);
+    }
+    case REQ_RANK_LISTS: return rankLists(*me);
+    case REQ_SEARCH_NAME:
+        reply.type = RPL_PERSON;
+        if (!request.text.empty()) {
+            for (const auto& [id, p] : players_) {
+                if (p.name != request.text) continue;
+                reply.person.playerId = id;
+                reply.person.level = p.level;
+                net::setFieldText(reply.person.name, p.name);
+                break;
+            }
+        }
+        return net::encodeReply(reply);
+    default:
+        return notice();
+    }
+}
+
+std::vector<uint8_t> GameServer::uploadRun(Player& me, const OnlineRequest& request) {
+    Match* m = newestMatch(me.id, request.runHead.playerId);
+    int side = 0;
+    if (!m || !sideOf(*m, me.id, side) || m->result != MR_OPEN) return notice();
+    RecordedRun run;
+    run.present = true;
+    run.head = request.runHead;
+    run.head.playerId = me.id;  // the replay's head names the runner
+    run.mapInfos = request.mapInfos;
+    run.stateNodes = request.stateNodes;
+    int32_t score = request.runHead.score;
+    if (m->state == MS_SIDE0_NEW && side == 0) {
+        m->side0Score1 = score;
+        m->runs[0] = std::move(run);
+        m->state = MS_SIDE1_REPLAY;
+    } else if (m->state == MS_SIDE1_NEW && side == 1) {
+        m->side1Score2 = score;
+        m->runs[1] = std::move(run);
+        m->state = MS_SIDE0_REPLAY;
+    } else {
+        return notice();
+    }
+    me.bestScore = std::max(me.bestScore, score);
+    me.totalScore += score;
+    m->deadline = clock32() + kTurnSeconds;
+    return matchReply(RPL_RUN_SAVED, *m, me.id);
+}
+
+std::vector<uint8_t> GameServer::uploadScore(Player& me, const OnlineRequest& request) {
+    Match* m = newestMatch(me.id, request.targetId);
+    int side = 0;
+    if (!m || !sideOf(*m, me.id, side) || m->result != MR_OPEN) return notice();
+    if (m->state == MS_SIDE1_REPLAY && side == 1) {
+        m->side1Score1 = request.score;
+        m->state = MS_SIDE1_NEW;
+    } else if (m->state == MS_SIDE0_REPLAY && side == 0) {
+        m->side0Score2 = request.score;
+        decide(*m);
+    } else {
+        return notice();
+    }
+    me.bestScore = std::max(me.bestScore, request.score);
+    me.totalScore += request.score;
+    m->deadline = clock32() + kTurnSeconds;
+    return matchReply(RPL_SCORE_SAVED, *m, me.id);
+}
+
+void GameServer::decide(Match& m) {
+    int64_t side0 = static_cast<int64_t>(m.side0Score1) + m.side0Score2;
+    int64_t side1 = static_cast<int64_t>(m.side1Score1) + m.side1Score2;
+    m.result = side0 >= side1 ? MR_SIDE0_WON : MR_SIDE1_WON;
+}
+
+std::vector<uint8_t> GameServer::downloadRun(Player& me, const OnlineRequest& request) {
+    Match* m = newestMatch(me.id, request.targetId);
+    int side = 0;
+    if (!m || !sideOf(*m, me.id, side) || m->result != MR_OPEN) return notice();
+    const RecordedRun* run = nullptr;
+    if (m->state == MS_SIDE1_REPLAY && side == 1) run = &m->runs[0];
+    else if (m->state == MS_SIDE0_REPLAY && side == 0) run = &m->runs[1];
+    if (!run || !run->present) return notice();
+    OnlineReply reply;
+    reply.type = RPL_RUN;
+    reply.runHead = run->head;
+    reply.mapInfos = run->mapInfos;
+    reply.stateNodes = run->stateNodes;
+    return net::encodeReply(reply);
+}
+
+std::vector<uint8_t> GameServer::openBox(Player& me, const OnlineRequest& request) {
+    // The newest decided match of the pair whose box is still closed for us; else, for a second
+    // open, the newest decided one with a zero reward.
+    Match* target = nullptr;
+    Match* decided = nullptr;
+    for (auto it = matches_.rbegin(); it != matches_.rend(); ++it) {
+        int side = 0;
+        if (!pairOf(*it, me.id, request.targetId) || !sideOf(*it, me.id, side)) continue;
+        if (it->result == MR_OPEN) continue;
+        if (!decided) decided = &*it;
+        if (!it->boxOpened[side]) { target = &*it; break; }
+    }
+    OnlineReply reply;
+    reply.type = RPL_BOX_OPENED;
+    if (target) {
+        int side = target->side[1] == me.id ? 1 : 0;
+        target->boxOpened[side] = 1;
+        bool won = (target->result == MR_SIDE0_WON) == (side == 0);
+        reply.boxReward.gold = won ? kWinGold : kLossGold;
+        reply.boxReward.diamonds = won ? kWinDiamonds : 0;
+        reply.match = matchView(*target, me.id);
+    } else if (decided) {
+        reply.match = matchView(*decided, me.id);
+    } else {
+        return notice();
+    }
+    return net::encodeReply(reply);
+}
+
+std::vector<uint8_t> GameServer::rankLists(const Player& me) const {
+    auto rows = [this](std::vector<const Player*> who, bool byTotal) {
+        std::stable_sort(who.begin(), who.end(), [byTotal](const Player* a, const Player* b) {
+            return byTotal ? a->totalScore > b->totalScore : a->bestScore > b->bestScore;
+        });
+        std::vector<stuOnlineRankItem_tag> out;
+        for (const Player* p : who) {
+            if (out.size() == kRankRows) break;
+            stuOnlineRankItem_tag item;
+            item.playerId = p->id;
+            item.leftValue = static_cast<int32_t>(out.size() + 1);
+            int64_t value = byTotal ? p->totalScore : p->bestScore;
+            item.rightValue = static_cast<int32_t>(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
+            net::setFieldText(item.name, p->name);
+            out.push_back(item);
+        }
+        return out;
+    };
+    std::vector<const Player*> everyone;
+    for (const auto& entry : players_) everyone.push_back(&entry.second);
+    std::vector<const Player*> circle{&me};
+    for (int32_t id : me.friends) {
+        auto it = players_.find(id);
+        if (it != players_.end()) circle.push_back(&it->second);
+    }
+    OnlineReply reply;
+    reply.type = RPL_RANK_LISTS;
+    reply.topRanks = rows(everyone, false);
+    reply.totalRanks = rows(everyone, true);
+    reply.friendRanks = rows(circle, false);
+    return net::encodeReply(reply);
+}
+
+// ---- test hooks ----
+
+void GameServer::scriptReply(int32_t requestType, std::vector<uint8_t> body, int status) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    scripted_[requestType].push_back(Scripted{std::move(body), status});
+}
+
+std::vector<std::vector<uint8_t>> GameServer::received() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+}
+
+int32_t GameServer::addPlayer(const std::string& name, int32_t level, int32_t role) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Player p;
+    p.id = nextId_++;
+    p.name = net::cutUtf8(name, ONLINE_NAME_SIZE);
+    p.level = level;
+    p.role = role;
+    players_[p.id] = p;
+    return p.id;
+}
+
+bool GameServer::hasPlayer(int32_t id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return players_.count(id) != 0;
+}
+
+GameServer::Player GameServer::player(int32_t id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = players_.find(id);
+    return it == players_.end() ? Player() : it->second;
+}
+
+std::vector<GameServer::Match> GameServer::matches() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return matches_;
+}
