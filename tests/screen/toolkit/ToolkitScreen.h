@@ -1,0 +1,130 @@
+#pragma once
+// The headless game for the widget tests: the built content loaded into the managers, a fresh
+// profile in a temporary data directory, and an empty scene to put widgets on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CCDefManager.h"
+#include "core/CCResManager.h"
+#include "core/CCTotalManager.h"
+#include "core/SingleTon.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/testing/TestHarness.h"
+
+namespace toolkittest {
+
+class ToolkitScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::testing::TestHarness::Settings settings;
+        settings.assetsDir = KWED_ASSETS_DIR;
+        settings.clearColor = eng::Color4B(40, 90, 140, 255);
+        harness_ = std::make_unique<eng::testing::TestHarness>(settings);
+        ASSERT_TRUE(harness_->ok());
+        ASSERT_TRUE(CCResManager::Reload());
+        CCDefManager::Reload();
+        profile().appSave.level = 1;
+        scene_ = eng::Scene::create();
+        harness_->show(scene_);
+    }
+    void TearDown() override {
+        harness_.reset();
+        SingleTon<CCTotalManager>::destroy();
+        SingleTon<CCDefManager>::destroy();
+        SingleTon<CCResManager>::destroy();
+    }
+
+    static CCTotalManager& profile() { return *CCTotalManager::shared(); }
+    static std::string text(unsigned id) { return CCResManager::shared()->GetText(id); }
+    eng::Scene* scene() const { return scene_; }
+    eng::testing::TestHarness& harness() { return *harness_; }
+
+    void screenshot(const std::string& name) {
+        const std::string dir = std::string(KWED_BINARY_DIR) + "/screenshots/";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(harness_->saveScreenshot(dir + name + ".png"));
+    }
+
+    // A second finger, straight through the dispatcher.
+    static void finger(int id, const char* phase, eng::Vec2 at = eng::Vec2()) {
+        eng::TouchDispatcher& d = eng::TouchDispatcher::shared();
+        const std::string p = phase;
+        if (p == "down") d.touchBegan(id, at);
+        else if (p == "move") d.touchMoved(id, at);
+        else if (p == "up") d.touchEnded(id, at);
+        else d.touchCancelled(id);
+    }
+
+    std::unique_ptr<eng::testing::TestHarness> harness_;
+    eng::Scene* scene_ = nullptr;
+};
+
+// Every node of type T under root (root included), in tree order.
+template <class T>
+void collect(eng::Node* root, std::vector<T*>& out) {
+    if (!root) return;
+    if (T* t = dynamic_cast<T*>(root)) out.push_back(t);
+    for (eng::Node* child : root->getChildren()) collect(child, out);
+}
+template <class T>
+std::vector<T*> all(eng::Node* root) {
+    std::vector<T*> out;
+    collect(root, out);
+    return out;
+}
+
+inline std::vector<std::string> labelTexts(eng::Node* root) {
+    std::vector<std::string> texts;
+    for (eng::Label* label : all<eng::Label>(root)) texts.push_back(label->getString());
+    return texts;
+}
+
+// A full-window layer under everything that records the touches that reach it.
+class TouchProbe : public eng::Layer {
+public:
+    static TouchProbe* create(int priority) {
+        TouchProbe* probe = eng::makeAutoreleased<TouchProbe>();
+        if (!probe) return nullptr;
+        probe->setTouchMode(TouchMode::OneByOne);
+        probe->setTouchPriority(priority);
+        probe->setTouchEnabled(true);
+        return probe;
+    }
+    bool touchBegan(eng::Touch*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
+
+protected:
+    TouchProbe() = default;
+    template <class T, class... Args>
+    friend T* eng::makeAutoreleased(Args&&... args);
+};
+
+// A target for menu handlers that counts its calls and keeps the last sender.
+class HandlerProbe : public eng::Node {
+public:
+    static HandlerProbe* create() { return eng::makeAutoreleased<HandlerProbe>(); }
+    void pressed(eng::Ref* sender) {
+        ++calls;
+        lastSender = sender;
+    }
+    int calls = 0;
+    eng::Ref* lastSender = nullptr;
+
+protected:
+    HandlerProbe() = default;
+    template <class T, class... Args>
+    friend T* eng::makeAutoreleased(Args&&... args);
+};
+
+}  // namespace toolkittest

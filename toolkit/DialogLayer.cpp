@@ -1,0 +1,213 @@
+#include "toolkit/DialogLayer.h"
+
+#include <string>
+
+#include "app/CGameScene.h"
+#include "core/CCImageManager.h"
+#include "core/CCResManager.h"
+#include "core/CCSoundManager.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
+#include "toolkit/ButtonFactory.h"
+#include "toolkit/CDrawNumber.h"
+#include "toolkit/UiStyle.h"
+
+namespace {
+
+struct KindLook {
+    unsigned text;    // string number; 0 for the picture kinds
+    int picture;      // image number shown instead of a text; 0 for none
+    int currency;     // icon after the price; 0 for the kinds without a price
+    int leftLabel;
+    int rightLabel;
+};
+
+constexpr int kCoin = 5054, kDiamond = 5067;
+constexpr int kNo = 5130, kYes = 5132, kCancel = 5242, kOk = 5241;
+constexpr unsigned kExchangeTexts = 1061;  // + value
+
+constexpr KindLook kLooks[DialogLayer::kKindCount] = {
+    {501, 0, kCoin, kNo, kYes},       // DLG_PRICE_GOLD
+    {502, 0, 0, kNo, kYes},           // DLG_NO_GOLD
+    {499, 0, kDiamond, kNo, kYes},    // DLG_PRICE_DIAMOND
+    {500, 0, 0, kNo, kYes},           // DLG_NO_DIAMOND
+    {0, 5240, 0, kCancel, kOk},       // DLG_EXIT_GAME
+    {0, 5243, 0, kCancel, kOk},       // DLG_QUIT_RUN
+    {1034, 0, 0, kNo, kYes},          // DLG_DELETE_FRIEND
+    {450, 0, kCoin, kNo, kYes},       // DLG_UPGRADE_GOLD
+    {450, 0, kDiamond, kNo, kYes},    // DLG_UPGRADE_DIAMOND
+    {0, 0, 0, kCancel, kOk},          // DLG_EXCHANGE: text 1061 + value
+};
+
+constexpr int kPanel = 5116;
+constexpr eng::Size kPanelSize(390, 98);
+constexpr int kLeftFace = 5133, kRightFace = 5134;
+constexpr float kButtonDx = 108, kButtonDy = -82;
+constexpr float kPriceShift = 30;     // price kinds: the text moves left to make room
+constexpr float kPriceGap = 15;
+constexpr float kIconOffset = -22;
+constexpr float kPriceScale = 0.7f;
+constexpr int kPriceDigits = 5152;
+constexpr float kExchangeWidth = 340;
+
+bool validKind(int kind) { return kind >= 0 && kind < DialogLayer::kKindCount; }
+
+eng::Label* inkLabel(const std::string& text) {
+    eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize);
+    if (label) label->setColor(UiStyle::kInk);
+    return label;
+}
+
+void playEffect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
+
+}  // namespace
+
+DialogLayer* DialogLayer::create(eng::Ref* target, eng::MenuHandler handler, int kind, int value) {
+    DialogLayer* dialog = new DialogLayer();
+    if (!dialog->init(target, handler, kind, value)) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+bool DialogLayer::init(eng::Ref* target, eng::MenuHandler handler, int kind_, int value) {
+    if (!validKind(kind_)) return false;
+    if (!initWithColor(eng::Color4B(0, 0, 0, kDimOpacity))) return false;
+    initDialog(target, handler, kind_, value);
+    return true;
+}
+
+DialogLayer::~DialogLayer() = default;
+
+void DialogLayer::initDialog(eng::Ref* target, eng::MenuHandler handler, int kind_, int value) {
+    winSize = eng::Director::shared().getWinSize();
+    kind = kind_;
+    const float W = winSize.width, H = winSize.height;
+    if (eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(kPanel)) {
+        if (eng::Scale9Sprite* panel = eng::Scale9Sprite::createWithSpriteFrame(frame)) {
+            panel->setPreferredSize(kPanelSize);
+            panel->setPosition(eng::Vec2(W / 2, H / 2));
+            addChild(panel);
+        }
+    }
+    addContent(value);
+
+    const KindLook& look = kLooks[kind];
+    eng::MenuItemSprite* left = ButtonFactory::labelButton(
+        kLeftFace, look.leftLabel, this, eng::menuHandler(&DialogLayer::cancelMenuItemCallback));
+    eng::MenuItemSprite* right = ButtonFactory::labelButton(kRightFace, look.rightLabel, target, handler);
+    if (left) left->setPosition(eng::Vec2(W / 2 - kButtonDx, H / 2 + kButtonDy));
+    if (right) right->setPosition(eng::Vec2(W / 2 + kButtonDx, H / 2 + kButtonDy));
+    menu = eng::Menu::create(left, right);
+    if (menu) {
+        // The dialog hands its touches to the menu itself.
+        menu->setTouchEnabled(false);
+        menu->setPosition(eng::Vec2(0, 0));
+        addChild(menu);
+    }
+}
+
+void DialogLayer::addContent(int value) {
+    const float W = winSize.width, H = winSize.height;
+    const KindLook& look = kLooks[kind];
+    if (look.picture) {
+        if (eng::Sprite* picture = CCImageManager::shared()->GetCCSpriteById(look.picture)) {
+            picture->setPosition(eng::Vec2(W / 2, H / 2));
+            addChild(picture);
+        }
+        return;
+    }
+    if (kind == DLG_EXCHANGE) {
+        const std::string text = CCResManager::shared()->GetText(kExchangeTexts + static_cast<unsigned>(value));
+        if (eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize,
+                                                   eng::Size(kExchangeWidth, 0), eng::TextHAlignment::LEFT)) {
+            label->setColor(UiStyle::kInk);
+            label->setPosition(eng::Vec2(W / 2, H / 2));
+            addChild(label);
+        }
+        return;
+    }
+    eng::Label* label = inkLabel(CCResManager::shared()->GetText(look.text));
+    if (!label) return;
+    const float width = label->getContentSize().width;
+    float x = (W - width) / 2;
+    if (look.currency) x -= kPriceShift;
+    label->setAnchorPoint(eng::Vec2(0, 0.5f));
+    label->setPosition(eng::Vec2(x, H / 2));
+    addChild(label);
+    if (look.currency) addPrice(x + width, value);
+}
+
+void DialogLayer::addPrice(float labelRight, int value) {
+    CDrawNumber* number =
+        CDrawNumber::create(std::to_string(value), kPriceDigits, 10, '0', CDrawNumber::ALIGN_LEFT);
+    if (!number) return;
+    if (eng::Sprite* icon = CCImageManager::shared()->GetCCSpriteById(kLooks[kind].currency)) {
+        icon->setAnchorPoint(eng::Vec2(0, 0.5f));
+        icon->setPosition(eng::Vec2(kIconOffset, 0));
+        number->addChild(icon);
+    }
+    number->setPosition(
+        eng::Vec2(labelRight + number->getContentSize().width / 2 + kPriceGap, winSize.height / 2));
+    number->setScale(kPriceScale);
+    addChild(number);
+}
+
+void DialogLayer::onEnter() {
+    eng::LayerColor::onEnter();
+    eng::TouchDispatcher::shared().addTargetedDelegate(this, TOUCH_PRIO_MODAL, true);
+}
+
+void DialogLayer::onExit() {
+    eng::TouchDispatcher::shared().removeDelegate(this);
+    touchTracked = false;
+    eng::LayerColor::onExit();
+}
+
+bool DialogLayer::touchBegan(eng::Touch* touch) {
+    if (!touchTracked && menu) {
+        touchTracked = menu->touchBegan(touch);
+        trackedTouchId = touch->getId();
+    }
+    return true;
+}
+
+void DialogLayer::touchMoved(eng::Touch* touch) {
+    if (touchTracked && touch->getId() == trackedTouchId) menu->touchMoved(touch);
+}
+
+void DialogLayer::touchEnded(eng::Touch* touch) {
+    if (!touchTracked || touch->getId() != trackedTouchId) return;
+    touchTracked = false;
+    eng::RefGuard<eng::Menu> keep(menu);
+    menu->touchEnded(touch);
+}
+
+void DialogLayer::touchCancelled(eng::Touch* touch) {
+    if (!touchTracked || touch->getId() != trackedTouchId) return;
+    touchTracked = false;
+    eng::RefGuard<eng::Menu> keep(menu);
+    menu->touchCancelled(touch);
+}
+
+void DialogLayer::cancelMenuItemCallback(eng::Ref*) {
+    eng::RefGuard<DialogLayer> keep(this);
+    playEffect(SND_CANCEL);
+    removeFromParentAndCleanup(true);
+    if (kind == DLG_EXIT_GAME) {
+        playEffect(SND_CLICK);
+        eng::Director::shared().resume();
+        if (CGameScene* scene = CGameScene::create(GS_MAIN_MENU)) eng::Director::shared().replaceScene(scene);
+    }
+}
+
+void DialogLayer::okMenuItemCallback(eng::Ref*) {
+    playEffect(SND_CONFIRM);
+    removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The modal yes/no question: a dimmed window with a panel that shows a text (with a price for the
+// price kinds) or a picture, a cancel button on the left and a confirm button on the right.
+//
+// It takes every touch first among the game's layers (priority -129, swallowing) and hands the
+// touches to its own two-button menu, so nothing below reacts while it is up. Cancel closes it
+// (the leave-the-game kind then starts a fresh main menu); confirm calls the caller's handler on
+// the caller's target with the pressed item as sender, and leaves closing to the handler (callers
+// add it with tag 6 and remove that child).
+//
+// One touch is followed at a time: other fingers are claimed and ignored, and a cancelled touch
+// or the dialog leaving the stage releases the held button without firing it.
+#include "engine/LayerColor.h"
+#include "engine/MenuItem.h"
+
+namespace eng {
+class Menu;
+}
+
+enum DialogKindType : int {
+    DLG_PRICE_GOLD = 0,
+    DLG_NO_GOLD = 1,
+    DLG_PRICE_DIAMOND = 2,
+    DLG_NO_DIAMOND = 3,
+    DLG_EXIT_GAME = 4,
+    DLG_QUIT_RUN = 5,
+    DLG_DELETE_FRIEND = 6,
+    DLG_UPGRADE_GOLD = 7,
+    DLG_UPGRADE_DIAMOND = 8,
+    DLG_EXCHANGE = 9,
+};
+
+class DialogLayer : public eng::LayerColor {
+public:
+    static constexpr int TOUCH_PRIO_MODAL = -129;
+    static constexpr int Z_DIALOG = 10;
+    static constexpr int TAG_DIALOG = 6;
+    static constexpr int kKindCount = 10;
+    static constexpr uint8_t kDimOpacity = 125;
+
+    // Null for a kind outside DialogKindType.
+    static DialogLayer* create(eng::Ref* target, eng::MenuHandler handler, int kind, int value);
+    [[nodiscard]] virtual bool init(eng::Ref* target, eng::MenuHandler handler, int kind, int value);
+    ~DialogLayer() override;
+
+    void onEnter() override;
+    void onExit() override;
+    bool touchBegan(eng::Touch* touch) override;
+    void touchMoved(eng::Touch* touch) override;
+    void touchEnded(eng::Touch* touch) override;
+    void touchCancelled(eng::Touch* touch) override;
+
+    void cancelMenuItemCallback(eng::Ref* sender);
+    // Plays the confirm sound and closes the dialog (no button uses it).
+    void okMenuItemCallback(eng::Ref* sender);
+
+    int getKind() const { return kind; }
+    bool isTouchTracked() const { return touchTracked; }
+    eng::Menu* getMenu() const { return menu; }
+
+protected:
+    DialogLayer() = default;
+    using eng::LayerColor::init;
+    void initDialog(eng::Ref* target, eng::MenuHandler handler, int kind, int value);
+
+    eng::Menu* menu = nullptr;  // child
+    bool touchTracked = false;
+    int trackedTouchId = 0;
+    int kind = 0;
+    eng::Size winSize;
+
+private:
+    void addContent(int value);
+    void addPrice(float labelRight, int value);
+};

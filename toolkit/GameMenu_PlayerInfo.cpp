@@ -1,0 +1,170 @@
+#include "toolkit/GameMenu_PlayerInfo.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/CCImageManager.h"
+#include "core/CCSoundManager.h"
+#include "core/CCTotalManager.h"
+#include "engine/Director.h"
+#include "engine/RepeatForever.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TransitionFade.h"
+#include "toolkit/ButtonFactory.h"
+#include "toolkit/CCMyMenu.h"
+#include "toolkit/CCRunSpine.h"
+#include "toolkit/CCSpineNode.h"
+#include "toolkit/CDrawNumber.h"
+
+namespace {
+
+constexpr float kRowFromTop = 48;
+constexpr int kValuePanel = 5076;
+constexpr int kExpBar = 5074;
+constexpr int kLevelIcon = 5070;
+constexpr int kIconFrame = 5068;
+constexpr int kCoin = 5054;
+constexpr int kDiamond = 5067;
+constexpr int kLevelDigits = 5150;
+constexpr int kCountDigits = 5153;
+constexpr int kMillionSign = 6015;
+constexpr int kAddButton = 5056;
+constexpr int kShopButton = 5141;
+constexpr int kShineSmall = 220;
+constexpr int kShineLarge = 221;
+constexpr float kExpBarRight = 152;
+constexpr float kExpBarFull = 1.4f;
+constexpr float kLargeValueShift = 30;
+constexpr float kShopFade = 0.4f;
+constexpr int kMenuPriority = 1;
+
+eng::Sprite* placed(int imageId, eng::Node* parent, float x, float y) {
+    eng::Sprite* sprite = CCImageManager::shared()->GetCCSpriteById(imageId);
+    if (!sprite) return nullptr;
+    sprite->setPosition(eng::Vec2(x, y));
+    parent->addChild(sprite);
+    return sprite;
+}
+
+// The round frame with a currency picture centred on it.
+void addCurrencyIcon(eng::Node* parent, int pictureId, float x, float y) {
+    eng::Sprite* frame = placed(kIconFrame, parent, x, y);
+    if (!frame) return;
+    const eng::Size size = frame->getContentSize();
+    placed(pictureId, frame, size.width / 2, size.height / 2);
+}
+
+void addShine(eng::Node* image, int skeleton) {
+    CCSpineNode* shine = CCSpineNode::create(skeleton);
+    if (!shine) return;
+    const eng::Size size = image->getContentSize();
+    shine->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    shine->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+    shine->runAction(eng::RepeatForever::create(CCRunSpine::create("animation")));
+    image->addChild(shine);
+}
+
+}  // namespace
+
+void GameMenu_PlayerInfo::registerShopScene(ShopSceneMaker maker) { shopSceneMaker_ = maker; }
+
+GameMenu_PlayerInfo* GameMenu_PlayerInfo::create() { return eng::makeAutoreleased<GameMenu_PlayerInfo>(); }
+
+bool GameMenu_PlayerInfo::init() {
+    if (!eng::Layer::init()) return false;
+    winSize = eng::Director::shared().getWinSize();
+    show_Info();
+    const bool shine = CCTotalManager::shared()->liveShop == nullptr;
+    addShopButton(kAddButton, 415, 1, kShineSmall, shine);
+    addShopButton(kAddButton, 645, 1, kShineSmall, shine);
+    addShopButton(kShopButton, 735, 5, kShineLarge, shine);
+    schedule(eng::updateSelector(&GameMenu_PlayerInfo::OnTimer));
+    return true;
+}
+
+void GameMenu_PlayerInfo::addShopButton(int imageId, float x, int z, int shineSkeleton, bool shine) {
+    eng::MenuItemSprite* button =
+        ButtonFactory::imageButton(imageId, this, eng::menuHandler(&GameMenu_PlayerInfo::Go_to_Shop));
+    if (!button) return;
+    if (shine) {
+        addShine(button->getNormalImage(), shineSkeleton);
+        addShine(button->getSelectedImage(), shineSkeleton);
+    }
+    button->setPosition(eng::Vec2(x, winSize.height - kRowFromTop));
+    if (CCMyMenu* menu = CCMyMenu::createWithItem(kMenuPriority, button)) {
+        menu->setPosition(eng::Vec2(0, 0));
+        addChild(menu, z);
+    }
+}
+
+float GameMenu_PlayerInfo::expBarScale(int level, int exp) {
+    constexpr int kLevels = static_cast<int>(sizeof LEVEL_EXP / sizeof LEVEL_EXP[0]);
+    if (level >= kLevels) return 1;
+    level = std::max(level, 1);
+    int reached = 0;
+    for (int i = 0; i < level - 1; ++i) reached += LEVEL_EXP[i];
+    const float scale = kExpBarFull * static_cast<float>(exp - reached) / static_cast<float>(LEVEL_EXP[level - 1]);
+    return std::clamp(scale, 0.0f, kExpBarFull);
+}
+
+void GameMenu_PlayerInfo::addBalance(eng::Node* values, int amount, float x, float y) {
+    const bool large = amount >= kLargeValue;
+    CDrawNumber* number = CDrawNumber::create(large ? std::string("1") : std::to_string(amount), kCountDigits,
+                                              10, '0', CDrawNumber::ALIGN_CENTER);
+    if (!number) return;
+    if (large) {
+        const eng::Size size = number->getContentSize();
+        if (eng::Sprite* sign = CCImageManager::shared()->GetCCSpriteById(kMillionSign)) {
+            sign->setAnchorPoint(eng::Vec2(0, 0.5f));
+            sign->setPosition(eng::Vec2(size.width + 5, size.height / 2));
+            number->addChild(sign);
+        }
+        x -= kLargeValueShift;
+    }
+    number->setPosition(eng::Vec2(x, y));
+    values->addChild(number);
+}
+
+void GameMenu_PlayerInfo::show_Info() {
+    eng::Layer* values = eng::Layer::create();
+    if (!values) return;
+    const stuAppSave_tag& save = CCTotalManager::shared()->appSave;
+    const float y = winSize.height - kRowFromTop;
+
+    placed(kValuePanel, values, 144, y);
+    if (eng::Sprite* bar = CCImageManager::shared()->GetCCSpriteById(kExpBar)) {
+        bar->setAnchorPoint(eng::Vec2(0, 0.5f));
+        bar->setPosition(eng::Vec2(kExpBarRight - bar->getContentSize().width, y));
+        bar->setScaleX(expBarScale(save.level, save.exp));
+        values->addChild(bar);
+    }
+    placed(kLevelIcon, values, 55, y);
+    if (CDrawNumber* level = CDrawNumber::create(std::to_string(save.level), kLevelDigits, 10, '0',
+                                                 CDrawNumber::ALIGN_CENTER)) {
+        level->setPosition(eng::Vec2(55, y));
+        values->addChild(level);
+    }
+    placed(kValuePanel, values, 344, y);
+    addCurrencyIcon(values, kCoin, 255, y);
+    addBalance(values, save.gold, 344, y);
+    placed(kValuePanel, values, 574, y);
+    addCurrencyIcon(values, kDiamond, 485, y);
+    addBalance(values, save.diamonds, 574, y);
+
+    addChild(values, 0, kValuesTag);
+}
+
+void GameMenu_PlayerInfo::OnTimer(float) {
+    removeChildByTag(kValuesTag, true);
+    show_Info();
+}
+
+void GameMenu_PlayerInfo::Go_to_Shop(eng::Ref*) {
+    CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_CLICK);
+    if (CCTotalManager::shared()->liveShop || !shopSceneMaker_) return;
+    eng::Scene* shop = shopSceneMaker_();
+    if (!shop) return;
+    if (eng::TransitionFade* fade = eng::TransitionFade::create(kShopFade, shop))
+        eng::Director::shared().pushScene(fade);
+}
