@@ -276,7 +276,7 @@ TEST_F(ContentTrack, GenerationAlwaysFindsARecord) {
         int slot = 0;
         for (int band = 0; band < 10; ++band) {
             state.distanceM = bandDistances[band];
-            for (int i = 0; i < 3000; ++i) {
+            for (int i = 0; i < 10000; ++i) {  // 100,000 segments per theme
                 gen.generateNewMap(slot);
                 const TrackSegment& s = state.segment(slot);
                 ASSERT_FALSE(s.blank) << "no record after " << state.segment(state.prevSlot(slot)).mapResId;

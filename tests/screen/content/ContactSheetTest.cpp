@@ -1,0 +1,103 @@
+// Every picture of the built content on contact sheets, and each role running, written as
+// screenshots to <build>/screenshots/ for people to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/CCDefManager.h"
+#include "core/CCImageManager.h"
+#include "core/CCResManager.h"
+#include "core/CCSpineManager.h"
+#include "engine/Director.h"
+#include "engine/LayerColor.h"
+#include "engine/RepeatForever.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/testing/TestHarness.h"
+#include "toolkit/CCRunSpine.h"
+#include "toolkit/CCSpineNode.h"
+
+namespace {
+
+std::string shotPath(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(KWED_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+class ContentScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::testing::TestHarness::Settings settings;
+        settings.assetsDir = KWED_ASSETS_DIR;
+        settings.clearColor = eng::Color4B(90, 90, 100, 255);
+        harness_.reset(new eng::testing::TestHarness(settings));
+        ASSERT_TRUE(harness_->ok());
+        ASSERT_TRUE(CCResManager::Reload());
+        CCDefManager::Reload();
+    }
+    void TearDown() override {
+        harness_.reset();
+        SingleTon<CCDefManager>::destroy();
+        SingleTon<CCResManager>::destroy();
+    }
+    std::unique_ptr<eng::testing::TestHarness> harness_;
+};
+
+}  // namespace
+
+TEST_F(ContentScreens, EveryPictureOfTheImageTableDrawsOnAContactSheet) {
+    const auto& images = CCImageManager::shared()->table().images;
+    ASSERT_GT(images.size(), 300u);
+    constexpr int kCols = 12, kRows = 7;
+    constexpr float kCellW = 800.0f / kCols, kCellH = 480.0f / kRows;
+    int page = 0;
+    std::vector<int> missing;
+    for (size_t first = 0; first < images.size(); first += kCols * kRows, ++page) {
+        eng::Scene* scene = eng::Scene::create();
+        for (size_t i = first; i < images.size() && i < first + kCols * kRows; ++i) {
+            eng::Sprite* s = CCImageManager::shared()->GetCCSpriteById(images[i].id);
+            if (!s) {
+                missing.push_back(images[i].id);
+                continue;
+            }
+            int cell = int(i - first);
+            eng::Size size = s->getContentSize();
+            float fit = std::min({1.0f, (kCellW - 6) / std::max(size.width, 1.0f), (kCellH - 6) / std::max(size.height, 1.0f)});
+            s->setScale(fit);
+            s->setPosition(kCellW * (cell % kCols + 0.5f), 480 - kCellH * (cell / kCols + 0.5f));
+            scene->addChild(s);
+        }
+        harness_->show(scene);
+        harness_->step();
+        EXPECT_TRUE(harness_->saveScreenshot(shotPath("contact-sheet-" + std::to_string(page) + ".png")));
+    }
+    EXPECT_TRUE(missing.empty()) << "first missing picture: " << (missing.empty() ? 0 : missing.front());
+}
+
+TEST_F(ContentScreens, EachRoleRunsInItsRunPose) {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create(eng::Color4B(200, 230, 255, 255)));
+    for (int role = 0; role < 4; ++role) {
+        CCSpineNode* figure = CCSpineNode::create(role);
+        ASSERT_NE(figure, nullptr) << role;
+        EXPECT_GT(figure->GetActDuration("run"), 0.0f) << role;
+        figure->setPosition(100 + role * 200, 160);
+        figure->setScale(1.5f);
+        figure->runAction(eng::RepeatForever::create(CCRunSpine::create("run")));
+        scene->addChild(figure);
+    }
+    harness_->show(scene);
+    harness_->step(10);
+    EXPECT_TRUE(harness_->saveScreenshot(shotPath("roles-run.png")));
+    // Something is drawn where each role stands.
+    for (int role = 0; role < 4; ++role) {
+        int inked = 0;
+        for (int dy = 0; dy < 120; dy += 4)
+            for (int dx = -40; dx <= 40; dx += 4) {
+                eng::Color4B c = harness_->pixelAt(eng::Vec2(100 + role * 200 + dx, 120 + dy));
+                if (!(c.r == 200 && c.g == 230 && c.b == 255)) ++inked;
+            }
+        EXPECT_GT(inked, 20) << "role " << role;
+    }
+}
