@@ -1,5 +1,9 @@
 #include "app/GameHooks.h"
 
-void GameHooks::connectProfile(const eng::AppOptions&) {}
+#include "core/CCTotalManager.h"
+
+void GameHooks::connectProfile(const eng::AppOptions& options) {
+    CCTotalManager::shared()->userData.setServerAddress(options.serverHost, options.serverPort);
+}
 
 void GameHooks::pauseLiveRun() {}

@@ -16,23 +16,13 @@
 // pressReturn() and endEditing().
 #include <string>
 
+#include "engine/EditBoxDelegate.h"
 #include "engine/Layer.h"
 
 namespace eng {
 
-class EditBox;
 class Label;
 class Scale9Sprite;
-
-class EditBoxDelegate {
-public:
-    virtual ~EditBoxDelegate() = default;
-    virtual void editBoxEditingDidBegin(EditBox* box) { (void)box; }
-    virtual void editBoxEditingDidEnd(EditBox* box) { (void)box; }
-    virtual void editBoxTextChanged(EditBox* box, const std::string& text) { (void)box; (void)text; }
-    // The return key was pressed (after editing has ended).
-    virtual void editBoxReturn(EditBox* box) { (void)box; }
-};
 
 enum class EditBoxReturnType { DEFAULT = 0, DONE = 1, SEND = 2, SEARCH = 3, GO = 4 };
 enum class EditBoxKey { RETURN, BACKSPACE, ESCAPE };

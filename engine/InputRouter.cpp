@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/EditBox.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/SdlRenderer.h"
 #include "engine/TouchDispatcher.h"
@@ -77,11 +78,20 @@ InputRouter::WindowChange InputRouter::handleEvent(const SDL_Event& e, int windo
             touchUp(id, Vec2(e.tfinger.x * design_.width, (1.0f - e.tfinger.y) * design_.height));
             break;
         }
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) keyBack();
-            else if (e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_MENU) keyMenu();
+        case SDL_TEXTINPUT:
+            EditBox::handleTextInput(e.text.text);
             break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = e.key.keysym.sym;
+            // An edit box being typed into takes its editing keys first (backspace repeats).
+            if (key == SDLK_BACKSPACE && EditBox::handleKey(EditBoxKey::BACKSPACE)) break;
+            if (e.key.repeat) break;
+            if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && EditBox::handleKey(EditBoxKey::RETURN)) break;
+            if (key == SDLK_ESCAPE && EditBox::handleKey(EditBoxKey::ESCAPE)) break;
+            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) keyBack();
+            else if (key == SDLK_F1 || key == SDLK_MENU) keyMenu();
+            break;
+        }
         default:
             break;
     }

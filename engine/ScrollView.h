@@ -19,17 +19,9 @@
 // swallow them, so buttons inside keep working. Its own motion (momentum, bounce, animated
 // offsets) runs on scheduled callbacks of the scroll view, so unscheduleAllSelectors() stops it.
 #include "engine/Layer.h"
+#include "engine/ScrollViewDelegate.h"
 
 namespace eng {
-
-class ScrollView;
-
-class ScrollViewDelegate {
-public:
-    virtual ~ScrollViewDelegate() = default;
-    virtual void scrollViewDidScroll(ScrollView* view) { (void)view; }
-    virtual void scrollViewDidZoom(ScrollView* view) { (void)view; }
-};
 
 enum class ScrollViewDirection { NONE, HORIZONTAL, VERTICAL, BOTH };
 
