@@ -132,8 +132,10 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
         if (h->removed) continue;
         RefGuard<Ref> keep(h->owner);
         const bool claimed = h->delegate->touchBegan(touch);
-        if (!claimed || h->removed) continue;
-        h->claimed.push_back(id);
+        if (!claimed) continue;
+        // A handler that removed itself while claiming (a box closed by the touch) still keeps
+        // the touch from the handlers below; it just follows it no further.
+        if (!h->removed) h->claimed.push_back(id);
         if (h->swallows) {
             swallowed = true;
             break;

@@ -170,8 +170,22 @@ CCLayer_Dialog::~CCLayer_Dialog() {
 }
 
 bool CCLayer_Dialog::touchBegan(eng::Touch*) {
-    const uint16_t closedCode = code;
-    HideWait();
-    CCTotalManager::shared()->userData.messageBoxClosed(closedCode);
+    if (closing_) return true;
+    // The box goes at once, but stays registered until the closing touch ends, so that this
+    // touch is swallowed and never reaches the screen below.
+    closing_ = true;
+    if (shown_ == this) shown_ = nullptr;
+    setVisible(false);
+    CCTotalManager::shared()->userData.messageBoxClosed(code);
     return true;
+}
+
+void CCLayer_Dialog::touchEnded(eng::Touch*) { finishClosing(); }
+
+void CCLayer_Dialog::touchCancelled(eng::Touch*) { finishClosing(); }
+
+void CCLayer_Dialog::finishClosing() {
+    if (!closing_) return;
+    eng::RefGuard<CCLayer_Dialog> keep(this);
+    removeFromParentAndCleanup(true);
 }

@@ -4,8 +4,10 @@
 // length now and at the next level). Both share one instance at a time, shown over everything
 // (z 1000) and taking every touch first (priority -1000).
 //
-// Closing a message tells the profile's server client (CUserData::messageBoxClosed), which raises
-// the upload flags of messages 4 and 5.
+// A touch closes the box: it disappears and counts as closed at once, and leaves the scene when
+// that touch ends (the touch never reaches the screen below). Closing a message tells the
+// profile's server client (CUserData::messageBoxClosed), which raises the upload flags of
+// messages 4 and 5.
 #include <cstdint>
 
 #include "toolkit/CCMyLayer.h"
@@ -30,6 +32,8 @@ public:
     [[nodiscard]] virtual bool initToolInfo(int item);
     ~CCLayer_Dialog() override;
     bool touchBegan(eng::Touch* touch) override;
+    void touchEnded(eng::Touch* touch) override;
+    void touchCancelled(eng::Touch* touch) override;
 
     uint16_t getCode() const { return code; }
 
@@ -43,5 +47,8 @@ protected:
 
 private:
     static bool show(CCLayer_Dialog* layer);
+    void finishClosing();
+
+    bool closing_ = false;  // touched away, waiting for that touch to end
     static inline CCLayer_Dialog* shown_ = nullptr;  // not retained; its parent owns it
 };

@@ -34,6 +34,12 @@ int CDrawNumber::step() const {
     return cells == 0 ? 0 : static_cast<int>(imageSize.width / static_cast<float>(cells));
 }
 
+int CDrawNumber::textStartX(int n) const {
+    if (align == ALIGN_CENTER) return -(n * step()) / 2;
+    if (align == ALIGN_RIGHT) return -(n * step());
+    return 0;
+}
+
 void CDrawNumber::SetString(const char* text) {
     setVisible(true);
     removeAllChildrenWithCleanup(true);
@@ -41,9 +47,7 @@ void CDrawNumber::SetString(const char* text) {
     if (!text || cells == 0) return;
     const int n = static_cast<int>(std::strlen(text));
     const int stepWidth = step();
-    int x = 0;
-    if (align == ALIGN_CENTER) x = -(n * stepWidth) / 2;
-    else if (align == ALIGN_RIGHT) x = -(n * stepWidth);
+    int x = textStartX(n);
     const float cellWidth = imageSize.width / static_cast<float>(cells);
     for (int i = 0; i < n; ++i) {
         const uint32_t cell = static_cast<uint32_t>(static_cast<unsigned char>(text[i])) - firstChar;

@@ -1,5 +1,6 @@
 #include "toolkit/DialogLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/CGameScene.h"
@@ -50,6 +51,7 @@ constexpr float kButtonDx = 108, kButtonDy = -82;
 constexpr float kPriceShift = 30;     // price kinds: the text moves left to make room
 constexpr float kPriceGap = 15;
 constexpr float kIconOffset = -22;
+constexpr float kIconGap = 2;
 constexpr float kPriceScale = 0.7f;
 constexpr int kPriceDigits = 5152;
 constexpr float kExchangeWidth = 340;
@@ -149,8 +151,11 @@ void DialogLayer::addPrice(float labelRight, int value) {
         CDrawNumber::create(std::to_string(value), kPriceDigits, 10, '0', CDrawNumber::ALIGN_LEFT);
     if (!number) return;
     if (eng::Sprite* icon = CCImageManager::shared()->GetCCSpriteById(kLooks[kind].currency)) {
+        // The layout leaves 22 points before the digits for an icon of 20; a wider one is moved
+        // left so that it ends as far before the digits.
+        const float iconX = std::min(kIconOffset, -icon->getContentSize().width - kIconGap);
         icon->setAnchorPoint(eng::Vec2(0, 0.5f));
-        icon->setPosition(eng::Vec2(kIconOffset, 0));
+        icon->setPosition(eng::Vec2(iconX, 0));
         number->addChild(icon);
     }
     number->setPosition(

@@ -36,6 +36,7 @@ constexpr int kShineLarge = 221;
 constexpr float kExpBarRight = 152;
 constexpr float kExpBarFull = 1.4f;
 constexpr float kLargeValueShift = 30;
+constexpr float kSignGap = 5;
 constexpr float kShopFade = 0.4f;
 constexpr int kMenuPriority = 1;
 
@@ -114,10 +115,11 @@ void GameMenu_PlayerInfo::addBalance(eng::Node* values, int amount, float x, flo
                                               10, '0', CDrawNumber::ALIGN_CENTER);
     if (!number) return;
     if (large) {
-        const eng::Size size = number->getContentSize();
+        // The sign follows the glyphs 5 points after their end, on their centre line.
+        const float glyphsEnd = static_cast<float>(number->textStartX(1) + number->step());
         if (eng::Sprite* sign = CCImageManager::shared()->GetCCSpriteById(kMillionSign)) {
             sign->setAnchorPoint(eng::Vec2(0, 0.5f));
-            sign->setPosition(eng::Vec2(size.width + 5, size.height / 2));
+            sign->setPosition(eng::Vec2(glyphsEnd + kSignGap, 0));
             number->addChild(sign);
         }
         x -= kLargeValueShift;

@@ -17,7 +17,10 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/testing/TestHarness.h"
+#include "toolkit/CDrawNumber.h"
 
 namespace toolkittest {
 
@@ -87,6 +90,35 @@ inline std::vector<std::string> labelTexts(eng::Node* root) {
     return texts;
 }
 
+// The characters a number node shows, read back from the strip cells of its glyphs: a digit
+// for a cell of a '0'-based ten-cell strip, ' ' for a step that shows nothing, '?' otherwise.
+inline std::string digitsShown(CDrawNumber* number, int strip) {
+    if (!number) return "<none>";
+    CDrawNumber* reference = CDrawNumber::create("0123456789", strip, 10, '0', CDrawNumber::ALIGN_LEFT);
+    auto frameOf = [](eng::Node* node) -> eng::SpriteFrame* {
+        eng::Sprite* sprite = dynamic_cast<eng::Sprite*>(node);
+        return sprite ? sprite->displayFrame() : nullptr;
+    };
+    auto same = [](eng::SpriteFrame* a, eng::SpriteFrame* b) {
+        return a->getTexture() == b->getTexture() && a->getRect() == b->getRect() &&
+               a->getOffset() == b->getOffset();
+    };
+    const eng::Size glyphSize = reference->getChildren().empty() ? eng::Size()
+                                                                 : reference->getChildren()[0]->getContentSize();
+    std::string shown;
+    for (eng::Node* glyph : number->getChildren()) {
+        eng::SpriteFrame* frame = frameOf(glyph);
+        // Not a glyph: an icon or sign added by the caller.
+        if (!frame || glyph->getContentSize() != glyphSize) continue;
+        char c = '?';
+        if (frame->getRect().size.width <= 0 || frame->getRect().size.height <= 0) c = ' ';
+        for (size_t d = 0; d < reference->getChildrenCount() && c == '?'; ++d)
+            if (same(frame, frameOf(reference->getChildren()[d]))) c = static_cast<char>('0' + d);
+        shown += c;
+    }
+    return shown;
+}
+
 // A full-window layer under everything that records the touches that reach it.
 class TouchProbe : public eng::Layer {
 public:
@@ -118,6 +150,7 @@ public:
         ++calls;
         lastSender = sender;
     }
+    void nodeDone(eng::Node* sender) { pressed(sender); }
     int calls = 0;
     eng::Ref* lastSender = nullptr;
 

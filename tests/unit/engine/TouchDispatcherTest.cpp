@@ -113,6 +113,22 @@ TEST_F(TouchDispatcherTest, HandlersChangedDuringADispatch) {
     EXPECT_EQ(log, (std::vector<std::string>{"later:began", "later:cancelled"}));
 }
 
+TEST_F(TouchDispatcherTest, AHandlerThatClosesItselfOnItsTouchStillSwallowsIt) {
+    // A message box removes itself in its own touch-began: the touch must not reach the button
+    // below it, nor the set-based handlers.
+    TouchDispatcher& td = TouchDispatcher::shared();
+    Catcher* box = make("box", true);
+    Catcher* button = make("button", true);
+    box->onBegan = [&] { td.removeDelegate(box); };
+    td.addTargetedDelegate(button, -128, true);
+    td.addTargetedDelegate(box, -1000, true);
+    td.addStandardDelegate(make("std", false));
+    td.touchBegan(1, Vec2());
+    td.touchEnded(1, Vec2());
+    EXPECT_EQ(log, (std::vector<std::string>{"box:began"}));
+    EXPECT_EQ(td.activeTouchCount(), 0u);
+}
+
 TEST_F(TouchDispatcherTest, SwitchingDispatchOffCancelsWhatIsDown) {
     TouchDispatcher& td = TouchDispatcher::shared();
     td.addTargetedDelegate(make("a", true), 0, true);
