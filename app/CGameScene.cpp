@@ -6,6 +6,9 @@
 #include "app/CGameState_Logo.h"
 #include "core/CCTotalManager.h"
 #include "engine/Log.h"
+#include "run/CGameLayer.h"
+#include "menus/CGameState_MainMenu.h"
+#include "menus/GameState_DialogBox.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ bool CGameScene::init(GameStateType state) {
             break;
         case GS_MAIN_MENU:
             total->gameMode = MODE_MENU;
+            layer = CGameState_MainMenu::create(0);
             break;
         case GS_ROLE_CHOOSE_SINGLE:
             total->ApplyRoleFallback();
@@ -45,10 +49,16 @@ bool CGameScene::init(GameStateType state) {
             break;
         case GS_RUN:
             total->StartRunRole();
+            layer = CGameLayer::create();
+            if (!layer) eng::log("the run could not be built");
             break;
         case GS_TEACH:
+            break;
         case GS_HELP:
+            layer = GameState_DialogBox::create(GS_HELP, 900, 26);
+            break;
         case GS_ABOUT:
+            layer = GameState_DialogBox::create(GS_ABOUT, 850, 21);
             break;
         default:
             return true;  // no screen for this number: an empty scene

@@ -1,9 +1,20 @@
 #include "app/GameHooks.h"
 
 #include "core/CCTotalManager.h"
+#include "engine/Node.h"
+#include "run/CGameLayer.h"
+#include "toolkit/OnlineUiLayers.h"
 
 void GameHooks::connectProfile(const eng::AppOptions& options) {
-    CCTotalManager::shared()->userData.setServerAddress(options.serverHost, options.serverPort);
+    static OnlineUiLayers ui;  // the waiting layer and message box, for the program's life
+    CUserData& client = CCTotalManager::shared()->userData;
+    client.setServerAddress(options.serverHost, options.serverPort);
+    client.setUi(&ui);
 }
 
-void GameHooks::pauseLiveRun() {}
+void GameHooks::pauseLiveRun() {
+    CGameLayer* run = CCTotalManager::shared()->liveRun;
+    if (!run || !run->runActive) return;
+    run->unschedule(eng::updateSelector(&CGameLayer::myUpdate));
+    run->OpenGameMenu(nullptr);
+}

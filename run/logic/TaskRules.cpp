@@ -1,5 +1,7 @@
 #include "run/logic/TaskRules.h"
 
+#include <cstddef>
+
 #include "core/RandomSource.h"
 #include "run/logic/LevelTable.h"
 #include "run/logic/RunResult.h"
@@ -41,13 +43,15 @@ constexpr stuTaskDef_tag kL13[] = {{500, 10, 30}, {800, 20, 60}, {1200, 30, 90},
 constexpr stuTaskDef_tag kL14[] = {{1000, 15, 50}, {800, 20, 60},  {500, 25, 80},  {300, 30, 90},
                                    {2000, 25, 80}, {3000, 35, 100}, {4000, 45, 150}};
 
-#define KWED_LADDER(l) Ladder{l, int(sizeof l / sizeof l[0])}
+template <size_t N>
+constexpr Ladder ladder(const stuTaskDef_tag (&rows)[N]) {
+    return Ladder{rows, int(N)};
+}
+
 constexpr Ladder kLadders[kTaskTypes] = {
-    KWED_LADDER(kL0),  KWED_LADDER(kL1),  KWED_LADDER(kL2),  KWED_LADDER(kL3),  KWED_LADDER(kL4),
-    KWED_LADDER(kL5),  KWED_LADDER(kL6),  KWED_LADDER(kL7),  KWED_LADDER(kL8),  KWED_LADDER(kL9),
-    KWED_LADDER(kL10), KWED_LADDER(kL11), KWED_LADDER(kL12), KWED_LADDER(kL13), KWED_LADDER(kL14),
+    ladder(kL0),  ladder(kL1),  ladder(kL2),  ladder(kL3),  ladder(kL4),  ladder(kL5),  ladder(kL6),  ladder(kL7),
+    ladder(kL8),  ladder(kL9),  ladder(kL10), ladder(kL11), ladder(kL12), ladder(kL13), ladder(kL14),
 };
-#undef KWED_LADDER
 
 // The value a cumulative type adds per run, or a single-run type judges.
 int32_t runValue(int32_t type, const RunResult& run) {

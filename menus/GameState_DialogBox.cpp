@@ -1,0 +1,258 @@
+#include "menus/GameState_DialogBox.h"
+
+#include "app/CGameScene.h"
+#include "core/CCImageManager.h"
+#include "core/CCResManager.h"
+#include "core/CCSoundManager.h"
+#include "core/CCTotalManager.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/RepeatForever.h"
+#include "engine/Sprite.h"
+#include "engine/TransitionFade.h"
+#include "menus/logic/TextPageLines.h"
+#include "toolkit/ButtonFactory.h"
+#include "toolkit/CCRunSpine.h"
+#include "toolkit/CCSpineNode.h"
+#include "toolkit/UiStyle.h"
+
+namespace {
+
+constexpr int kBackground = 5001;
+constexpr int kRunnerSkeleton = 216;
+constexpr int kArrowSkeleton = 215;
+constexpr int kTitlePlate = 5073;
+constexpr int kHelpTitle = 5317;
+constexpr int kAboutTitle = 5318;
+constexpr int kTutorialCaption = 5315;
+constexpr int kToggleFrame = 5312;
+constexpr int kToggleOn = 5313;   // state 0: the tutorial is pending
+constexpr int kToggleOff = 5314;  // state 1
+constexpr int kBackFace = 5072;
+constexpr int kBackLabel = 5207;
+
+constexpr int kFigureZ = 100;
+constexpr float kViewBottom = 60;
+constexpr float kPageShiftX = 20;   // the page sits 20 points right of the centre
+constexpr float kTitleFromTop = 65;
+constexpr float kLeftColumnX = 78;
+constexpr float kCaptionY = 274;
+constexpr float kToggleY = 204;
+constexpr float kBackY = 74;
+constexpr float kArrowGap = 20;
+constexpr float kUpArrowY = 250;
+constexpr float kDownArrowY = 70;
+constexpr float kArrowScale = 0.4f;
+
+void playClick() { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_CLICK); }
+
+eng::Label* makeLine(const TextPageLine& line) {
+    const std::string text = CCResManager::shared()->GetText(line.textId);
+    return eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize, eng::Size(line.wrapWidth, 0),
+                              line.centred ? eng::TextHAlignment::CENTER : eng::TextHAlignment::LEFT);
+}
+
+// One state of the tutorial switch: the frame with its picture on it, as normal and selected image.
+eng::MenuItemSprite* toggleState(int pictureId) {
+    eng::Sprite* images[2] = {CCImageManager::shared()->GetCCSpriteById(kToggleFrame),
+                              CCImageManager::shared()->GetCCSpriteById(kToggleFrame)};
+    for (eng::Sprite* frame : images) {
+        if (!frame) return nullptr;
+        if (eng::Sprite* picture = CCImageManager::shared()->GetCCSpriteById(pictureId)) {
+            const eng::Size f = frame->getContentSize();
+            picture->setPosition(f.width / 2 + 1, f.height / 2 - 3);
+            frame->addChild(picture);
+        }
+    }
+    return eng::MenuItemSprite::create(images[0], images[1]);
+}
+
+CCSpineNode* loopingFigure(int skeleton, const char* animation) {
+    CCSpineNode* figure = CCSpineNode::create(skeleton);
+    if (figure) figure->runAction(eng::RepeatForever::create(CCRunSpine::create(animation)));
+    return figure;
+}
+
+}  // namespace
+
+GameState_DialogBox* GameState_DialogBox::create(GameStateType state, int firstTextId, int count) {
+    return eng::makeAutoreleased<GameState_DialogBox>(state, firstTextId, count);
+}
+
+GameState_DialogBox::~GameState_DialogBox() {
+    if (scrollView) scrollView->setDelegate(nullptr);
+}
+
+bool GameState_DialogBox::init(GameStateType pageState, int firstId, int count) {
+    if (!eng::Layer::init()) return false;
+    state = pageState;
+    firstTextId = firstId;
+    lineCount = count;
+    winSize = eng::Director::shared().getWinSize();
+    const float w = winSize.width, h = winSize.height;
+
+    if (eng::Sprite* background = CCImageManager::shared()->GetCCSpriteById(kBackground)) {
+        background->setPosition(w / 2, h / 2);
+        addChild(background, 0);
+    }
+    loadingSpine = loopingFigure(kRunnerSkeleton, "run");
+    if (loadingSpine) {
+        loadingSpine->setPosition(w / 2 + 20, h / 2 - 20);
+        addChild(loadingSpine, kFigureZ);
+    }
+    addTitle();
+    if (state == GS_HELP) addTutorialSwitch();
+
+    container = eng::Layer::create();
+    measureLines();
+    scrollView = eng::ScrollView::create(eng::Size(kViewWidth, kViewHeight), container);
+    if (!scrollView) return true;  // a page without its text still leads back
+    scrollView->setContentSize(eng::Size(kViewWidth, static_cast<float>(contentHeight)));
+    scrollView->setPosition(w / 2 - kViewWidth / 2 + kPageShiftX, kViewBottom);
+    scrollView->setContentOffset(eng::Vec2(0, kViewHeight - static_cast<float>(contentHeight)), false);
+    scrollView->setDirection(eng::ScrollViewDirection::VERTICAL);
+    scrollView->setDelegate(this);
+    scrollView->setTouchEnabled(false);
+    addChild(scrollView, 1);
+
+    setTouchEnabled(false);
+    addBackButton();
+    addArrows();
+    schedule(eng::updateSelector(&GameState_DialogBox::myUpdate));
+    setKeypadEnabled(true);
+    return true;
+}
+
+void GameState_DialogBox::addTitle() {
+    eng::Sprite* plate = CCImageManager::shared()->GetCCSpriteById(kTitlePlate);
+    if (!plate) return;
+    plate->setPosition(winSize.width / 2 + kPageShiftX, winSize.height - kTitleFromTop);
+    if (eng::Sprite* title = CCImageManager::shared()->GetCCSpriteById(state == GS_HELP ? kHelpTitle : kAboutTitle)) {
+        const eng::Size f = plate->getContentSize();
+        title->setPosition(f.width / 2, f.height / 2);
+        plate->addChild(title);
+    }
+    addChild(plate, 0);
+}
+
+void GameState_DialogBox::addTutorialSwitch() {
+    if (eng::Sprite* caption = CCImageManager::shared()->GetCCSpriteById(kTutorialCaption)) {
+        caption->setPosition(kLeftColumnX, kCaptionY);
+        addChild(caption, 0);
+    }
+    eng::MenuItemSprite* on = toggleState(kToggleOn);
+    eng::MenuItemSprite* off = toggleState(kToggleOff);
+    if (!on || !off) return;
+    tutorialToggle = eng::MenuItemToggle::create(this, eng::menuHandler(&GameState_DialogBox::jiaochengCallback), on, off);
+    if (!tutorialToggle) return;
+    tutorialToggle->setSelectedIndex(CCTotalManager::shared()->appSave.tutorialPending ? 0 : 1);
+    tutorialToggle->setPosition(kLeftColumnX, kToggleY);
+    if (eng::Menu* menu = eng::Menu::create(tutorialToggle)) {
+        menu->setPosition(0, 0);
+        addChild(menu, 0);
+    }
+}
+
+void GameState_DialogBox::addBackButton() {
+    eng::MenuItemSprite* back = ButtonFactory::labelButton(kBackFace, kBackLabel, this,
+                                                           eng::menuHandler(&GameState_DialogBox::backCallback));
+    if (!back) return;
+    back->setPosition(kLeftColumnX, kBackY);
+    if (eng::Menu* menu = eng::Menu::create(back)) {
+        menu->setPosition(0, 0);
+        addChild(menu, 0);
+    }
+}
+
+void GameState_DialogBox::addArrows() {
+    const float x = scrollView->getPositionX() + kViewWidth + kArrowGap;
+    const float bottom = scrollView->getPositionY();
+    upArrow = loopingFigure(kArrowSkeleton, "attack");
+    if (upArrow) {
+        upArrow->setScale(kArrowScale);
+        upArrow->setPosition(x, bottom + kUpArrowY);
+        upArrow->setRotation(-90);
+        upArrow->setVisible(false);
+        addChild(upArrow, 0);
+    }
+    downArrow = loopingFigure(kArrowSkeleton, "attack");
+    if (downArrow) {
+        downArrow->setScale(kArrowScale);
+        downArrow->setPosition(x, bottom + kDownArrowY);
+        downArrow->setRotation(90);
+        addChild(downArrow, 0);
+    }
+}
+
+void GameState_DialogBox::measureLines() {
+    int height = 0;
+    for (const TextPageLine& line : TextPageLines::lines(state, firstTextId, lineCount)) {
+        if (eng::Label* label = makeLine(line))
+            height = TextPageLines::addBand(height, label->getContentSize().height, line.bandFactor);
+    }
+    contentHeight = height;
+}
+
+void GameState_DialogBox::createLines() {
+    if (!container) return;
+    float y = static_cast<float>(contentHeight);
+    for (const TextPageLine& line : TextPageLines::lines(state, firstTextId, lineCount)) {
+        eng::Label* label = makeLine(line);
+        if (!label) continue;
+        label->setColor(eng::Color3B(line.colour.r, line.colour.g, line.colour.b));
+        label->setTag(line.index);
+        if (line.iconId) {
+            if (eng::Sprite* icon = CCImageManager::shared()->GetCCSpriteById(line.iconId)) {
+                icon->setAnchorPoint(eng::Vec2(0.5f, 0));
+                icon->setPosition(TextPageLines::kIconOffsetX, line.iconY);
+                label->addChild(icon);
+            }
+        }
+        y -= label->getContentSize().height * line.bandFactor;
+        label->setAnchorPoint(eng::Vec2(0, 0));
+        label->setPosition(line.x, y);
+        container->addChild(label);
+    }
+}
+
+void GameState_DialogBox::updateArrows() {
+    if (!scrollView) return;
+    const float y0 = scrollView->getContentOffset().y;
+    if (upArrow) upArrow->setVisible(y0 > kViewHeight - static_cast<float>(contentHeight));
+    if (downArrow) downArrow->setVisible(y0 < 0);
+}
+
+void GameState_DialogBox::myUpdate(float) {
+    ++frameCount;
+    if (frameCount == 1) createLines();
+    if (frameCount == kReadyFrame) {
+        if (loadingSpine) {
+            loadingSpine->removeFromParentAndCleanup(true);
+            loadingSpine = nullptr;
+        }
+        if (scrollView) scrollView->setTouchEnabled(true);
+        setTouchEnabled(true);
+    }
+    updateArrows();
+}
+
+void GameState_DialogBox::jiaochengCallback(eng::Ref*) {
+    playClick();
+    CCTotalManager* total = CCTotalManager::shared();
+    total->appSave.tutorialPending = total->appSave.tutorialPending ? 0 : 1;
+    (void)total->SaveDataData(SAVE_PROFILE);
+}
+
+void GameState_DialogBox::backCallback(eng::Ref*) {
+    playClick();
+    CGameScene* menu = CGameScene::create(GS_MAIN_MENU);
+    if (!menu) return;
+    if (eng::TransitionFade* fade = eng::TransitionFade::create(kBackFade, menu))
+        eng::Director::shared().replaceScene(fade);
+    else
+        eng::Director::shared().replaceScene(menu);
+}
+
+void GameState_DialogBox::keyBackClicked() { backCallback(this); }

@@ -1,0 +1,155 @@
+#include "run/GameState_Game_End.h"
+
+#include "app/CGameScene.h"
+#include "core/CCSoundManager.h"
+#include "core/CCTotalManager.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/LayerColor.h"
+#include "engine/Menu.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "run/CGameLayer.h"
+#include "run/GameState_LevelUp.h"
+#include "run/RunPanelParts.h"
+#include "run/logic/LevelTable.h"
+#include "run/logic/WrapAdd.h"
+#include "toolkit/ButtonFactory.h"
+
+using namespace RunPanelParts;
+
+namespace {
+const eng::Size kPanel(420, 300);
+constexpr int kTitle = 5229;
+constexpr float kTitleY = 260;
+constexpr int kUpperFace = 5135;
+constexpr int kLowerFace = 5134;
+constexpr int kRestartLabel = 5234;
+constexpr int kMainMenuLabel = 5222;
+constexpr int kDuelMainMenuLabel = 7443;
+constexpr int kDuelLabel = 7442;
+const eng::Vec2 kUpperButton(674, 106);
+const eng::Vec2 kLowerButton(674, 46);
+const eng::Size kRowsSize(526, 600);
+const eng::Size kViewSize(526, 180);
+constexpr float kViewY = 154;
+constexpr float kRowStep = 30;
+constexpr float kValueOffset = 320;
+const eng::Color3B kNameColour(255, 255, 255);
+const eng::Color3B kValueColour(247, 223, 99);
+constexpr int kGoldPerLevel = 50;
+}  // namespace
+
+GameState_Game_End* GameState_Game_End::create() { return eng::makeAutoreleased<GameState_Game_End>(); }
+
+GameState_Game_End::~GameState_Game_End() {
+    if (resultView) resultView->setDelegate(nullptr);
+}
+
+bool GameState_Game_End::init() {
+    if (!eng::Layer::init()) return false;
+    winSize = eng::Director::shared().getWinSize();
+    CCTotalManager* total = CCTotalManager::shared();
+    const bool online = total->gameMode == MODE_ONLINE;
+
+    if (eng::LayerColor* v = veil()) addChild(v);
+    if (total->levelAtRunStart != total->appSave.level) {
+        if (GameState_LevelUp* levelUp = GameState_LevelUp::create(this)) addChild(levelUp, 15, TAG_LEVEL_UP);
+    }
+    if (eng::Scale9Sprite* panel = frame(kPanel)) {
+        panel->setPosition(winSize.width / 2, winSize.height / 2);
+        addChild(panel);
+        if (eng::Sprite* title = picture(kTitle)) {
+            title->setPosition(kPanel.width / 2, kTitleY);
+            panel->addChild(title);
+        }
+    }
+    if (online) {
+        upperMenu = addButton(kUpperFace, kDuelMainMenuLabel, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
+                              kUpperButton);
+        lowerMenu = addButton(kLowerFace, kDuelLabel, eng::menuHandler(&GameState_Game_End::GotoVS), kLowerButton);
+    } else {
+        upperMenu = addButton(kUpperFace, kRestartLabel, eng::menuHandler(&GameState_Game_End::RestartRun),
+                              kUpperButton);
+        lowerMenu = addButton(kLowerFace, kMainMenuLabel, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
+                              kLowerButton);
+    }
+    addRows();
+    return true;
+}
+
+eng::Menu* GameState_Game_End::addButton(int faceId, int labelId, eng::MenuHandler handler, eng::Vec2 at) {
+    eng::MenuItemSprite* item = ButtonFactory::labelButton(faceId, labelId, this, handler);
+    if (!item) return nullptr;
+    item->setPosition(at);
+    eng::Menu* menu = eng::Menu::create(item);
+    if (!menu) return nullptr;
+    menu->setPosition(0, 0);
+    addChild(menu);
+    return menu;
+}
+
+void GameState_Game_End::addRows() {
+    CCTotalManager* total = CCTotalManager::shared();
+    const int values[kResultRows] = {total->runScore, total->runDistance, total->runGold,
+                                     total->runKills, total->runJumps,    total->runItems};
+    resultRows = eng::Layer::create();
+    if (!resultRows) return;
+    resultRows->setContentSize(kRowsSize);
+    const float x = (winSize.width - kRowsSize.width) / 2 - 40;
+    for (int k = 0; k < kResultRows; ++k) {
+        eng::Label* name = label(text(unsigned(kFirstRowText + k)), kNameColour);
+        if (!name) continue;
+        const float y = kViewSize.height - name->getContentSize().height / 2 - kRowStep * k;
+        name->setAnchorPoint(eng::Vec2(0, 0.5f));
+        name->setPosition(x, y);
+        resultRows->addChild(name);
+        if (eng::Label* value = label(number(values[k]), kValueColour)) {
+            value->setAnchorPoint(eng::Vec2(1, 0.5f));
+            value->setPosition(x + kValueOffset, y);
+            resultRows->addChild(value);
+        }
+    }
+    resultView = eng::ScrollView::create(kViewSize, resultRows);
+    if (!resultView) return;
+    resultView->setContentSize(kViewSize);
+    resultView->setPosition(winSize.width / 2 - kViewSize.width / 2, kViewY);
+    resultView->setDirection(eng::ScrollViewDirection::VERTICAL);
+    resultView->setTouchEnabled(false);
+    resultView->setDelegate(this);
+    addChild(resultView, 1);
+}
+
+void GameState_Game_End::GotoMainMenu(eng::Ref*) {
+    playEffect(SND_CLICK);
+    if (CGameScene* menu = CGameScene::create(GS_MAIN_MENU)) eng::Director::shared().replaceScene(menu);
+    CCTotalManager::shared()->liveRun = nullptr;
+}
+
+void GameState_Game_End::GotoVS(eng::Ref* sender) {
+    playEffect(SND_CLICK);
+    if (CGameLayer* run = CCTotalManager::shared()->liveRun) run->gameLose(sender);
+}
+
+void GameState_Game_End::RestartRun(eng::Ref* sender) {
+    if (CGameLayer* run = CCTotalManager::shared()->liveRun) {
+        run->restartGame(sender);
+        return;
+    }
+    if (CGameScene* scene = CGameScene::create(GS_RUN)) eng::Director::shared().replaceScene(scene);
+}
+
+void GameState_Game_End::lvUpLayerRemove(eng::Ref*) {
+    playEffect(SND_CONFIRM);
+    removeChildByTag(TAG_LEVEL_UP, true);
+    CCTotalManager* total = CCTotalManager::shared();
+    stuAppSave_tag& save = total->appSave;
+    total->levelAtRunStart = save.level;
+    const int32_t reward = kGoldPerLevel * save.level;
+    addTo(save.gold, reward);
+    addTo(save.stats[STAT_TOTAL_GOLD], reward);
+    addTo(save.diamonds, 1);
+    if (!total->SaveDataData(SAVE_PROFILE)) eng::log("result: the profile could not be saved");
+}
