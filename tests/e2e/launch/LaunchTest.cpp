@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -75,4 +76,18 @@ TEST(Launch, LogosOnWhiteThenTheFadeThenTheTitle) {
     eng::Color4B sky = title.frame.pixel(20, 300);
     EXPECT_GT(sky.b, sky.r + 40) << "the title's sky is blue";
     EXPECT_GT(inked(title.frame), 0.9);
+
+    // The title figure moves: a frame a third of a second earlier differs around it.
+    KwedRun earlier = runKwed(380, "title-earlier");
+    ASSERT_EQ(earlier.exitCode, 0);
+    long changed = 0;
+    for (int y = 120; y < 360; y += 2)
+        for (int x = 150; x < 650; x += 2) {
+            eng::Color4B a = earlier.frame.pixel(x, y), b = title.frame.pixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) ++changed;
+        }
+    EXPECT_GT(changed, 100) << "the title animates";
+    // Nothing moves in the sky's far corner.
+    eng::Color4B c1 = earlier.frame.pixel(5, 475), c2 = title.frame.pixel(5, 475);
+    EXPECT_EQ(c1.b, c2.b);
 }
