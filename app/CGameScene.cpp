@@ -7,6 +7,7 @@
 #include "core/CCTotalManager.h"
 #include "engine/Log.h"
 #include "run/CGameLayer.h"
+#include "run/GameState_Game_Teach.h"
 #include "menus/CGameState_MainMenu.h"
 #include "menus/GameState_DialogBox.h"
 
@@ -53,6 +54,7 @@ bool CGameScene::init(GameStateType state) {
             if (!layer) eng::log("the run could not be built");
             break;
         case GS_TEACH:
+            layer = GameState_Game_Teach::create();
             break;
         case GS_HELP:
             layer = GameState_DialogBox::create(GS_HELP, 900, 26);

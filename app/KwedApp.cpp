@@ -29,6 +29,7 @@ bool KwedApp::startGame(const eng::AppOptions& options) {
     CCDefManager::shared();
     CCTotalManager::shared();
     GameHooks::connectProfile(options);
+    GameHooks::connectScreens();
 
     long seed = options.hasSeed ? static_cast<long>(options.seed) : static_cast<long>(time(nullptr));
     srand48(seed);

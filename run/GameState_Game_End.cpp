@@ -17,6 +17,7 @@
 #include "run/logic/LevelTable.h"
 #include "run/logic/WrapAdd.h"
 #include "toolkit/ButtonFactory.h"
+#include "toolkit/UiStyle.h"
 
 using namespace RunPanelParts;
 
@@ -37,8 +38,10 @@ const eng::Size kViewSize(526, 180);
 constexpr float kViewY = 154;
 constexpr float kRowStep = 30;
 constexpr float kValueOffset = 320;
-const eng::Color3B kNameColour(255, 255, 255);
-const eng::Color3B kValueColour(247, 223, 99);
+// The rows stand on the light panel: dark ink for the names and a deep amber for the values keep
+// them readable (white and pale yellow would vanish on it).
+const eng::Color3B kNameColour = UiStyle::kInk;
+const eng::Color3B kValueColour(176, 96, 16);
 constexpr int kGoldPerLevel = 50;
 }  // namespace
 
@@ -143,11 +146,14 @@ void GameState_Game_End::RestartRun(eng::Ref* sender) {
 
 void GameState_Game_End::lvUpLayerRemove(eng::Ref*) {
     playEffect(SND_CONFIRM);
-    removeChildByTag(TAG_LEVEL_UP, true);
     CCTotalManager* total = CCTotalManager::shared();
     stuAppSave_tag& save = total->appSave;
+    // The reward of the level the panel showed.
+    const auto* panel = dynamic_cast<GameState_LevelUp*>(getChildByTag(TAG_LEVEL_UP));
+    const int32_t level = panel ? panel->getLevel() : save.level;
+    removeChildByTag(TAG_LEVEL_UP, true);
     total->levelAtRunStart = save.level;
-    const int32_t reward = kGoldPerLevel * save.level;
+    const int32_t reward = kGoldPerLevel * level;
     addTo(save.gold, reward);
     addTo(save.stats[STAT_TOTAL_GOLD], reward);
     addTo(save.diamonds, 1);

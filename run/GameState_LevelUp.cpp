@@ -1,5 +1,8 @@
 #include "run/GameState_LevelUp.h"
 
+#include <cmath>
+#include <vector>
+
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
@@ -31,12 +34,14 @@ constexpr int kDiamondIcon = 5067;
 constexpr int kButtonFace = 5134;
 constexpr int kButtonLabel = 5241;
 constexpr int kGoldPerLevel = 50;
+constexpr float kIconGap = 6;
+constexpr float kTimesGap = 4;
+constexpr float kPartGap = 36;
 
-// A centred-strip number of the panel, anchored as asked.
-CDrawNumber* digits(int value, eng::Vec2 anchor, eng::Vec2 at) {
+// The level number: its digits centred on the point.
+CDrawNumber* digits(int value, eng::Vec2 at) {
     CDrawNumber* n = CDrawNumber::create(number(value), kDigits, 10, '0', CDrawNumber::ALIGN_CENTER);
     if (!n) return nullptr;
-    n->setAnchorPoint(anchor);
     n->setPosition(at);
     return n;
 }
@@ -78,28 +83,43 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
         word->setPosition(wordX, levelY);
         box->addChild(word);
     }
-    if (CDrawNumber* n = digits(level, eng::Vec2(0.5f, 0.5f), eng::Vec2(wordX + wholeWidth(word) + 10, levelY)))
+    if (CDrawNumber* n = digits(level, eng::Vec2(wordX + wholeWidth(word) + 10, levelY)))
         box->addChild(n);
 
-    // The reward line: gold, then the diamond.
+    // The reward line: the gold part (coin, "x", 50 x L), then the diamond part (diamond, "x", 1).
+    // The pieces stand side by side by their own widths and the line is centred on the panel, so
+    // a four-digit reward never runs into the diamond.
     const float rewardY = kMidY - 35;
-    auto rewardPart = [&](int iconId, float iconX, int value, eng::Vec2 anchor, float gap) {
-        eng::Sprite* icon = picture(iconId);
-        if (icon) {
-            icon->setPosition(iconX, rewardY);
-            box->addChild(icon);
+    std::vector<eng::Node*> pieces;
+    std::vector<float> gaps;  // after each piece
+    auto rewardPart = [&](int iconId, int value, float gapAfter) {
+        if (eng::Sprite* icon = picture(iconId)) {
+            pieces.push_back(icon);
+            gaps.push_back(kIconGap);
         }
-        const float timesX = iconX + wholeWidth(icon) + 10;
-        eng::Sprite* times = picture(kTimes);
-        if (times) {
-            times->setPosition(timesX, rewardY);
-            box->addChild(times);
+        if (eng::Sprite* times = picture(kTimes)) {
+            pieces.push_back(times);
+            gaps.push_back(kTimesGap);
         }
-        if (CDrawNumber* n = digits(value, anchor, eng::Vec2(timesX + wholeWidth(times) + gap, rewardY)))
-            box->addChild(n);
+        CDrawNumber* n = CDrawNumber::create(number(value), kDigits, 10, '0', CDrawNumber::ALIGN_LEFT);
+        if (n) {
+            pieces.push_back(n);
+            gaps.push_back(gapAfter);
+        }
     };
-    rewardPart(kGoldIcon, cx - 90, kGoldPerLevel * level, eng::Vec2(1, 0.5f), 20);
-    rewardPart(kDiamondIcon, cx + 30, 1, eng::Vec2(0.5f, 0.5f), 10);
+    rewardPart(kGoldIcon, kGoldPerLevel * level, kPartGap);
+    rewardPart(kDiamondIcon, 1, 0);
+    float width = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) width += pieces[i]->getContentSize().width + gaps[i];
+    float x = cx - width / 2;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        eng::Node* p = pieces[i];
+        // Pictures by their left edge's middle; digits are already centred on their origin's line.
+        p->setAnchorPoint(dynamic_cast<CDrawNumber*>(p) ? eng::Vec2(0, 0) : eng::Vec2(0, 0.5f));
+        p->setPosition(std::floor(x), rewardY);
+        box->addChild(p);
+        x += p->getContentSize().width + gaps[i];
+    }
 
     if (eng::Label* line = label(text(unsigned(kFirstLevelText + level)), UiStyle::kInk)) {
         line->setPosition(cx, kMidY - 80);

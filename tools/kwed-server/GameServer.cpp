@@ -1,5 +1,7 @@
 #include "tools/kwed-server/GameServer.h"
 
+#include "tools/kwed-server/ServerStateFile.h"
+
 #include <algorithm>
 #include <ctime>
 #include <limits>
@@ -29,43 +31,136 @@ int32_t GameServer::clock32() const {
                                                     : static_cast<int32_t>(t);
 }
 
+namespace {
+
+// The head fields a log line names; -1 where the body is too short to hold them.
+struct HeadForLog {
+    int32_t type = -1;
+    int32_t playerId = -1;
+};
+
+HeadForLog headOf(const std::vector<uint8_t>& body) {
+    HeadForLog head;
+    net::WireReader r(body);
+    int32_t v = 0;
+    if (r.getI32(v)) head.type = v;
+    if (r.getI32(v)) head.playerId = v;
+    return head;
+}
+
+int32_t replyTypeOf(const std::vector<uint8_t>& body) {
+    net::WireReader r(body);
+    int32_t type = -1;
+    return r.getI32(type) ? type : -1;
+}
+
+}  // namespace
+
 GameServerAnswer GameServer::handleHttp(const std::string& method, const std::string& path,
                                         const std::vector<uint8_t>& body) {
     GameServerAnswer answer;
-    if (path != net::kServerScriptPath) {
-        answer.status = 404;
-        return answer;
-    }
-    if (method != "POST") {
-        answer.status = 405;
-        return answer;
-    }
-    {
+    if (path != net::kServerScriptPath || method != "POST") {
+        // The path and method are the peer's text: the log line does not repeat them.
+        answer.status = path != net::kServerScriptPath ? 404 : 405;
         std::lock_guard<std::mutex> lock(mutex_);
-        net::WireReader r(body);
-        int32_t type = 0;
-        if (r.getI32(type)) {
-            auto it = scripted_.find(type);
-            if (it != scripted_.end() && !it->second.empty()) {
-                Scripted s = std::move(it->second.front());
-                it->second.pop_front();
-                received_.push_back(body);
-                answer.status = s.status;
-                answer.body = std::move(s.body);
-                return answer;
-            }
-        }
+        if (log_) log_(std::string(answer.status == 404 ? "request for another path" : "request not a POST") +
+                       ": HTTP " + std::to_string(answer.status));
+        return answer;
     }
-    answer.body = handle(body);
+    std::lock_guard<std::mutex> lock(mutex_);
+    const char* how = nullptr;
+    int32_t type = headOf(body).type;
+    auto it = scripted_.find(type);
+    if (it != scripted_.end() && !it->second.empty()) {
+        Scripted s = std::move(it->second.front());
+        it->second.pop_front();
+        remember(body);
+        answer.status = s.status;
+        answer.body = std::move(s.body);
+        how = "scripted";
+    } else {
+        answer = hostile::apply(hostile_, handleLocked(body));
+        if (hostile_ != HostileMode::None) how = hostile::name(hostile_);
+    }
+    if (log_) {
+        HeadForLog head = headOf(body);
+        std::string line = "request " + std::to_string(head.type) + " from player " + std::to_string(head.playerId) +
+                           " (" + std::to_string(body.size()) + " bytes): ";
+        if (answer.delivery == HttpDelivery::Never) line += "no answer";
+        else line += "reply " + std::to_string(replyTypeOf(answer.body)) + ", " + std::to_string(answer.body.size()) + " bytes";
+        if (answer.status != 200) line += ", HTTP " + std::to_string(answer.status);
+        if (answer.delivery == HttpDelivery::HalfBody) line += ", cut after half";
+        if (how) line += std::string(" [") + how + "]";
+        log_(line);
+    }
     return answer;
 }
 
 std::vector<uint8_t> GameServer::handle(const std::vector<uint8_t>& body) {
     std::lock_guard<std::mutex> lock(mutex_);
-    received_.push_back(body);
+    return handleLocked(body);
+}
+
+std::vector<uint8_t> GameServer::handleLocked(const std::vector<uint8_t>& body) {
+    remember(body);
     OnlineRequest request;
-    if (net::decodeRequest(body, request) != net::RequestStatus::Ok) return notice();
-    return dispatch(request);
+    std::vector<uint8_t> reply =
+        net::decodeRequest(body, request) == net::RequestStatus::Ok ? dispatch(request) : notice();
+    saveIfChanged();
+    return reply;
+}
+
+void GameServer::remember(const std::vector<uint8_t>& body) {
+    received_.push_back(body);
+    if (received_.size() > kReceivedKept) received_.pop_front();
+}
+
+void GameServer::setHostile(HostileMode mode) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    hostile_ = mode;
+}
+
+HostileMode GameServer::hostile() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return hostile_;
+}
+
+void GameServer::setLog(Log log) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    log_ = std::move(log);
+}
+
+bool GameServer::useStateFile(const std::string& path, std::string& error) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    GameServerModel loaded;
+    bool existed = false;
+    if (!server_state::load(path, loaded, existed, error)) return false;
+    model_ = std::move(loaded);
+    statePath_ = path;
+    // A missing file is written with the first change, not before.
+    (void)existed;
+    savedState_ = server_state::encode(model_);
+    stateWriteFailed_ = false;
+    return true;
+}
+
+bool GameServer::stateWriteFailed() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return stateWriteFailed_;
+}
+
+void GameServer::saveIfChanged() {
+    if (statePath_.empty()) return;
+    std::vector<uint8_t> now = server_state::encode(model_);
+    if (now == savedState_) return;
+    std::string error;
+    if (!server_state::writeAtomically(statePath_, now, error)) {
+        stateWriteFailed_ = true;
+        if (log_) log_("state not saved: " + error);
+        return;
+    }
+    stateWriteFailed_ = false;
+    savedState_ = std::move(now);
 }
 
 std::vector<uint8_t> GameServer::notice() const {
@@ -75,12 +170,12 @@ std::vector<uint8_t> GameServer::notice() const {
 }
 
 GameServer::Player* GameServer::find(int32_t id) {
-    auto it = players_.find(id);
-    return it == players_.end() ? nullptr : &it->second;
+    auto it = model_.players.find(id);
+    return it == model_.players.end() ? nullptr : &it->second;
 }
 
 GameServer::Match* GameServer::newestMatch(int32_t a, int32_t b) {
-    for (auto it = matches_.rbegin(); it != matches_.rend(); ++it)
+    for (auto it = model_.matches.rbegin(); it != model_.matches.rend(); ++it)
         if (pairOf(*it, a, b)) return &*it;
     return nullptr;
 }
@@ -93,16 +188,16 @@ GameServer::Match& GameServer::openOrNewMatch(int32_t requester, int32_t opponen
     fresh.side[0] = requester;
     fresh.side[1] = opponent;
     fresh.deadline = clock32() + kTurnSeconds;
-    matches_.push_back(fresh);
-    return matches_.back();
+    model_.matches.push_back(fresh);
+    return model_.matches.back();
 }
 
 stuOnlineMatchInfo_tag GameServer::matchView(const Match& match, int32_t requester) const {
     stuOnlineMatchInfo_tag v;
     int side = match.side[1] == requester ? 1 : 0;
     v.mySide = static_cast<uint8_t>(side);
-    auto opp = players_.find(match.side[1 - side]);
-    if (opp != players_.end()) {
+    auto opp = model_.players.find(match.side[1 - side]);
+    if (opp != model_.players.end()) {
         v.oppId = opp->second.id;
         net::setFieldText(v.oppName, opp->second.name);
         v.oppLevel = opp->second.level;
@@ -133,8 +228,8 @@ std::vector<uint8_t> GameServer::matchReply(int32_t type, const Match& match, in
 std::vector<stuOnlinePersonInfo_tag> GameServer::friendList(const Player& player) const {
     std::vector<stuOnlinePersonInfo_tag> list;
     for (int32_t id : player.friends) {
-        auto it = players_.find(id);
-        if (it == players_.end()) continue;
+        auto it = model_.players.find(id);
+        if (it == model_.players.end()) continue;
         stuOnlinePersonInfo_tag p;
         p.playerId = id;
         p.level = it->second.level;
@@ -147,10 +242,11 @@ std::vector<stuOnlinePersonInfo_tag> GameServer::friendList(const Player& player
 std::vector<uint8_t> GameServer::login(const OnlineRequest& request) {
     Player* me = request.playerId != 0 ? find(request.playerId) : nullptr;
     if (!me) {
+        if (model_.nextId == std::numeric_limits<int32_t>::max()) return notice();
         Player fresh;
-        fresh.id = nextId_++;
+        fresh.id = model_.nextId++;
         fresh.name = "P" + std::to_string(fresh.id);
-        me = &players_.emplace(fresh.id, fresh).first->second;
+        me = &model_.players.emplace(fresh.id, fresh).first->second;
     }
     me->level = request.level;
     me->role = request.role;
@@ -220,7 +316,7 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
     case REQ_MATCH_LIST:
         reply.type = RPL_MATCH_LIST;
         reply.serverTime = clock32();
-        for (const Match& m : matches_) {
+        for (const Match& m : model_.matches) {
             int side = 0;
             if (sideOf(m, me->id, side)) reply.matches.push_back(matchView(m, me->id));
         }
@@ -231,7 +327,7 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
     case REQ_QUICK_MATCH: {
         // The first other player without an undecided match with us, else the first other player.
         int32_t pick = 0;
-        for (const auto& [id, p] : players_) {
+        for (const auto& [id, p] : model_.players) {
             if (id == me->id) continue;
             Match* m = newestMatch(me->id, id);
             if (!m || m->result != MR_OPEN) { pick = id; break; }
@@ -254,7 +350,7 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
     case REQ_SEARCH_NAME:
         reply.type = RPL_PERSON;
         if (!request.text.empty()) {
-            for (const auto& [id, p] : players_) {
+            for (const auto& [id, p] : model_.players) {
                 if (p.name != request.text) continue;
                 reply.person.playerId = id;
                 reply.person.level = p.level;
@@ -342,7 +438,7 @@ std::vector<uint8_t> GameServer::openBox(Player& me, const OnlineRequest& reques
     // open, the newest decided one with a zero reward.
     Match* target = nullptr;
     Match* decided = nullptr;
-    for (auto it = matches_.rbegin(); it != matches_.rend(); ++it) {
+    for (auto it = model_.matches.rbegin(); it != model_.matches.rend(); ++it) {
         int side = 0;
         if (!pairOf(*it, me.id, request.targetId) || !sideOf(*it, me.id, side)) continue;
         if (it->result == MR_OPEN) continue;
@@ -385,11 +481,11 @@ std::vector<uint8_t> GameServer::rankLists(const Player& me) const {
         return out;
     };
     std::vector<const Player*> everyone;
-    for (const auto& entry : players_) everyone.push_back(&entry.second);
+    for (const auto& entry : model_.players) everyone.push_back(&entry.second);
     std::vector<const Player*> circle{&me};
     for (int32_t id : me.friends) {
-        auto it = players_.find(id);
-        if (it != players_.end()) circle.push_back(&it->second);
+        auto it = model_.players.find(id);
+        if (it != model_.players.end()) circle.push_back(&it->second);
     }
     OnlineReply reply;
     reply.type = RPL_RANK_LISTS;
@@ -408,32 +504,34 @@ void GameServer::scriptReply(int32_t requestType, std::vector<uint8_t> body, int
 
 std::vector<std::vector<uint8_t>> GameServer::received() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return received_;
+    return {received_.begin(), received_.end()};
 }
 
 int32_t GameServer::addPlayer(const std::string& name, int32_t level, int32_t role) {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (model_.nextId == std::numeric_limits<int32_t>::max()) return 0;
     Player p;
-    p.id = nextId_++;
+    p.id = model_.nextId++;
     p.name = net::cutUtf8(name, ONLINE_NAME_SIZE);
     p.level = level;
     p.role = role;
-    players_[p.id] = p;
+    model_.players[p.id] = p;
+    saveIfChanged();
     return p.id;
 }
 
 bool GameServer::hasPlayer(int32_t id) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return players_.count(id) != 0;
+    return model_.players.count(id) != 0;
 }
 
 GameServer::Player GameServer::player(int32_t id) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = players_.find(id);
-    return it == players_.end() ? Player() : it->second;
+    auto it = model_.players.find(id);
+    return it == model_.players.end() ? Player() : it->second;
 }
 
 std::vector<GameServer::Match> GameServer::matches() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return matches_;
+    return model_.matches;
 }

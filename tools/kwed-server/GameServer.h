@@ -1,7 +1,8 @@
 #pragma once
-// A game server that speaks the client's protocol from memory: players, names, friends, mail,
-// matches with their two halves and recorded runs, boxes, rank lists and the server clock. The
-// kwed-server tool serves it over HTTP for people; tests run it in process on a loopback port.
+// A game server that speaks the client's protocol: players, names, friends, mail, matches with their
+// two halves and recorded runs, boxes, rank lists and the server clock, in memory and, when asked, in
+// a state file. The kwed-server tool serves it over HTTP for people; tests run it in process on a
+// loopback port, honest or with hostile replies.
 //
 // Rules it decides: requests name only the opponent, so (requester, opponent) maps to the newest
 // match of the pair; a new match has the requester as side 0; a turn is accepted only from the side
@@ -20,11 +21,8 @@
 #include "net/OnlineReply.h"
 #include "net/OnlineRequest.h"
 #include "net/ServerAddress.h"
-
-struct GameServerAnswer {
-    int status = 200;
-    std::vector<uint8_t> body;
-};
+#include "tools/kwed-server/GameServerModel.h"
+#include "tools/kwed-server/HostileMode.h"
 
 class GameServer {
 public:
@@ -34,49 +32,42 @@ public:
     static constexpr int32_t kWinDiamonds = 1;
     static constexpr int32_t kLossGold = 30;
     static constexpr size_t kRankRows = 50;
+    static constexpr size_t kReceivedKept = 1000;
 
-    struct Player {
-        int32_t id = 0;
-        std::string name;
-        int32_t level = 1;
-        int32_t role = 0;
-        int32_t weaponId = 0;
-        int32_t headGearId = 0;
-        std::vector<int32_t> friends;
-        std::vector<stuOnlineMail_tag> mails;  // oldest first
-        int32_t bestScore = 0;
-        int64_t totalScore = 0;
-    };
-
-    struct RecordedRun {
-        bool present = false;
-        stuOnlineRunHead_tag head;
-        std::vector<stuOnlineMapInfo_tag> mapInfos;
-        std::vector<stuOnlineStateNode_tag> stateNodes;
-    };
-
-    struct Match {
-        int32_t side[2] = {0, 0};  // player ids
-        int32_t state = MS_SIDE0_NEW;
-        int32_t deadline = 0;
-        int32_t result = MR_OPEN;
-        int32_t side0Score1 = 0, side1Score1 = 0, side1Score2 = 0, side0Score2 = 0;
-        uint8_t boxOpened[2] = {0, 0};
-        RecordedRun runs[2];  // the fresh run of each half: side 0's, then side 1's
-    };
+    using Player = GameServerModel::Player;
+    using RecordedRun = GameServerModel::RecordedRun;
+    using Match = GameServerModel::Match;
+    using Log = std::function<void(const std::string& line)>;
 
     explicit GameServer(std::function<int64_t()> clock = {});
 
-    // One HTTP exchange: 404 for another path, 405 for another method, else the reply record.
+    // One HTTP exchange: 404 for another path, 405 for another method, else the reply record, in the
+    // hostile mode set. Safe to call from several threads at once.
     GameServerAnswer handleHttp(const std::string& method, const std::string& path,
                                 const std::vector<uint8_t>& body);
     // One request body in, one reply body out.
     std::vector<uint8_t> handle(const std::vector<uint8_t>& body);
 
+    // Every later reply is made hostile this way (HostileMode::None for honest replies).
+    void setHostile(HostileMode mode);
+    HostileMode hostile() const;
+    // One line for each request: its type, the player id, the reply type and size (never a name or
+    // a text). No log until set. The log runs under the server's lock: it must not call back.
+    void setLog(Log log);
+
+    // Keeps the state in the file at path: loads it now when it exists (an empty state when it does
+    // not) and writes it after every request that changed it. False, with the reason, when the file
+    // exists but is not a whole state file; the server then keeps its state in memory only.
+    [[nodiscard]] bool useStateFile(const std::string& path, std::string& error);
+    // Whether the last write of the state file failed.
+    bool stateWriteFailed() const;
+
     // ---- test hooks ----
     // The next request of this type is answered with these bytes and this status, whatever it asks.
     void scriptReply(int32_t requestType, std::vector<uint8_t> body, int status = 200);
+    // The latest request bodies (at most kReceivedKept), oldest first.
     std::vector<std::vector<uint8_t>> received() const;
+    // The new player's id; 0 when no id is left.
     int32_t addPlayer(const std::string& name, int32_t level = 1, int32_t role = 0);
     bool hasPlayer(int32_t id) const;
     Player player(int32_t id) const;
@@ -84,6 +75,8 @@ public:
     int64_t now() const { return clock_(); }
 
 private:
+    std::vector<uint8_t> handleLocked(const std::vector<uint8_t>& body);
+    void remember(const std::vector<uint8_t>& body);
     std::vector<uint8_t> dispatch(const OnlineRequest& request);
     std::vector<uint8_t> notice() const;
     Player* find(int32_t id);
@@ -99,6 +92,7 @@ private:
     std::vector<uint8_t> openBox(Player& me, const OnlineRequest& request);
     std::vector<uint8_t> rankLists(const Player& me) const;
     void decide(Match& match);
+    void saveIfChanged();
     int32_t clock32() const;
 
     struct Scripted {
@@ -108,9 +102,13 @@ private:
 
     std::function<int64_t()> clock_;
     mutable std::mutex mutex_;
-    std::map<int32_t, Player> players_;
-    std::vector<Match> matches_;  // oldest first
-    int32_t nextId_ = 1001;
+
+    GameServerModel model_;
+    HostileMode hostile_ = HostileMode::None;
+    Log log_;
+    std::string statePath_;
+    std::vector<uint8_t> savedState_;
+    bool stateWriteFailed_ = false;
     std::map<int32_t, std::deque<Scripted>> scripted_;
-    std::vector<std::vector<uint8_t>> received_;
+    std::deque<std::vector<uint8_t>> received_;  // the latest kReceivedKept
 };

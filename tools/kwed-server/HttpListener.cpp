@@ -2,10 +2,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -45,15 +47,21 @@ const char* reason(int status) {
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 413: return "Payload Too Large";
+    case 503: return "Service Unavailable";
     default: return status >= 500 ? "Server Error" : "Status";
     }
 }
 
-void answer(int fd, int status, const std::vector<uint8_t>& body) {
+constexpr int kAcceptPollMs = 100;
+
+// The status line, the headers announcing the whole body, and the body (or half of it).
+void answer(int fd, int status, const std::vector<uint8_t>& body, HttpDelivery delivery) {
     std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
                        "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
                        std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
-    if (sendAll(fd, head.data(), head.size()) && !body.empty()) sendAll(fd, body.data(), body.size());
+    size_t sent = delivery == HttpDelivery::HalfBody ? body.size() / 2 : body.size();
+    if (sendAll(fd, head.data(), head.size()) && sent > 0) sendAll(fd, body.data(), sent);
+    ::shutdown(fd, SHUT_WR);
 }
 
 }  // namespace
@@ -70,15 +78,15 @@ bool HttpListener::bind(const std::string& host, uint16_t port) {
         std::fprintf(stderr, "not an IPv4 address: %s\n", host.c_str());
         return false;
     }
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listenFd_ < 0) {
         std::perror("socket");
         return false;
     }
     int yes = 1;
     ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0) {
-        std::perror("bind");
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 64) != 0) {
+        std::fprintf(stderr, "cannot listen on %s:%u: %s\n", host.c_str(), port, std::strerror(errno));
         ::close(listenFd_);
         listenFd_ = -1;
         return false;
@@ -94,28 +102,88 @@ void HttpListener::stop() {
     if (listenFd_ >= 0) ::shutdown(listenFd_, SHUT_RDWR);
 }
 
+void HttpListener::reapFinished() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = connections_.begin(); it != connections_.end();) {
+        if (it->done) {
+            it->thread.join();
+            it = connections_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void HttpListener::run() {
     while (!stopping_ && listenFd_ >= 0) {
-        int fd = ::accept(listenFd_, nullptr, nullptr);
+        pollfd p{listenFd_, POLLIN, 0};
+        int ready = ::poll(&p, 1, kAcceptPollMs);
+        reapFinished();
+        if (ready <= 0) {
+            if (ready < 0 && errno != EINTR) break;
+            continue;
+        }
+        int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) {
-            if (errno == EINTR && !stopping_) continue;
+            if (errno == EINTR || errno == ECONNABORTED || errno == EAGAIN) continue;
+            if (!stopping_) std::perror("accept");
             break;
         }
         timeval tv{kReceiveTimeoutSeconds, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        serve(fd);
-        ::close(fd);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (connections_.size() >= kMaxConnections) {
+            answer(fd, 503, {}, HttpDelivery::Whole);
+            ::close(fd);
+            continue;
+        }
+        Connection& c = connections_.emplace_back();
+        c.fd = fd;
+        c.thread = std::thread([this, &c] { serve(c); });
+    }
+    // Wake every connection (a silent one included) and wait for them.
+    std::list<Connection> open;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (Connection& c : connections_)
+            if (!c.done) ::shutdown(c.fd, SHUT_RDWR);
+        open.splice(open.end(), connections_);
+    }
+    for (Connection& c : open) c.thread.join();
+}
+
+void HttpListener::waitSilently(int fd) {
+    // Until the peer gives up or the server stops; what the peer sends meanwhile is dropped.
+    char buf[512];
+    while (!stopping_) {
+        pollfd p{fd, POLLIN, 0};
+        int ready = ::poll(&p, 1, kAcceptPollMs);
+        if (ready < 0 && errno != EINTR) return;
+        if (ready > 0) {
+            ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return;
+        }
     }
 }
 
-void HttpListener::serve(int fd) {
+void HttpListener::serve(Connection& connection) {
+    const int fd = connection.fd;
+    handleOne(fd);
+    // Closed under the lock so that run() never shuts down a number already given to another socket.
+    std::lock_guard<std::mutex> lock(mutex_);
+    ::close(fd);
+    connection.done = true;
+}
+
+void HttpListener::handleOne(int fd) {
     std::string head;
     std::vector<uint8_t> body;
     char buf[4096];
     size_t end = std::string::npos;
     while ((end = head.find("\r\n\r\n")) == std::string::npos) {
-        if (head.size() > kMaxHeaderBytes) return answer(fd, 400, {});
+        if (head.size() > kMaxHeaderBytes) return answer(fd, 400, {}, HttpDelivery::Whole);
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
         head.append(buf, static_cast<size_t>(n));
     }
@@ -126,7 +194,7 @@ void HttpListener::serve(int fd) {
     std::string requestLine = head.substr(0, lineEnd);
     size_t s1 = requestLine.find(' ');
     size_t s2 = s1 == std::string::npos ? std::string::npos : requestLine.find(' ', s1 + 1);
-    if (s2 == std::string::npos) return answer(fd, 400, {});
+    if (s2 == std::string::npos) return answer(fd, 400, {}, HttpDelivery::Whole);
     std::string method = requestLine.substr(0, s1);
     std::string path = requestLine.substr(s1 + 1, s2 - s1 - 1);
 
@@ -144,23 +212,27 @@ void HttpListener::serve(int fd) {
         std::string value = trim(line.substr(colon + 1));
         if (name == "content-length") {
             if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos)
-                return answer(fd, 400, {});
+                return answer(fd, 400, {}, HttpDelivery::Whole);
             length = std::stoul(value);
+        } else if (name == "transfer-encoding") {
+            return answer(fd, 400, {}, HttpDelivery::Whole);  // bodies come with a length only
         } else if (name == "expect" && lower(value) == "100-continue") {
             expectContinue = true;
         }
     }
-    if (length > kMaxBodyBytes) return answer(fd, 413, {});
+    if (length > kMaxBodyBytes) return answer(fd, 413, {}, HttpDelivery::Whole);
     if (expectContinue && body.size() < length) {
         static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
         if (!sendAll(fd, kContinue, sizeof kContinue - 1)) return;
     }
     while (body.size() < length) {
         ssize_t n = ::recv(fd, buf, std::min(sizeof buf, length - body.size()), 0);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
         body.insert(body.end(), buf, buf + n);
     }
     body.resize(length);
     GameServerAnswer a = handler_(method, path, body);
-    answer(fd, a.status, a.body);
+    if (a.delivery == HttpDelivery::Never) return waitSilently(fd);
+    answer(fd, a.status, a.body, a.delivery);
 }

@@ -1,13 +1,18 @@
 #pragma once
-// A small blocking HTTP/1.1 listener for the kwed-server tool: one connection at a time, the request
-// line, the headers and exactly Content-Length body bytes ("100 Continue" answered when asked),
-// one answer, then the connection is closed.
+// A small HTTP/1.1 listener for the game server: each connection is served on its own thread (at
+// most kMaxConnections at once; more are answered 503). A connection carries one request: the
+// request line, the headers and exactly Content-Length body bytes ("100 Continue" answered when
+// asked), then one answer, delivered as the handler says, and the connection is closed.
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "tools/kwed-server/GameServer.h"
+#include "tools/kwed-server/HostileMode.h"
 
 class HttpListener {
 public:
@@ -16,6 +21,7 @@ public:
     static constexpr size_t kMaxHeaderBytes = 16 * 1024;
     static constexpr size_t kMaxBodyBytes = 8 * 1024 * 1024;
     static constexpr int kReceiveTimeoutSeconds = 10;
+    static constexpr size_t kMaxConnections = 64;
 
     explicit HttpListener(Handler handler) : handler_(std::move(handler)) {}
     ~HttpListener();
@@ -25,15 +31,27 @@ public:
     // Binds an IPv4 address (port 0 picks a free one); false with the reason on stderr.
     [[nodiscard]] bool bind(const std::string& host, uint16_t port);
     uint16_t port() const { return port_; }
-    // Serves until stop() is called from another thread or a signal interrupts accept.
+    // Serves until stop(); then ends the open connections and waits for their threads.
     void run();
+    // Makes run() return soon. Safe from another thread and from a signal handler.
     void stop();
 
 private:
-    void serve(int fd);
+    struct Connection {
+        int fd = -1;
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
+
+    void serve(Connection& connection);
+    void handleOne(int fd);
+    void reapFinished();
+    void waitSilently(int fd);
 
     Handler handler_;
     int listenFd_ = -1;
     uint16_t port_ = 0;
-    volatile bool stopping_ = false;
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    std::list<Connection> connections_;  // guarded by mutex_
 };

@@ -1,16 +1,26 @@
-// kwed-server: the game server for local play and testing, in memory.
-//   kwed-server [--listen HOST:PORT] [--player NAME]...
-// Then start the game with --server HOST:PORT.
+// kwed-server: the game server for local play and testing.
+//   kwed-server [--host ADDR] [--port N] [--state FILE] [--hostile MODE] [--player NAME]...
+// Then start the game with --server ADDR:N.
+#include <arpa/inet.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "net/ServerAddress.h"
 #include "tools/kwed-server/GameServer.h"
+#include "tools/kwed-server/HostileMode.h"
 #include "tools/kwed-server/HttpListener.h"
 
 namespace {
+
+constexpr const char* kDefaultHost = "127.0.0.1";
+constexpr int kDefaultPort = 8080;
 
 HttpListener* g_listener = nullptr;
 
@@ -18,45 +28,106 @@ void onSignal(int) {
     if (g_listener) g_listener->stop();
 }
 
-int usage() {
-    std::fprintf(stderr, "usage: kwed-server [--listen HOST:PORT] [--player NAME]...\n"
-                         "  --listen   IPv4 address and port to serve on (default 127.0.0.1:8080)\n"
-                         "  --player   add a player of that name, for quick matches\n");
+void printUsage(FILE* to) {
+    std::fprintf(to,
+                 "usage: kwed-server [--host ADDR] [--port N] [--state FILE] [--hostile MODE] [--player NAME]...\n"
+                 "  --host ADDR     IPv4 address to listen on (default %s)\n"
+                 "  --port N        port to listen on, 0 for any free one (default %d)\n"
+                 "  --state FILE    load the state from FILE at start and write it there after each change\n"
+                 "  --hostile MODE  answer every request in a hostile way, for testing clients:\n%s"
+                 "  --player NAME   add a player of that name, for quick matches\n"
+                 "  --help          this text\n"
+                 "Then start the game with --server ADDR:PORT.\n",
+                 kDefaultHost, kDefaultPort, hostile::describeAll().c_str());
+}
+
+int usageError(const std::string& why) {
+    std::fprintf(stderr, "kwed-server: %s\n", why.c_str());
+    printUsage(stderr);
     return 2;
+}
+
+bool parsePort(const char* text, int& port) {
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || v < 0 || v > 65535) return false;
+    port = static_cast<int>(v);
+    return true;
+}
+
+bool isLoopback(const std::string& host) {
+    in_addr a{};
+    return ::inet_pton(AF_INET, host.c_str(), &a) == 1 && (ntohl(a.s_addr) >> 24) == 127;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    net::ServerAddress listen;
-    listen.port = 8080;
-    GameServer server;
+    std::string host = kDefaultHost;
+    int port = kDefaultPort;
+    std::string statePath;
+    HostileMode mode = HostileMode::None;
+    std::vector<std::string> players;
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--listen" && i + 1 < argc) {
-            if (!net::parseServerAddress(argv[++i], listen)) return usage();
-        } else if (arg == "--player" && i + 1 < argc) {
-            const char* name = argv[++i];
-            int32_t id = server.addPlayer(name);
-            std::printf("player %d: %s\n", id, name);
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            printUsage(stdout);
+            return 0;
+        } else if (arg == "--host" && hasValue) {
+            host = argv[++i];
+        } else if (arg == "--port" && hasValue) {
+            if (!parsePort(argv[++i], port)) return usageError(std::string("not a port: ") + argv[i]);
+        } else if (arg == "--state" && hasValue) {
+            statePath = argv[++i];
+        } else if (arg == "--hostile" && hasValue) {
+            auto parsed = hostile::parse(argv[++i]);
+            if (!parsed) return usageError(std::string("no hostile mode ") + argv[i]);
+            mode = *parsed;
+        } else if (arg == "--player" && hasValue) {
+            players.emplace_back(argv[++i]);
         } else {
-            return usage();
+            return usageError("unknown or incomplete option " + arg);
         }
     }
+
+    GameServer server;
+    static std::mutex logMutex;
+    server.setLog([](const std::string& line) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        std::fprintf(stderr, "%s\n", line.c_str());
+    });
+    if (!statePath.empty()) {
+        std::string error;
+        if (!server.useStateFile(statePath, error)) {
+            std::fprintf(stderr, "kwed-server: state file %s refused: %s\n", statePath.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    for (const std::string& name : players) {
+        int32_t id = server.addPlayer(name);
+        std::printf("player %d: %s\n", id, name.c_str());
+    }
+    server.setHostile(mode);
+
     HttpListener listener([&server](const std::string& method, const std::string& path,
                                     const std::vector<uint8_t>& body) {
         return server.handleHttp(method, path, body);
     });
-    if (!listener.bind(listen.host, static_cast<uint16_t>(listen.port))) return 1;
+    if (!listener.bind(host, static_cast<uint16_t>(port))) return 1;
     g_listener = &listener;
     struct sigaction sa {};
     sa.sa_handler = onSignal;
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
-    std::printf("kwed-server on http://%s:%u%s\n", listen.host.c_str(), listener.port(),
-                net::kServerScriptPath);
+    std::printf("kwed-server on http://%s:%u%s\n", host.c_str(), listener.port(), net::kServerScriptPath);
+    if (mode != HostileMode::None) std::printf("hostile replies: %s\n", hostile::name(mode));
+    if (!isLoopback(host))
+        std::printf("warning: the protocol has no login check; any peer that reaches %s can act as any player\n",
+                    host.c_str());
     std::fflush(stdout);
     listener.run();
     g_listener = nullptr;
-    return 0;
+    return server.stateWriteFailed() ? 1 : 0;
 }

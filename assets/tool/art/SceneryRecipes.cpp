@@ -177,9 +177,37 @@ void clouds(ArtCanvas& c, double y, int count, const Rgba& col, unsigned seed)
     }
 }
 
-// sky STAGE: the backdrop stretched over the screen.
+// The calm evening sky behind the menus and the text pages: deep enough that white and gold words
+// read on it, with a faint moon, a few stars, thin clouds and dark hills along the bottom.
+void eveningSky(ArtCanvas& c)
+{
+    const double w = c.width(), h = c.height();
+    c.gradientRound(0, 0, w, h, 0, hex(0x182a55), hex(0x35508a));
+    // a low warm glow along the horizon, fading upwards
+    cairo_pattern_t* glow = cairo_pattern_create_linear(0, h * 0.55, 0, h);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 0.96, 0.62, 0.45, 0);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.96, 0.62, 0.45, 0.22);
+    cairo_rectangle(c.cr(), 0, h * 0.55, w, h * 0.45);
+    cairo_set_source(c.cr(), glow);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(glow);
+    Dice d(17);
+    for (int i = 0; i < 45; ++i) c.circle(w * d.next(), h * 0.55 * d.next(), 0.8 + 1.2 * d.next(), hex(0xfff6dc, 0.25 + 0.3 * d.next()));
+    c.circle(w * 0.86, h * 0.17, h * 0.085, hex(0xfff0c0, 0.10));
+    c.circle(w * 0.86, h * 0.17, h * 0.06, hex(0xfff3cf, 0.38));
+    clouds(c, h * 0.12, 4, hex(0xb8c6ea, 0.10), 3);
+    clouds(c, h * 0.48, 3, hex(0xc9b6da, 0.08), 9);
+    mountains(c, h * 1.02, h * 0.12, 5, hex(0x15234a, 0.85), 21, false);
+    mountains(c, h * 1.04, h * 0.07, 7, hex(0x0f1a3a, 0.9), 5, false);
+}
+
+// sky STAGE: the backdrop stretched over the screen; "sky evening" is the menus' backdrop.
 bool sky(ArtCanvas& c, const RecipeArgs& a)
 {
+    if (a.str(0) == "evening") {
+        eveningSky(c);
+        return true;
+    }
     const int t = a.integer(0, 0);
     const Theme& th = theme(t);
     c.gradientRound(0, 0, c.width(), c.height(), 0, th.skyTop, th.skyBottom);

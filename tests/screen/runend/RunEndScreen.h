@@ -26,7 +26,10 @@
 #include "net/OnlineTransport.h"
 #include "run/CGameLayer.h"
 #include "run/CGamePlayer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "toolkit/CCMyMenu.h"
+#include "toolkit/CDrawNumber.h"
 #include "track/CMyMapLayer.h"
 
 namespace runendtest {
@@ -144,6 +147,27 @@ std::vector<T*> all(eng::Node* root) {
     collect(root, out);
     return out;
 }
+// The characters a number node shows, read back from the strip cells of its glyphs: a digit for
+// a cell of a '0'-based ten-cell strip; other children (icons) are skipped.
+inline std::string digitsShown(CDrawNumber* number, int strip) {
+    if (!number) return "<none>";
+    CDrawNumber* reference = CDrawNumber::create("0123456789", strip, 10, '0', CDrawNumber::ALIGN_LEFT);
+    auto frameOf = [](eng::Node* node) -> eng::SpriteFrame* {
+        eng::Sprite* sprite = dynamic_cast<eng::Sprite*>(node);
+        return sprite ? sprite->displayFrame() : nullptr;
+    };
+    auto same = [](eng::SpriteFrame* a, eng::SpriteFrame* b) {
+        return a && b && a->getTexture() == b->getTexture() && a->getRect() == b->getRect();
+    };
+    std::string shown;
+    for (eng::Node* glyph : number->getChildren()) {
+        eng::SpriteFrame* frame = frameOf(glyph);
+        for (size_t d = 0; d < reference->getChildrenCount(); ++d)
+            if (same(frame, frameOf(reference->getChildren()[d]))) shown += static_cast<char>('0' + d);
+    }
+    return shown;
+}
+
 inline std::vector<std::string> labelTexts(eng::Node* root) {
     std::vector<std::string> texts;
     for (eng::Label* label : all<eng::Label>(root)) texts.push_back(label->getString());

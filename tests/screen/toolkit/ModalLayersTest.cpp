@@ -208,4 +208,32 @@ TEST_F(ModalLayersTest, ServerClientSeamUsesTheseLayers) {
     EXPECT_FALSE(ui.isMessageOpen());
 }
 
+TEST_F(ModalLayersTest, OverlaysTakeTouchesBeforeTheConfirmDialog) {
+    // A swallowing handler at the confirm dialog's priority, registered after the overlays.
+    ASSERT_TRUE(CCLayer_Wait::ShowWait());
+    ASSERT_TRUE(CCLayer_Dialog::ShowDialog(MSG_NOTICE));
+    EXPECT_FALSE(CCLayer_Wait::ShowWait());
+    EXPECT_FALSE(CCLayer_Dialog::ShowDialog(MSG_NOTICE2));
+    harness().step();
+    EXPECT_EQ(overlaysOnScene(scene()), 2);  // one of each
+    EXPECT_EQ(CCLayer_Wait::shown()->getPriority(), CCLayer_Wait::kPriority);
+    EXPECT_EQ(CCLayer_Dialog::shown()->getPriority(), CCLayer_Dialog::kPriority);
+    EXPECT_EQ(CCLayer_Wait::kPriority, -1000);
+    EXPECT_EQ(CCLayer_Dialog::kPriority, -1000);
+    TouchProbe* confirm = TouchProbe::create(-129);
+    scene()->addChild(confirm, 10);
+    harness().step();
+
+    harness().tap(Vec2(400, 240));  // closes the message box
+    harness().step();
+    EXPECT_FALSE(CCLayer_Dialog::IsShow());
+    EXPECT_TRUE(CCLayer_Wait::IsShow());
+    harness().tap(Vec2(400, 240));  // the waiting layer takes it
+    EXPECT_EQ(confirm->began, 0);
+    ASSERT_TRUE(CCLayer_Wait::HideWait());
+    harness().step();
+    harness().tap(Vec2(400, 240));
+    EXPECT_EQ(confirm->began, 1);
+}
+
 }  // namespace

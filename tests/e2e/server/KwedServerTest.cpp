@@ -1,0 +1,248 @@
+// The built kwed-server program: its options, its request log, its state file across a restart and
+// its hostile replies, driven over a socket as the game would.
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "net/OnlineReply.h"
+#include "net/OnlineRequest.h"
+#include "net/ServerAddress.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kProgram = std::string(KWED_BINARY_DIR) + "/tools/kwed-server";
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program run to its end; its exit code and what it printed.
+struct Finished {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+class ServerProgram {
+public:
+    explicit ServerProgram(fs::path dir) : dir_(std::move(dir)) {}
+    ~ServerProgram() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // Starts the program with args, its output going to files in dir.
+    bool start(const std::vector<std::string>& args) {
+        std::vector<std::string> all = {kProgram};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, (dir_ / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&files, 2, (dir_ / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int rc = posix_spawn(&pid_, kProgram.c_str(), &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        return rc == 0;
+    }
+    // Waits (at most 5 s) for the address line; the port served, or 0.
+    uint16_t port() {
+        static const std::regex line("kwed-server on http://127\\.0\\.0\\.1:([0-9]+)/");
+        for (int i = 0; i < 500; ++i) {
+            std::smatch m;
+            std::string out = slurp(dir_ / "out.txt");
+            if (std::regex_search(out, m, line)) return static_cast<uint16_t>(std::stoi(m[1]));
+            if (finishedEarly()) return 0;
+            ::usleep(10000);
+        }
+        return 0;
+    }
+    // Sends signal (none: just waits) and collects the end.
+    Finished finish(int signal = 0) {
+        Finished f;
+        if (pid_ <= 0) return f;
+        if (signal) ::kill(pid_, signal);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        f.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        f.out = slurp(dir_ / "out.txt");
+        f.err = slurp(dir_ / "err.txt");
+        return f;
+    }
+
+private:
+    bool finishedEarly() {
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        pid_ = -1;
+        return true;
+    }
+    fs::path dir_;
+    pid_t pid_ = -1;
+};
+
+// One POST of a request record; the HTTP status and the reply body.
+std::pair<int, std::vector<uint8_t>> post(uint16_t port, const OnlineRequest& request) {
+    const std::vector<uint8_t> body = net::encodeRequest(request);
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval tv{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return {0, {}};
+    }
+    std::string all = std::string("POST ") + net::kServerScriptPath + " HTTP/1.1\r\nContent-Length: " +
+                      std::to_string(body.size()) + "\r\n\r\n" + std::string(body.begin(), body.end());
+    ::send(fd, all.data(), all.size(), MSG_NOSIGNAL);
+    std::string reply;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) reply.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    size_t at = reply.find("\r\n\r\n");
+    if (reply.size() < 12 || at == std::string::npos) return {0, {}};
+    return {std::stoi(reply.substr(9, 3)), std::vector<uint8_t>(reply.begin() + static_cast<long>(at) + 4, reply.end())};
+}
+
+class KwedServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(kProgram)) << kProgram << " is not built";
+        dir = fs::temp_directory_path() / ("kwed-server-e2e-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Finished runToEnd(const std::vector<std::string>& args) {
+        ServerProgram p(dir);
+        EXPECT_TRUE(p.start(args));
+        return p.finish();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(KwedServer, OptionsAndTheirRefusals) {
+    Finished help = runToEnd({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* word : {"--host ADDR", "--port N", "--state FILE", "--hostile MODE", "--player NAME", "none",
+                             "short", "truncated", "negative", "huge", "unterminated", "unknown", "http500", "cut",
+                             "silence"})
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case refused[] = {
+        {{"--listen", "127.0.0.1:9"}, "unknown or incomplete option --listen"},
+        {{"--port", "65536"}, "not a port"},
+        {{"--port", "12x"}, "not a port"},
+        {{"--hostile", "rude"}, "no hostile mode rude"},
+        {{"--state"}, "unknown or incomplete option --state"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.says);
+        Finished f = runToEnd(c.args);
+        EXPECT_EQ(f.exitCode, 2);
+        EXPECT_NE(f.err.find(c.says), std::string::npos) << f.err;
+    }
+    Finished badHost = runToEnd({"--host", "no-such-host", "--port", "0"});
+    EXPECT_EQ(badHost.exitCode, 1);
+}
+
+TEST_F(KwedServer, StateSurvivesARestartAndABrokenFileIsRefused) {
+    const std::string state = (dir / "state.bin").string();
+    int32_t id = 0;
+    {
+        ServerProgram server(dir);
+        ASSERT_TRUE(server.start({"--port", "0", "--state", state}));
+        uint16_t port = server.port();
+        ASSERT_NE(port, 0);
+        auto [status, body] = post(port, net::makeRequest(REQ_LOGIN, 0));
+        ASSERT_EQ(status, 200);
+        OnlineReply login;
+        ASSERT_EQ(net::decodeReply(body, login), net::ReplyStatus::Ok);
+        ASSERT_EQ(login.type, RPL_LOGIN);
+        id = login.playerId;
+        OnlineRequest mail = net::makeRequest(REQ_SEND_MAIL, id, id);
+        mail.text = "note to self";
+        post(port, mail);
+        Finished f = server.finish(SIGTERM);
+        EXPECT_EQ(f.exitCode, 0);
+        EXPECT_NE(f.err.find("request 1 from player 0 (28 bytes): reply 7, 44 bytes"), std::string::npos) << f.err;
+        EXPECT_NE(f.err.find("request 9 from player " + std::to_string(id)), std::string::npos) << f.err;
+        EXPECT_EQ(f.err.find("note to self"), std::string::npos) << "a mail text reached the log";
+    }
+    {
+        ServerProgram server(dir);
+        ASSERT_TRUE(server.start({"--port", "0", "--state", state}));
+        uint16_t port = server.port();
+        ASSERT_NE(port, 0);
+        OnlineReply box;
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_MAIL_BOX, id)).second, box), net::ReplyStatus::Ok);
+        ASSERT_EQ(box.type, RPL_MAIL_BOX) << "the player was not known after the restart";
+        ASSERT_EQ(box.mails.size(), 1u);
+        EXPECT_EQ(net::fieldText(box.mails[0].text), "note to self");
+        EXPECT_EQ(server.finish(SIGINT).exitCode, 0);
+    }
+    std::string bytes = slurp(state);
+    bytes.back() ^= 1;
+    std::ofstream(state, std::ios::binary | std::ios::trunc) << bytes;
+    Finished broken = runToEnd({"--port", "0", "--state", state});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.err.find("refused"), std::string::npos) << broken.err;
+    EXPECT_EQ(slurp(state), bytes) << "a refused state file was overwritten";
+}
+
+TEST_F(KwedServer, HostileModeFromTheCommandLine) {
+    struct Case {
+        const char* mode;
+        int status;
+        size_t bodySize;
+    };
+    const Case cases[] = {{"short", 200, 2}, {"truncated", 200, 43}, {"http500", 500, 44}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ServerProgram server(dir);
+        ASSERT_TRUE(server.start({"--port", "0", "--hostile", c.mode}));
+        uint16_t port = server.port();
+        ASSERT_NE(port, 0);
+        auto [status, body] = post(port, net::makeRequest(REQ_LOGIN, 0));
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(body.size(), c.bodySize);
+        Finished f = server.finish(SIGTERM);
+        EXPECT_EQ(f.exitCode, 0);
+        EXPECT_NE(f.out.find(std::string("hostile replies: ") + c.mode), std::string::npos);
+        EXPECT_NE(f.err.find(std::string("[") + c.mode + "]"), std::string::npos);
+    }
+}
+
+}  // namespace

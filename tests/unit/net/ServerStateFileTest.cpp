@@ -1,0 +1,217 @@
+// The game server's state file: what a restarted server finds again, and the files it refuses.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "WireBytes.h"
+#include "net/OnlineReply.h"
+#include "net/OnlineRequest.h"
+#include "tools/kwed-server/GameServer.h"
+#include "tools/kwed-server/ServerStateFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A body under a correct header, so that a test reaches the checks behind the checksum.
+std::vector<uint8_t> wrap(const std::vector<uint8_t>& body) {
+    uint32_t crc = static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), body.data(), static_cast<uInt>(body.size())));
+    WireBytes b;
+    for (char c : server_state::kMagic) b.u8(static_cast<uint8_t>(c));
+    return b.i32(server_state::kVersion).i32(static_cast<int64_t>(body.size())).i32(crc).bytes(body);
+}
+
+// One player with no friends or mail, as the file holds it.
+WireBytes& player(WireBytes& b, int32_t id, const std::string& name) {
+    b.i32(id).i32(static_cast<int64_t>(name.size())).text(name, name.size());
+    return b.i32(1).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);
+}
+
+WireBytes& emptyRun(WireBytes& b) { return b.u8(0).zeros(net::kRunHeadSize).i32(0).i32(0); }
+
+class ServerStateFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kwed-server-state-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = dir / "state.bin";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static OnlineReply ask(GameServer& s, OnlineRequest r) {
+        OnlineReply reply;
+        EXPECT_EQ(net::decodeReply(s.handle(net::encodeRequest(r)), reply), net::ReplyStatus::Ok);
+        return reply;
+    }
+
+    fs::path dir, path;
+};
+
+TEST_F(ServerStateFile, RestartedServerFindsItsStateAgain) {
+    std::string error;
+    int32_t ann = 0, ben = 0;
+    std::vector<uint8_t> written;
+    OnlineRequest run = net::makeRequest(REQ_UPLOAD_RUN, 0);
+    {
+        GameServer first{[] { return int64_t{5000}; }};
+        ASSERT_TRUE(first.useStateFile(path.string(), error)) << error;
+        ask(first, net::makeRequest(REQ_MATCH_LIST, 999));  // refused: changes nothing
+        EXPECT_FALSE(fs::exists(path)) << "nothing changed yet";
+        ann = ask(first, net::makeRequest(REQ_LOGIN, 0)).playerId;
+        ben = ask(first, net::makeRequest(REQ_LOGIN, 0)).playerId;
+        OnlineRequest name = net::makeRequest(REQ_SET_NAME, ben);
+        name.text = "Ben";
+        ask(first, name);
+        ask(first, net::makeRequest(REQ_ADD_FRIEND, ann, ben));
+        OnlineRequest mail = net::makeRequest(REQ_SEND_MAIL, ann, ben);
+        mail.text = "see you";
+        ask(first, mail);
+        ask(first, net::makeRequest(REQ_MATCH_PLAYER, ann, ben));
+        run.playerId = ann;
+        run.runHead = {ben, 2, 301, 402, 777, 3};
+        run.mapInfos = {{101, 1, 2, 24, 5, 6, 7, 150, 0, 9, 10}, {102, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0}};
+        run.stateNodes = {{1, 2, 3}};
+        ASSERT_EQ(ask(first, run).type, RPL_RUN_SAVED);
+        EXPECT_FALSE(first.stateWriteFailed());
+        written = readAll(path);
+    }
+    // No temporary file is left beside the state.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    GameServer second;
+    ASSERT_TRUE(second.useStateFile(path.string(), error)) << error;
+    EXPECT_EQ(second.player(ben).name, "Ben");
+    EXPECT_EQ(second.player(ann).friends, std::vector<int32_t>{ben});
+    ASSERT_EQ(second.player(ben).mails.size(), 1u);
+    EXPECT_EQ(net::fieldText(second.player(ben).mails[0].text), "see you");
+    EXPECT_EQ(second.player(ann).bestScore, 777);
+    ASSERT_EQ(second.matches().size(), 1u);
+    EXPECT_EQ(second.matches()[0].state, MS_SIDE1_REPLAY);
+    EXPECT_EQ(second.matches()[0].deadline, 5000 + GameServer::kTurnSeconds);
+    // B downloads A's half from the restarted server, byte for byte.
+    OnlineReply replay = ask(second, net::makeRequest(REQ_DOWNLOAD_RUN, ben, ann));
+    ASSERT_EQ(replay.type, RPL_RUN);
+    OnlineReply sent;
+    sent.type = RPL_RUN;
+    sent.runHead = run.runHead;
+    sent.runHead.playerId = ann;
+    sent.mapInfos = run.mapInfos;
+    sent.stateNodes = run.stateNodes;
+    EXPECT_EQ(net::encodeReply(replay), net::encodeReply(sent));
+    // New players do not take old ids; a request that changes nothing leaves the file alone.
+    EXPECT_GT(ask(second, net::makeRequest(REQ_LOGIN, 0)).playerId, ben);
+    written = readAll(path);
+    ask(second, net::makeRequest(REQ_MATCH_LIST, ann));
+    EXPECT_EQ(readAll(path), written);
+}
+
+TEST_F(ServerStateFile, BrokenFilesAreRefusedAndKept) {
+    std::vector<uint8_t> good;
+    {
+        std::string error;
+        GameServer s;
+        ASSERT_TRUE(s.useStateFile(path.string(), error));
+        s.addPlayer("Ann");
+        good = readAll(path);
+    }
+    ASSERT_GT(good.size(), 28u);
+    auto flipped = [&good](size_t at) {
+        std::vector<uint8_t> b = good;
+        b.at(at) ^= 0x40;
+        return b;
+    };
+    auto cut = [&good](size_t n) { return std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(n)); };
+    WireBytes twoPlayers;
+    twoPlayers.i32(1100).i32(2);
+    player(twoPlayers, 1001, "Ann");
+    player(twoPlayers, 1001, "Bob").i32(0);
+    WireBytes longName;
+    longName.i32(1100).i32(1);
+    player(longName, 1001, std::string(33, 'x')).i32(0);
+    WireBytes badState;
+    badState.i32(1100).i32(2);
+    player(badState, 1001, "Ann");
+    player(badState, 1002, "Bob").i32(1).i32(1001).i32(1002).i32(7).zeros(6 * 4).u8(0).u8(0);
+    emptyRun(emptyRun(badState));
+    WireBytes strangerFriend;
+    strangerFriend.i32(1100).i32(1).i32(1001).i32(3).text("Ann", 3).zeros(7 * 4).i32(1).i32(4242).i32(0).i32(0);
+    WireBytes idPastNext;
+    idPastNext.i32(1001).i32(1);
+    player(idPastNext, 1001, "Ann").i32(0);
+    WireBytes hugeCount;
+    hugeCount.i32(1100).i32(0x7fffffff);
+    WireBytes trailing;
+    trailing.i32(1100).i32(0).i32(0).u8(9);
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"cut inside the header", cut(10)},
+        {"cut inside the body", cut(good.size() - 1)},
+        {"not our magic", flipped(0)},
+        {"another version", flipped(8)},
+        {"a flipped body byte", flipped(good.size() - 3)},
+        {"one id twice", wrap(twoPlayers)},
+        {"a name past 32 bytes", wrap(longName)},
+        {"a match state of 7", wrap(badState)},
+        {"a friend nobody knows", wrap(strangerFriend)},
+        {"an id not below the next id", wrap(idPastNext)},
+        {"a count past the file", wrap(hugeCount)},
+        {"bytes after the end", wrap(trailing)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(path, c.bytes);
+        GameServer s;
+        s.addPlayer("Kept in memory");
+        std::string error;
+        EXPECT_FALSE(s.useStateFile(path.string(), error));
+        EXPECT_FALSE(error.empty());
+        // Refused means untouched: neither the file nor the server's state changed.
+        EXPECT_EQ(readAll(path), c.bytes);
+        s.addPlayer("Another");
+        EXPECT_EQ(readAll(path), c.bytes);
+        EXPECT_TRUE(s.hasPlayer(GameServerModel::kFirstPlayerId));
+    }
+    // The well-formed hand-made file is taken, so the cases above fail for their own fault.
+    WireBytes fine;
+    fine.i32(1100).i32(1);
+    player(fine, 1001, "Ann").i32(0);
+    writeAll(path, wrap(fine));
+    GameServer s;
+    std::string error;
+    EXPECT_TRUE(s.useStateFile(path.string(), error)) << error;
+    EXPECT_EQ(s.player(1001).name, "Ann");
+}
+
+TEST_F(ServerStateFile, FailedWriteIsReportedAndTheOldFileStays) {
+    std::string error;
+    GameServer s;
+    ASSERT_TRUE(s.useStateFile((dir / "missing-dir" / "state.bin").string(), error)) << error;
+    s.addPlayer("Ann");
+    EXPECT_TRUE(s.stateWriteFailed());
+    fs::create_directories(dir / "missing-dir");
+    s.addPlayer("Ben");
+    EXPECT_FALSE(s.stateWriteFailed());
+    EXPECT_TRUE(fs::exists(dir / "missing-dir" / "state.bin"));
+}
+
+}  // namespace
