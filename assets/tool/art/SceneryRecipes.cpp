@@ -231,6 +231,26 @@ bool sky(ArtCanvas& c, const RecipeArgs& a)
     return true;
 }
 
+// strip STAGE [sky|haze|mist]: a narrow colour strip that the run stretches over the whole width:
+// the stage's sky gradient, or a see-through haze of its far colour (or white mist) rising from
+// the bottom, so the pictures behind it still show.
+bool strip(ArtCanvas& c, const RecipeArgs& a)
+{
+    const Theme& th = theme(a.integer(0, 0));
+    const std::string kind = a.str(1, "sky");
+    const double w = c.width(), h = c.height();
+    if (kind == "sky") {
+        c.gradientRound(0, 0, w, h, 0, th.skyTop, th.skyBottom);
+    } else {
+        Rgba tint = kind == "mist" ? hex(0xffffff) : th.far;
+        Rgba clear = tint, bottom = tint;
+        clear.a = 0;
+        bottom.a = kind == "mist" ? 0.22 : 0.35;
+        c.gradientRound(0, h * 0.35, w, h * 0.65, 0, clear, bottom);
+    }
+    return true;
+}
+
 // layer STAGE KIND [SEED]: a wide layer with a transparent top: hills, mountains, palace, dunes,
 // ice, band (a top band of clouds or icicles), mist.
 bool layer(ArtCanvas& c, const RecipeArgs& a)
@@ -566,6 +586,7 @@ void addSceneryRecipes(RecipeBook& book)
 {
     book.add("ground", ground);
     book.add("sky", sky);
+    book.add("strip", strip);
     book.add("layer", layer);
     book.add("deco", deco);
     book.add("bridge", bridge);

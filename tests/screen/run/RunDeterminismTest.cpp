@@ -101,6 +101,10 @@ protected:
     // A single run from the game scene on seed, played by the autopilot until it dies or the
     // frames run out.
     Outcome play(long seed, int frames) {
+        // A run still ticking on the frame its scene is replaced would draw from the source after
+        // the seeding: take it off the stage first.
+        harness().show(eng::Scene::create());
+        harness().step();
         RandomSource::game().seed48(seed);
         CGameLayer* layer = startRun();
         Outcome out;

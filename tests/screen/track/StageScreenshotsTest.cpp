@@ -2,7 +2,7 @@
 // or a pit, coins, an item box and an enemy, and the runner standing on flat ground. The pictures
 // go to screenshots/stage-<n>.png of the build; under the runner's feet the track is drawn, just
 // above them it is not.
-#include <cmath>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,9 @@ using runtest::RunScreen;
 namespace {
 
 constexpr float kScreenWidth = 800.0f;
+constexpr float kScreenHeight = 480.0f;
+constexpr float kGrass = 12.0f;      // the drawn surface (a grass or snow band) may rise this far above the feet
+constexpr float kLookAbove = 40.0f;
 
 bool onScreen(float x, float margin = 0) { return x >= margin && x < kScreenWidth - margin; }
 
@@ -61,18 +64,16 @@ class StageScreenshots : public RunScreen {
 protected:
     // Plays runs on the stage (a new one after each death) until the scene is complete on a drawn
     // frame; false when it never is within the frames.
-    int seen[7] = {0,0,0,0,0,0,0};
     bool playToAFullScreen(int frames) {
         CGameLayer* layer = startRun();
         for (int f = 0; f < frames && layer; ++f) {
             {
                 Playback playback(harness());
-                for (; f < frames && !sceneOf(*layer).complete(); ++f) { Scene q = sceneOf(*layer); seen[0] += q.rampOrPit; seen[1] += q.coins; seen[2] += q.item; seen[3] += q.enemy; seen[4] += q.runnerOnFlat; seen[5] += q.item && q.enemy; seen[6] += q.item && q.enemy && q.runnerOnFlat;
-                    if (layer->runner->actionState == AS_DEAD) layer = startRun();
-                    else playback.frame(*layer);
+                for (; f < frames && !sceneOf(*layer).complete(); ++f) {
+                    if (layer->runner->actionState != AS_DEAD) playback.frame(*layer);
+                    else if (!(layer = startRun())) return false;
                 }
             }
-            std::printf("seen %d %d %d %d %d %d %d at f %d\n", seen[0], seen[1], seen[2], seen[3], seen[4], seen[5], seen[6], f);
             harness().step(1);  // drawn
             if (sceneOf(*layer).complete()) return true;
         }
@@ -106,14 +107,47 @@ protected:
 
 }  // namespace
 
-TEST_F(StageScreenshots, Search) {
-    for (int stage = 0; stage < 4; ++stage) for (long seed = 1; seed <= 12; ++seed) {
+// The seeds give each stage such a moment within a few runs.
+TEST_F(StageScreenshots, EachStageShowsARunOnItsGround) {
+    struct Case {
+        int stage;
+        int theme;
+        long seed;
+    };
+    const Case cases[] = {{0, THEME_0, kSeed}, {1, THEME_2, 9}, {2, THEME_1, 8}, {3, THEME_3, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage);
         stuAppSave_tag& save = profile().appSave;
-        save.currentStage = stage;
-        for (int s = 0; s < 4; ++s) save.stageOwned[s] = 1;
-        RandomSource::game().seed48(seed);
-        seen[6] = 0;
-        bool ok = playToAFullScreen(3000);
-        std::printf("RESULT stage %d seed %ld ok %d frames %d\n", stage, seed, ok, int(harness().framesRun()));
+        save.currentStage = c.stage;
+        for (int s = 0; s < 4; ++s) save.stageOwned[s] = s == 0 || s == c.stage;
+        RandomSource::game().seed48(c.seed);
+        ASSERT_TRUE(playToAFullScreen(20000));
+        CGameLayer* layer = run();
+        ASSERT_EQ(layer->stage, c.stage);
+        ASSERT_EQ(track().theme, c.theme);
+        screenshot("stage-" + std::to_string(c.stage));
+
+        // Where the track is drawn in the columns at the runner's feet: under them in every
+        // column, and its top (the least covered column's, past a flower or a lamp) no more than
+        // the grass's thickness above them.
+        eng::Image withTrack, withoutTrack;
+        frozenFrames(*layer, withTrack, withoutTrack);
+        ASSERT_FALSE(withTrack.empty());
+        const float feet = layer->runnerScreenY;
+        auto drawn = [&](float x, float y) {  // design points, y up
+            const int px = int(x * float(withTrack.width()) / kScreenWidth);
+            const int py = int((kScreenHeight - y) * float(withTrack.height()) / kScreenHeight);
+            return rgb(withTrack.pixel(px, py)) != rgb(withoutTrack.pixel(px, py));
+        };
+        float top = feet + kLookAbove;
+        for (float x = RUNNER_X - 12; x <= RUNNER_X + 12; x += 6) {
+            SCOPED_TRACE(testing::Message() << "x " << x << ", feet at " << feet);
+            EXPECT_TRUE(drawn(x, feet - 3) && drawn(x, feet - 8)) << "no ground under the feet";
+            float y = feet - 3;
+            while (y < feet + kLookAbove && drawn(x, y + 1)) y += 1;
+            top = std::min(top, y);
+        }
+        EXPECT_GE(top, feet) << "the ground's top is below the feet: the runner floats";
+        EXPECT_LE(top, feet + kGrass) << "the ground's top is above the feet: the runner is sunk";
     }
 }
