@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/NodeSearch.h"
 #include "app/CGameScene.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
@@ -123,19 +124,8 @@ protected:
     OnlineUiLayers ui_;
 };
 
-// Every node of type T under root (root included), in tree order.
-template <class T>
-void collect(eng::Node* root, std::vector<T*>& out) {
-    if (!root) return;
-    if (T* t = dynamic_cast<T*>(root)) out.push_back(t);
-    for (eng::Node* child : root->getChildren()) collect(child, out);
-}
-template <class T>
-std::vector<T*> all(eng::Node* root) {
-    std::vector<T*> out;
-    collect(root, out);
-    return out;
-}
+using fixtures::all;
+using fixtures::collect;
 
 // Offsets in the profile files.
 constexpr size_t kSettingsMusic = 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/NodeSearch.h"
 #include "app/CGameScene.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
@@ -134,19 +135,8 @@ protected:
     CapturingTransport transport_;
 };
 
-// Every node of type T under root (root included), in tree order.
-template <class T>
-void collect(eng::Node* root, std::vector<T*>& out) {
-    if (!root) return;
-    if (T* t = dynamic_cast<T*>(root)) out.push_back(t);
-    for (eng::Node* child : root->getChildren()) collect(child, out);
-}
-template <class T>
-std::vector<T*> all(eng::Node* root) {
-    std::vector<T*> out;
-    collect(root, out);
-    return out;
-}
+using fixtures::all;
+using fixtures::collect;
 // The characters a number node shows, read back from the strip cells of its glyphs: a digit for
 // a cell of a '0'-based ten-cell strip; other children (icons) are skipped.
 inline std::string digitsShown(CDrawNumber* number, int strip) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/NodeSearch.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
@@ -70,19 +71,8 @@ protected:
     eng::Scene* scene_ = nullptr;
 };
 
-// Every node of type T under root (root included), in tree order.
-template <class T>
-void collect(eng::Node* root, std::vector<T*>& out) {
-    if (!root) return;
-    if (T* t = dynamic_cast<T*>(root)) out.push_back(t);
-    for (eng::Node* child : root->getChildren()) collect(child, out);
-}
-template <class T>
-std::vector<T*> all(eng::Node* root) {
-    std::vector<T*> out;
-    collect(root, out);
-    return out;
-}
+using fixtures::all;
+using fixtures::collect;
 
 inline std::vector<std::string> labelTexts(eng::Node* root) {
     std::vector<std::string> texts;
