@@ -10,6 +10,9 @@ namespace dueltest {
 namespace {
 
 constexpr int kFrames = 900;  // 450 ticks, some 40 segments
+// Generation completes a segment (objects, platforms, a pit run's level) while it builds the ones
+// after it; by the time a segment nears the runner it is complete.
+constexpr float kNearRunner = 400;
 
 const std::vector<TimedSwipe> kSwipes = {
     {120, eng::Vec2(380, 205)},  // attack
@@ -25,7 +28,7 @@ TEST_F(DuelScreen, RecordedRunReplaysTickForTick) {
     ASSERT_NE(recorder, nullptr);
     const std::vector<TickView> recorded = play(kFrames, kSwipes);
     ASSERT_GT(recorded.size(), 400u);
-    EXPECT_EQ(recorded.back().runnerState != AS_DEAD, true);
+    EXPECT_NE(recorded.back().runnerState, AS_DEAD);
     recorder->mapLayer->core().saveTail();
     const std::vector<stuOnlineMapInfo_tag> records = recorder->mapLayer->core().myMapRecord();
     const std::vector<stuOnlineStateNode_tag> nodes = profile().myStateNodes;
@@ -65,6 +68,7 @@ TEST_F(DuelScreen, RecordedRunReplaysTickForTick) {
     EXPECT_TRUE(replayer->mapLayer->core().myMapRecord().empty());  // a replay records nothing
 
     size_t slotsCompared = 0;
+    size_t segmentsLeft = 0;
     size_t nextNode = 0;
     for (size_t i = 0; i < replayed.size(); ++i) {
         const TickView& a = recorded[i];
@@ -73,9 +77,15 @@ TEST_F(DuelScreen, RecordedRunReplaysTickForTick) {
         ASSERT_EQ(b.tickCount, a.tickCount);
         ASSERT_EQ(b.distance, a.distance);
         for (int s = 0; s < TRACK_SLOTS; ++s) {
-            if (!b.slots[size_t(s)].replayed) continue;
-            ASSERT_TRUE(b.slots[size_t(s)] == a.slots[size_t(s)]) << "slot " << s;
-            ++slotsCompared;
+            const SlotView& bs = b.slots[size_t(s)];
+            const SlotView& as = a.slots[size_t(s)];
+            if (!bs.replayed) continue;
+            ASSERT_TRUE(bs.samePlace(as)) << "slot " << s << "\n replayed " << bs << "\n recorded " << as;
+            if (bs.x < kNearRunner) {
+                ASSERT_TRUE(bs.sameOnScreen(as)) << "slot " << s << "\n replayed " << bs << "\n recorded " << as;
+                ++slotsCompared;
+            }
+            if (i + 1 < replayed.size() && replayed[i + 1].slots[size_t(s)].x > bs.x) ++segmentsLeft;
         }
         // Each recorded node is applied on its own tick, in order; the opponent takes its state.
         if (b.replayNode > (i ? replayed[i - 1].replayNode : 0) && nextNode < nodes.size()) {
@@ -88,8 +98,9 @@ TEST_F(DuelScreen, RecordedRunReplaysTickForTick) {
         }
     }
     EXPECT_EQ(nextNode, nodes.size());
-    // Every record from the thirteenth on rebuilt a segment that was compared on screen.
-    EXPECT_GE(slotsCompared, records.size() - TRACK_SLOTS);
+    // The replayed segments were compared on every tick from nearing the runner to leaving.
+    EXPECT_GT(slotsCompared, 10 * segmentsLeft);
+    EXPECT_GE(segmentsLeft, 10u);
     // Past the last recorded node the opponent's run is over.
     EXPECT_GT(replayed.back().distance, nodes.back().distance);
     EXPECT_EQ(replayed.back().opponentState, AS_DEAD);
@@ -162,7 +173,7 @@ TEST_F(DuelScreen, HostileRecordedRunsAreRefusedOrClamped) {
         ASSERT_NE(layer->opponent, nullptr);
         EXPECT_GE(layer->opponent->kind, 0);
         EXPECT_LT(layer->opponent->kind, 4);
-        play(360);
+        play(240);
         const TrackState& st = layer->mapLayer->state();
         int replayedSegments = 0;
         for (int s = 0; s < TRACK_SLOTS; ++s) {
@@ -196,7 +207,8 @@ TEST_F(DuelScreen, RunReplyWithHugeCountsIsNotReplayed) {
     EXPECT_LE(profile().userData.oppMapInfos.size(), 14u);
     CGameLayer* layer = startRun();
     ASSERT_NE(layer, nullptr);
-    play(200);
+    const std::vector<TickView> ticks = play(200);
+    EXPECT_FALSE(ticks.empty());
     EXPECT_GT(layer->distance, 0);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,11 +46,21 @@ struct SlotView {
     long nodeResId = -1;  // the segment node's map record
     bool nodeHasEnemy = false;
     bool nodeHasItem = false;
-    bool operator==(const SlotView& o) const {
-        return x == o.x && sameRecord(record, o.record) && nodeResId == o.nodeResId && nodeHasEnemy == o.nodeHasEnemy &&
-               nodeHasItem == o.nodeHasItem;
+    // The same place and map.
+    bool samePlace(const SlotView& o) const { return x == o.x && record.mapId == o.record.mapId && nodeResId == o.nodeResId; }
+    // And the same objects, platform and level.
+    bool sameOnScreen(const SlotView& o) const {
+        return samePlace(o) && sameRecord(record, o.record) && nodeHasEnemy == o.nodeHasEnemy && nodeHasItem == o.nodeHasItem;
     }
 };
+
+inline std::ostream& operator<<(std::ostream& os, const SlotView& v) {
+    const stuOnlineMapInfo_tag& r = v.record;
+    return os << "x " << v.x << " map " << r.mapId << " overlay " << r.overlayOn << "/" << r.overlayHeight << " item "
+              << r.itemKind << "/" << r.itemValue << "@" << r.itemX << "," << r.itemY << " enemy " << r.enemyCode << "@"
+              << r.enemyX << "," << r.enemyY << " node " << v.nodeResId << " e" << v.nodeHasEnemy << " i"
+              << v.nodeHasItem;
+}
 
 // One tick of a run.
 struct TickView {
@@ -101,12 +112,15 @@ protected:
         return run();
     }
 
-    // The cloud sprint carries the runner over everything.
+    // The cloud sprint carries the runner over everything; held a second into its run, well before
+    // its end. It starts once the run has its speed (the set-up's flats are safe): a sprint keeps
+    // the speed it starts from.
+    static constexpr int16_t kCloudSteadyTicks = 60;
     static void keepAlive() {
-        if (!run() || !run()->mapLayer) return;
+        if (!run() || !run()->mapLayer || run()->runSpeed < 6.0f) return;
         TrackState& st = run()->mapLayer->state();
         st.buffOn[BUFF_CLOUD] = 1;
-        st.buffTicks[BUFF_CLOUD] = 0;
+        st.buffTicks[BUFF_CLOUD] = kCloudSteadyTicks;
     }
 
     static TickView view(CGameLayer* layer) {
@@ -122,6 +136,8 @@ protected:
             SlotView& out = v.slots[size_t(s)];
             out.x = seg.x;
             out.record = TrackRecorder::recordOf(seg);
+            // A replayed segment keeps the code on its enemy object (only barriers mark the segment).
+            if (seg.enemy.exists) out.record.enemyCode = seg.enemy.code;
             out.replayed = seg.replayed;
             if (const CCMapNode* node = layer->mapLayer->segments[size_t(s)]) {
                 out.nodeResId = node->getResId();

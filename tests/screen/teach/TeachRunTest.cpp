@@ -1,0 +1,254 @@
+// The tutorial run headless on the built content: its lessons freeze the world until the swipe they
+// teach and let every other swipe pass, the double jump allows two jumps between landings, and the
+// tutorial ends in a real run, by itself at the end of its script or at once by its close button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CGameScene.h"
+#include "core/CCDefManager.h"
+#include "core/CCResManager.h"
+#include "core/CCTotalManager.h"
+#include "core/RandomSource.h"
+#include "core/SingleTon.h"
+#include "engine/Director.h"
+#include "engine/LayerColor.h"
+#include "engine/Scene.h"
+#include "engine/testing/TestHarness.h"
+#include "run/CGamePlayer.h"
+#include "run/GameState_Game_Teach.h"
+#include "toolkit/CCSpineNode.h"
+#include "track/CCMapNode.h"
+#include "track/logic/MapRecord.h"
+#include "track/logic/TrackTypes.h"
+
+namespace {
+
+const eng::Vec2 kFrom(300, 200);
+const eng::Vec2 kUp(300, 330);
+const eng::Vec2 kDown(300, 80);
+const eng::Vec2 kRight(430, 205);
+const eng::Vec2 kLeft(170, 200);
+const eng::Vec2 kCloseButton(660, 330);
+constexpr int kPlentyOfFrames = 3000;
+
+class TeachRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::testing::TestHarness::Settings settings;
+        settings.assetsDir = KWED_ASSETS_DIR;
+        harness_ = std::make_unique<eng::testing::TestHarness>(settings);
+        ASSERT_TRUE(harness_->ok());
+        ASSERT_TRUE(CCResManager::Reload());
+        CCDefManager::Reload();
+        RandomSource::game().seed48(7);
+        CCTotalManager::shared()->gameMode = MODE_SINGLE;
+    }
+    void TearDown() override {
+        harness_.reset();
+        SingleTon<CCTotalManager>::destroy();
+        SingleTon<CCDefManager>::destroy();
+        SingleTon<CCResManager>::destroy();
+    }
+
+    GameState_Game_Teach* start() {
+        CGameScene* scene = CGameScene::create(GS_TEACH);
+        if (!scene) return nullptr;
+        harness_->show(scene);
+        for (eng::Node* child : scene->getChildren())
+            if (auto* teach = dynamic_cast<GameState_Game_Teach*>(child)) return teach;
+        return nullptr;
+    }
+    static int runningState() {
+        auto* scene = dynamic_cast<CGameScene*>(eng::Director::shared().getRunningScene());
+        return scene ? scene->getState() : -1;
+    }
+    bool stepUntil(const std::function<bool()>& holds, int maxFrames = kPlentyOfFrames) {
+        for (int i = 0; i < maxFrames && !holds(); ++i) harness_->step();
+        return holds();
+    }
+    void swipe(eng::Vec2 to) { harness_->swipe(kFrom, to, 3); }
+    void screenshot(const std::string& name) {
+        const std::string dir = std::string(KWED_BINARY_DIR) + "/screenshots/";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(harness_->saveScreenshot(dir + name + ".png"));
+    }
+
+    std::unique_ptr<eng::testing::TestHarness> harness_;
+};
+
+std::vector<float> positions(const GameState_Game_Teach* t) {
+    std::vector<float> xs;
+    for (const CCMapNode* s : t->segments) xs.push_back(s ? s->getPositionX() : 0.0f);
+    xs.push_back(t->runner->getSkeleton()->getPositionY());
+    return xs;
+}
+
+// A frozen lesson: nothing moves, the tick stands, and the swipes of other lessons do nothing.
+void expectFrozenAgainst(GameState_Game_Teach* t, eng::testing::TestHarness& h,
+                         const std::vector<eng::Vec2>& wrong) {
+    ASSERT_TRUE(t->frozen());
+    ASSERT_TRUE(t->script.lessons.awaitingMove);
+    EXPECT_NE(t->veil, nullptr);
+    EXPECT_NE(t->gesture, nullptr);
+    const std::vector<float> before = positions(t);
+    const long ticks = t->ticksRun();
+    const int runnerState = t->runner->actionState;
+    h.step(90);
+    for (eng::Vec2 to : wrong) {
+        h.swipe(kFrom, to, 3);
+        h.step(10);
+    }
+    h.tap(eng::Vec2(300, 200));
+    h.step(10);
+    EXPECT_TRUE(t->frozen());
+    EXPECT_TRUE(t->script.lessons.awaitingMove);
+    EXPECT_EQ(t->ticksRun(), ticks);
+    EXPECT_EQ(positions(t), before);
+    EXPECT_EQ(t->runner->actionState, runnerState);
+    EXPECT_NE(t->veil, nullptr);
+}
+
+TEST_F(TeachRun, BuildsTheRingWithThePitOnce) {
+    GameState_Game_Teach* t = start();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->lastSegment, 11);
+    EXPECT_EQ(t->trackY, -25);
+    float x = 0;
+    for (int i = 0; i < GameState_Game_Teach::kSegments; ++i) {
+        const CCMapNode* s = t->segments[size_t(i)];
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(t->getChildByTag(i), s);
+        const long expected = i == 4 ? 112 : i == 5 ? 121 : i == 6 ? 113 : 100;
+        EXPECT_EQ(s->getResId(), expected) << i;
+        EXPECT_GT(s->tileSpriteCount() + (expected == 121 ? 1 : 0), 0) << i;
+        x += s->getRecord()->head().width * 50.0f;
+    }
+    EXPECT_EQ(t->ringWidth, static_cast<int16_t>(x));
+    harness_->step();  // the first tick puts up the welcome hint
+    EXPECT_NE(t->textBox, nullptr);
+    EXPECT_EQ(t->veil, nullptr);
+    EXPECT_EQ(t->runner->actionState, AS_RUN);
+    EXPECT_EQ(t->getChildByTag(GameState_Game_Teach::kRunnerTag), t->runner);
+
+    // 300 points a second, whatever the ticks: 20 frames move every segment by 100.
+    const float first = t->segments[11]->getPositionX();
+    harness_->step(20);  // ten ticks
+    EXPECT_NEAR(t->segments[11]->getPositionX(), first - 100.0f, 0.01f);
+
+    // Once the whole ring has been renewed, every segment is a plain one.
+    ASSERT_TRUE(stepUntil([&] { return t->recycled >= 12 || t->frozen(); }));
+    ASSERT_TRUE(t->frozen());  // the jump lesson comes first
+}
+
+TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
+    GameState_Game_Teach* t = start();
+    ASSERT_NE(t, nullptr);
+    const TeachLessons& l = t->script.lessons;
+
+    // Jump: frozen before the pit, deaf to the other swipes.
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    EXPECT_TRUE(l.jumpLesson);
+    EXPECT_EQ(t->recycled, 2);
+    screenshot("teach_jump_hint");
+    expectFrozenAgainst(t, *harness_, {kDown, kRight, kLeft});
+    swipe(kUp);
+    EXPECT_FALSE(t->frozen());
+    EXPECT_FALSE(l.awaitingMove);
+    EXPECT_EQ(t->runner->actionState, AS_JUMP);
+    EXPECT_EQ(t->veil, nullptr);
+    EXPECT_EQ(t->gesture, nullptr);
+    // In the air, and a second swipe up does not start it again.
+    ASSERT_TRUE(stepUntil([&] { return t->jumpOffset < -60; }, 60));
+    const int phase = t->runner->jumpPhase;
+    swipe(kUp);
+    EXPECT_GE(t->runner->jumpPhase, phase);
+    ASSERT_TRUE(stepUntil([&] { return t->runner->actionState == AS_RUN; }, 120));
+    EXPECT_EQ(t->jumpOffset, 0.0);
+
+    // Slip.
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    EXPECT_TRUE(l.slipLesson);
+    EXPECT_FALSE(l.jumpLesson);
+    EXPECT_EQ(t->recycled, 13);
+    expectFrozenAgainst(t, *harness_, {kUp, kRight, kLeft});
+    swipe(kDown);
+    EXPECT_FALSE(t->frozen());
+    EXPECT_EQ(t->runner->actionState, AS_SLIP);
+
+    // Attack: the enemy flies off.
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    EXPECT_TRUE(l.attackLesson);
+    EXPECT_EQ(t->recycled, 25);
+    expectFrozenAgainst(t, *harness_, {kUp, kDown, kLeft});
+    const eng::Vec2 enemy = t->practiceEnemy->getPosition();
+    swipe(kRight);
+    EXPECT_FALSE(t->frozen());
+    EXPECT_EQ(t->runner->actionState, AS_ATTACK);
+    EXPECT_EQ(t->overlayOn[5], 0);
+    harness_->step(70);
+    EXPECT_GT(t->practiceEnemy->getPositionY(), enemy.y + 700);
+
+    // Double jump: the world keeps moving; two jumps between landings, a third ends the waiting.
+    ASSERT_TRUE(stepUntil([&] { return l.doubleJumpLesson; }));
+    EXPECT_FALSE(l.attackLesson);
+    EXPECT_FALSE(t->frozen());
+    ASSERT_TRUE(l.awaitingMove);
+    ASSERT_TRUE(stepUntil([&] { return t->runner->actionState == AS_RUN; }, 120));
+    swipe(kUp);
+    EXPECT_EQ(t->runner->actionState, AS_JUMP);
+    EXPECT_EQ(l.jumpsSinceLanding, 1);
+    ASSERT_TRUE(stepUntil([&] { return t->runner->jumpPhase == JP_RISE && t->jumpOffset < -30; }, 60));
+    swipe(kUp);
+    EXPECT_EQ(l.jumpsSinceLanding, 2);
+    EXPECT_EQ(t->runner->jumpPhase, JP_TAKEOFF);  // a second take-off in the air
+    swipe(kUp);
+    EXPECT_EQ(l.jumpsSinceLanding, 3);
+    EXPECT_FALSE(l.awaitingMove);
+    harness_->step(4);
+    swipe(kUp);
+    EXPECT_EQ(l.jumpsSinceLanding, 3);
+    EXPECT_NE(t->runner->jumpPhase, JP_TAKEOFF);
+    ASSERT_TRUE(stepUntil([&] { return t->runner->actionState == AS_RUN; }, 200));
+    EXPECT_EQ(l.jumpsSinceLanding, 0);
+    EXPECT_TRUE(l.awaitingMove);  // the next landing opens the next jump
+
+    // The last hint, then the real run, with no transition.
+    ASSERT_TRUE(stepUntil([&] { return !l.doubleJumpLesson; }));
+    EXPECT_EQ(t->recycled, 49);
+    EXPECT_FALSE(l.awaitingMove);
+    EXPECT_EQ(t->gesture, nullptr);
+    for (const CCMapNode* s : t->segments) EXPECT_EQ(s->getResId(), 100);
+    ASSERT_TRUE(stepUntil([&] { return runningState() == GS_RUN; }));
+    EXPECT_EQ(t->recycled, 67);
+    EXPECT_NE(CCTotalManager::shared()->liveRun, nullptr);
+}
+
+// The close button ends the tutorial at any time, frozen or not, through a short fade.
+TEST_F(TeachRun, CloseButtonStartsTheRunAtOnce) {
+    struct Case {
+        const char* name;
+        bool waitForLesson;
+    };
+    const Case cases[] = {{"while scrolling", false}, {"while frozen", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState_Game_Teach* t = start();
+        ASSERT_NE(t, nullptr);
+        harness_->step(10);
+        if (c.waitForLesson) {
+            ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+        }
+        harness_->tap(kCloseButton);
+        EXPECT_TRUE(t->leaving());
+        harness_->step();
+        EXPECT_NE(runningState(), GS_TEACH);  // fading to the run
+        EXPECT_TRUE(stepUntil([&] { return runningState() == GS_RUN; }, 40));
+    }
+}
+
+}  // namespace
