@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/HttpClient.h"
+#include "engine/Log.h"
 #include "net/OnlineProfile.h"
 #include "net/OnlineReply.h"
 #include "net/OnlineTransport.h"
@@ -22,17 +23,6 @@ constexpr int kMsgNotice = 1;
 constexpr int kMsgNotice2 = 3;
 constexpr int kMsgRunUploaded = 4;
 constexpr int kMsgScoreUploaded = 5;
-
-#if defined(__GNUC__)
-__attribute__((format(printf, 1, 2)))
-#endif
-void netLog(const char* fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    std::vfprintf(stderr, fmt, ap);
-    va_end(ap);
-    std::fputc('\n', stderr);
-}
 
 template <class T>
 void replaceList(std::vector<T>& list, int32_t& count, const std::vector<T>& from) {
@@ -81,7 +71,7 @@ void CUserData::setClock(std::function<int64_t()> clock) {
 void CUserData::send(const OnlineRequest& request) {
     std::vector<uint8_t> bytes = net::encodeRequest(request);
     if (bytes.empty()) {
-        netLog("not a request type: %d", request.type);
+        eng::log("not a request type: %d", request.type);
         return;
     }
     Post2Server(bytes.data(), static_cast<int>(bytes.size()));
@@ -89,7 +79,7 @@ void CUserData::send(const OnlineRequest& request) {
 
 void CUserData::Post2Server(const void* record, int size) {
     if (!record || size < static_cast<int>(net::kReqHeadSize)) {
-        netLog("request of %d bytes not sent", size);
+        eng::log("request of %d bytes not sent", size);
         return;
     }
     const uint8_t* bytes = static_cast<const uint8_t*>(record);
@@ -114,10 +104,10 @@ void CUserData::Post2Server(const void* record, int size) {
 void CUserData::failed(const char* why, const eng::HttpResponse* response) {
     showMessage(kMsgNetError);
     if (response) {
-        netLog("response failed");
-        netLog("error buffer: %s", response->error.c_str());
+        eng::log("response failed");
+        eng::log("error buffer: %s", response->error.c_str());
     } else {
-        netLog("%s", why);
+        eng::log("%s", why);
     }
 }
 
@@ -140,7 +130,7 @@ void CUserData::testHttp(int32_t requestType, const eng::HttpResponse* response)
     net::ReplyStatus status = net::decodeReply(response->body.data(), response->body.size(), reply);
     if (status != net::ReplyStatus::Ok) {
         showMessage(kMsgNetError);
-        netLog("reply of %zu bytes to request %d not usable (type %d)", response->body.size(),
+        eng::log("reply of %zu bytes to request %d not usable (type %d)", response->body.size(),
                requestType, reply.type);
         return;
     }
@@ -180,11 +170,11 @@ void CUserData::store(const OnlineReply& reply) {
         if (profile_) {
             net::DailyLoginState state = profile_->dailyLoginState();
             net::applyDailyLogin(state, reply.serverClock);
-            if (!profile_->storeDailyLoginState(state)) netLog("daily reward not saved");
+            if (!profile_->storeDailyLoginState(state)) eng::log("daily reward not saved");
         }
         break;
     case RPL_LOGIN:
-        if (profile_ && !profile_->storeOnlinePlayerId(reply.playerId)) netLog("player id not saved");
+        if (profile_ && !profile_->storeOnlinePlayerId(reply.playerId)) eng::log("player id not saved");
         std::copy(std::begin(reply.name), std::end(reply.name), std::begin(myName));
         replaceList(friends, friendCount, reply.persons);
         break;
