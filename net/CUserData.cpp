@@ -1,7 +1,6 @@
 #include "net/CUserData.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
