@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/LeBytes.h"
+
 const stuActExp* stuSpineExp::findAct(const std::string& name) const {
     for (const stuActExp& act : acts)
         if (act.name == name) return &act;
@@ -15,46 +17,32 @@ namespace {
 constexpr float kFixed = 10000.0f;
 constexpr size_t kNameBytes = 40;
 
-// Bounded little-endian reader over the file.
+// The file's reader: the shared little-endian reader plus the skeleton file's fixed point,
+// 40-byte names and record counts that must fit in what is left.
 class Cursor {
 public:
-    Cursor(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    bool has(size_t n) const { return n <= size_ - pos_; }
-    bool ok() const { return ok_; }
-    size_t pos() const { return pos_; }
-    int32_t i32() { return static_cast<int32_t>(u32()); }
-    uint32_t u32() {
-        if (!has(4)) { ok_ = false; pos_ = size_; return 0; }
-        const uint8_t* p = data_ + pos_;
-        pos_ += 4;
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    }
-    uint8_t u8() {
-        if (!has(1)) { ok_ = false; pos_ = size_; return 0; }
-        return data_[pos_++];
-    }
-    float fixed() { return static_cast<float>(i32()) / kFixed; }
+    Cursor(const uint8_t* data, size_t size) : in_(data, size) {}
+    bool ok() const { return in_.ok(); }
+    int32_t i32() { return in_.i32(); }
+    uint32_t u32() { return in_.u32(); }
+    uint8_t u8() { return in_.u8(); }
+    float fixed() { return static_cast<float>(in_.i32()) / kFixed; }
     std::string name() {
-        if (!has(kNameBytes)) { ok_ = false; pos_ = size_; return {}; }
-        const char* p = reinterpret_cast<const char*>(data_ + pos_);
-        pos_ += kNameBytes;
-        return std::string(p, strnlen(p, kNameBytes));
+        char raw[kNameBytes] = {};
+        in_.bytes(raw, kNameBytes);
+        return std::string(raw, strnlen(raw, kNameBytes));
     }
-    void skip(size_t n) {
-        if (!has(n)) { ok_ = false; pos_ = size_; return; }
-        pos_ += n;
-    }
-    // A count of records of recordSize bytes that must fit in what is left.
+    void skip(size_t n) { in_.skip(n); }
     bool count(int32_t n, size_t recordSize) {
-        if (n < 0 || !has(static_cast<size_t>(n) * recordSize)) { ok_ = false; return false; }
+        if (n < 0 || static_cast<size_t>(n) > in_.left() / recordSize) {
+            in_.skip(in_.left() + 1);  // marks the reader failed
+            return false;
+        }
         return true;
     }
 
 private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
-    bool ok_ = true;
+    LeReader in_;
 };
 
 void say(void (*logLine)(const char*), const char* fmt, unsigned a, int b = 0) {
