@@ -159,7 +159,8 @@ void CUserData::store(const OnlineReply& reply) {
         oppRunHead = reply.runHead;
         oppMapInfos = reply.mapInfos;
         oppStateNodes = reply.stateNodes;
-        oppRunReady = 1;
+        // Only a whole run is replayed: a cut one would replay part of a track as if it were all.
+        oppRunReady = reply.complete ? 1 : 0;
         break;
     case RPL_FRIEND_ADDED:
     case RPL_FRIEND_DELETED:

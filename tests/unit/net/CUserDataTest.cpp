@@ -237,6 +237,10 @@ TEST_F(CUserDataTest, RunReplyIsReadyUntilTheNextReply) {
     exchange(REQ_MATCH_LIST, WireBytes().i32(RPL_MATCH_LIST).i32(1).i32(0));
     EXPECT_EQ(client->oppRunReady, 0);
     EXPECT_EQ(client->oppMapInfos.size(), 2u);
+    // A run cut short (three segments announced, one there) is never ready to replay.
+    exchange(REQ_DOWNLOAD_RUN, runReply(3, 1, 0));
+    EXPECT_EQ(client->oppRunReady, 0);
+    EXPECT_EQ(client->downloadRunDone, 0);
 }
 
 TEST_F(CUserDataTest, ListsAreReplacedWholeAndCountsAreWhatWasKept) {
