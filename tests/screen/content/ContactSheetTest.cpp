@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/CCDefManager.h"
+#include "fixtures/GameOnContent.h"
 #include "core/CCImageManager.h"
 #include "core/CCResManager.h"
 #include "core/CCSpineManager.h"
@@ -28,20 +29,16 @@ std::string shotPath(const std::string& name) {
 class ContentScreens : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = KWED_ASSETS_DIR;
-        settings.clearColor = eng::Color4B(90, 90, 100, 255);
-        harness_.reset(new eng::testing::TestHarness(settings));
-        ASSERT_TRUE(harness_->ok());
-        ASSERT_TRUE(CCResManager::Reload());
-        CCDefManager::Reload();
+        game_ = std::make_unique<fixtures::GameOnContent>(eng::Color4B(90, 90, 100, 255));
+        ASSERT_TRUE(game_->ok());
+        harness_ = &game_->harness();
     }
     void TearDown() override {
-        harness_.reset();
-        SingleTon<CCDefManager>::destroy();
-        SingleTon<CCResManager>::destroy();
+        harness_ = nullptr;
+        game_.reset();
     }
-    std::unique_ptr<eng::testing::TestHarness> harness_;
+    std::unique_ptr<fixtures::GameOnContent> game_;
+    eng::testing::TestHarness* harness_ = nullptr;  // the game's
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/GameOnContent.h"
 #include "fixtures/NodeSearch.h"
 #include "app/CGameScene.h"
 #include "core/CCDefManager.h"
@@ -30,22 +31,17 @@ namespace menustest {
 class MenusScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = KWED_ASSETS_DIR;
-        harness_ = std::make_unique<eng::testing::TestHarness>(settings);
-        ASSERT_TRUE(harness_->ok());
-        ASSERT_TRUE(CCResManager::Reload());
-        CCDefManager::Reload();
+        game_ = std::make_unique<fixtures::GameOnContent>();
+        ASSERT_TRUE(game_->ok());
+        harness_ = &game_->harness();
         profile().userData.setUi(&ui_);
         eng::AudioEngine::shared().clearHistory();
     }
     void TearDown() override {
         profile().userData.setUi(nullptr);
         profile().userData.setTransport(nullptr);
-        harness_.reset();
-        SingleTon<CCTotalManager>::destroy();
-        SingleTon<CCDefManager>::destroy();
-        SingleTon<CCResManager>::destroy();
+        harness_ = nullptr;
+        game_.reset();
     }
 
     static CCTotalManager& profile() { return *CCTotalManager::shared(); }
@@ -120,7 +116,8 @@ protected:
         EXPECT_TRUE(harness_->saveScreenshot(dir + name + ".png"));
     }
 
-    std::unique_ptr<eng::testing::TestHarness> harness_;
+    std::unique_ptr<fixtures::GameOnContent> game_;
+    eng::testing::TestHarness* harness_ = nullptr;  // the game's
     OnlineUiLayers ui_;
 };
 

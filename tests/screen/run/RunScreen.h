@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/GameOnContent.h"
 #include "app/CGameScene.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
@@ -27,20 +28,15 @@ protected:
     static constexpr long kSeed = 20240611;
 
     void SetUp() override {
-        eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = KWED_ASSETS_DIR;
-        harness_ = std::make_unique<eng::testing::TestHarness>(settings);
-        ASSERT_TRUE(harness_->ok());
-        ASSERT_TRUE(CCResManager::Reload());
-        CCDefManager::Reload();
+        game_ = std::make_unique<fixtures::GameOnContent>();
+        ASSERT_TRUE(game_->ok());
+        harness_ = &game_->harness();
         RandomSource::game().seed48(kSeed);
         profile().gameMode = MODE_SINGLE;
     }
     void TearDown() override {
-        harness_.reset();
-        SingleTon<CCTotalManager>::destroy();
-        SingleTon<CCDefManager>::destroy();
-        SingleTon<CCResManager>::destroy();
+        harness_ = nullptr;
+        game_.reset();
     }
 
     // Starts a run through the game's own scene for GS_RUN and steps one frame.
@@ -72,7 +68,8 @@ protected:
         EXPECT_TRUE(harness_->saveScreenshot(dir + name + ".png"));
     }
 
-    std::unique_ptr<eng::testing::TestHarness> harness_;
+    std::unique_ptr<fixtures::GameOnContent> game_;
+    eng::testing::TestHarness* harness_ = nullptr;  // the game's
 };
 
 }  // namespace runtest

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/GameOnContent.h"
 #include "fixtures/NodeSearch.h"
 #include "app/CGameScene.h"
 #include "core/CCDefManager.h"
@@ -51,22 +52,17 @@ protected:
     static constexpr int kDeathFrames = 2400;
 
     void SetUp() override {
-        eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = KWED_ASSETS_DIR;
-        harness_ = std::make_unique<eng::testing::TestHarness>(settings);
-        ASSERT_TRUE(harness_->ok());
-        ASSERT_TRUE(CCResManager::Reload());
-        CCDefManager::Reload();
+        game_ = std::make_unique<fixtures::GameOnContent>();
+        ASSERT_TRUE(game_->ok());
+        harness_ = &game_->harness();
         RandomSource::game().seed48(kSeed);
         profile().gameMode = MODE_SINGLE;
         profile().userData.setTransport(&transport_);
     }
     void TearDown() override {
         profile().userData.setTransport(nullptr);
-        harness_.reset();
-        SingleTon<CCTotalManager>::destroy();
-        SingleTon<CCDefManager>::destroy();
-        SingleTon<CCResManager>::destroy();
+        harness_ = nullptr;
+        game_.reset();
     }
 
     static CCTotalManager& profile() { return *CCTotalManager::shared(); }
@@ -131,7 +127,8 @@ protected:
         EXPECT_TRUE(harness_->saveScreenshot(dir + name + ".png"));
     }
 
-    std::unique_ptr<eng::testing::TestHarness> harness_;
+    std::unique_ptr<fixtures::GameOnContent> game_;
+    eng::testing::TestHarness* harness_ = nullptr;  // the game's
     CapturingTransport transport_;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/GameOnContent.h"
 #include "app/CGameScene.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
@@ -39,20 +40,15 @@ constexpr int kPlentyOfFrames = 3000;
 class TeachRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = KWED_ASSETS_DIR;
-        harness_ = std::make_unique<eng::testing::TestHarness>(settings);
-        ASSERT_TRUE(harness_->ok());
-        ASSERT_TRUE(CCResManager::Reload());
-        CCDefManager::Reload();
+        game_ = std::make_unique<fixtures::GameOnContent>();
+        ASSERT_TRUE(game_->ok());
+        harness_ = &game_->harness();
         RandomSource::game().seed48(7);
         CCTotalManager::shared()->gameMode = MODE_SINGLE;
     }
     void TearDown() override {
-        harness_.reset();
-        SingleTon<CCTotalManager>::destroy();
-        SingleTon<CCDefManager>::destroy();
-        SingleTon<CCResManager>::destroy();
+        harness_ = nullptr;
+        game_.reset();
     }
 
     GameState_Game_Teach* start() {
@@ -78,7 +74,8 @@ protected:
         EXPECT_TRUE(harness_->saveScreenshot(dir + name + ".png"));
     }
 
-    std::unique_ptr<eng::testing::TestHarness> harness_;
+    std::unique_ptr<fixtures::GameOnContent> game_;
+    eng::testing::TestHarness* harness_ = nullptr;  // the game's
 };
 
 std::vector<float> positions(const GameState_Game_Teach* t) {

@@ -40,7 +40,9 @@ TEST_F(Add_Scrool_EffectTest, TitleAppearsOnTheEighthFrameAndTheBannerRemovesIts
         }
         EXPECT_EQ(banner->getParent(), nullptr) << "the banner stays after its animation";
         EXPECT_GT(framesWithText, 0);
-        if (c.textId) EXPECT_FALSE(text(c.textId).empty());
+        if (c.textId) {
+            EXPECT_FALSE(text(c.textId).empty());
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/GameOnContent.h"
 #include "fixtures/NodeSearch.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
@@ -28,22 +29,16 @@ namespace toolkittest {
 class ToolkitScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = KWED_ASSETS_DIR;
-        settings.clearColor = eng::Color4B(40, 90, 140, 255);
-        harness_ = std::make_unique<eng::testing::TestHarness>(settings);
-        ASSERT_TRUE(harness_->ok());
-        ASSERT_TRUE(CCResManager::Reload());
-        CCDefManager::Reload();
+        game_ = std::make_unique<fixtures::GameOnContent>(eng::Color4B(40, 90, 140, 255));
+        ASSERT_TRUE(game_->ok());
+        harness_ = &game_->harness();
         profile().appSave.level = 1;
         scene_ = eng::Scene::create();
         harness_->show(scene_);
     }
     void TearDown() override {
-        harness_.reset();
-        SingleTon<CCTotalManager>::destroy();
-        SingleTon<CCDefManager>::destroy();
-        SingleTon<CCResManager>::destroy();
+        harness_ = nullptr;
+        game_.reset();
     }
 
     static CCTotalManager& profile() { return *CCTotalManager::shared(); }
@@ -67,7 +62,8 @@ protected:
         else d.touchCancelled(id);
     }
 
-    std::unique_ptr<eng::testing::TestHarness> harness_;
+    std::unique_ptr<fixtures::GameOnContent> game_;
+    eng::testing::TestHarness* harness_ = nullptr;  // the game's
     eng::Scene* scene_ = nullptr;
 };
 
