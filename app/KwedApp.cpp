@@ -8,7 +8,7 @@
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

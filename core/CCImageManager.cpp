@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/CCResManager.h"
-#include "core/FrameRectMath.h"
+#include "core/logic/FrameRectMath.h"
 #include "core/SingleTon.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"

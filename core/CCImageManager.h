@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ImageTable.h"
+#include "core/logic/ImageTable.h"
 #include "engine/Geometry.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/DataFiles.h"
-#include "core/GzipMember.h"
+#include "core/logic/GzipMember.h"
 #include "engine/Log.h"
 
 namespace {

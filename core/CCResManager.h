@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ResPack.h"
+#include "core/logic/ResPack.h"
 #include "core/SingleTon.h"
 
 class CCResManager {

@@ -5,7 +5,7 @@
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
-#include "core/LeBytes.h"
+#include "core/logic/LeBytes.h"
 #include "engine/AudioEngine.h"
 
 namespace {

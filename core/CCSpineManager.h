@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/SpineDefs.h"
+#include "core/logic/SpineDefs.h"
 
 class CCSpineManager {
 public:

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/DataFiles.h"
-#include "core/ProfileRepair.h"
-#include "core/RoleFallback.h"
+#include "core/logic/ProfileRepair.h"
+#include "core/logic/RoleFallback.h"
 #include "engine/Log.h"
 
 namespace {

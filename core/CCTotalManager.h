@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 #include "core/SingleTon.h"
 #include "net/CUserData.h"
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 #include "net/TotalManagerProfile.h"
 
 class CGameLayer;

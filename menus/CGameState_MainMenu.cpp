@@ -14,7 +14,7 @@
 #include "engine/TransitionFade.h"
 #include "menus/ScreenLinks.h"
 #include "menus/StartUrlJNI.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineRequest.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCMyMenu.h"

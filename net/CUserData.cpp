@@ -10,7 +10,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "net/OnlineProfile.h"
-#include "net/OnlineReply.h"
+#include "net/logic/OnlineReply.h"
 #include "net/OnlineTransport.h"
 #include "net/OnlineUi.h"
 

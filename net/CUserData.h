@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "net/OnlineRecords.h"
-#include "net/OnlineRequest.h"
-#include "net/ServerAddress.h"
+#include "net/logic/OnlineRecords.h"
+#include "net/logic/OnlineRequest.h"
+#include "net/logic/ServerAddress.h"
 
 namespace eng {
 struct HttpResponse;

@@ -3,7 +3,7 @@
 // daily reward. The profile implements it and hands it to CUserData.
 #include <cstdint>
 
-#include "net/DailyLoginReward.h"
+#include "net/logic/DailyLoginReward.h"
 
 class OnlineProfile {
 public:

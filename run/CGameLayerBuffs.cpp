@@ -3,7 +3,7 @@
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "engine/Blink.h"
 #include "engine/Director.h"
 #include "engine/RepeatForever.h"

@@ -4,7 +4,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "run/CGameLayer.h"

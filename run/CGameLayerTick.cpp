@@ -6,7 +6,7 @@
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "engine/Director.h"
 #include "engine/MoveTo.h"
 #include "engine/RepeatForever.h"

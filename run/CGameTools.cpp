@@ -1,7 +1,7 @@
 #include "run/CGameTools.h"
 
 #include "core/CCTotalManager.h"
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "engine/Log.h"
 #include "toolkit/CCSpineNode.h"
 #include "track/logic/PickupDraw.h"

@@ -10,7 +10,7 @@
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"

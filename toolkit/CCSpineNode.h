@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SpineDefs.h"
+#include "core/logic/SpineDefs.h"
 #include "engine/Node.h"
 
 class CCBonesNode;

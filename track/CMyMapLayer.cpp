@@ -5,7 +5,7 @@
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "engine/Log.h"
 #include "run/CGameEnemy.h"
 #include "run/CGameLayer.h"

@@ -4,7 +4,7 @@
 // once, tells the sink and saves; the flags set by other screens (5, 6, 37, 39, 49) are theirs.
 #include <cstdint>
 
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 
 class RunSink;
 struct RunResult;

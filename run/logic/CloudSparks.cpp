@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "track/logic/TrackState.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 
 enum class ReplayOp { None, Attack, Slip, Run, Dead };
 

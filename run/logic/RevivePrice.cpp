@@ -1,6 +1,6 @@
 #include "run/logic/RevivePrice.h"
 
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 #include "run/logic/WrapAdd.h"
 
 int32_t RevivePrice::price(int32_t gameMode, const ReviveCounters& c) {

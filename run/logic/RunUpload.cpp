@@ -1,6 +1,6 @@
 #include "run/logic/RunUpload.h"
 
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineRequest.h"
 
 std::vector<uint8_t> RunUpload::build(const RunUploadInput& in) {
     const int32_t player = static_cast<int32_t>(in.playerId);

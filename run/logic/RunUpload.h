@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 
 struct RunUploadInput {
     int32_t matchState = 0;   // OnlineMatchStateType of the current match

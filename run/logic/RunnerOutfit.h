@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 
 struct BoneSkin {
     const char* bone;

@@ -4,7 +4,7 @@
 // experience and the level, then one save.
 #include <cstdint>
 
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 #include "run/logic/RunResult.h"
 #include "run/logic/TaskRules.h"
 

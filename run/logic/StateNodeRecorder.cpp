@@ -1,6 +1,6 @@
 #include "run/logic/StateNodeRecorder.h"
 
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 #include "track/logic/TrackTypes.h"
 
 bool StateNodeRecorder::trackStateChanged(std::vector<stuOnlineStateNode_tag>& nodes, int32_t gameMode,

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 
 class StateNodeRecorder {
 public:

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "run/logic/LevelTable.h"
 #include "run/logic/RunResult.h"
 #include "run/logic/RunScore.h"

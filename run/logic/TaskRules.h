@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 
 class RandomSource;
 class RunSink;

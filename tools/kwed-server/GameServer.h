@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "net/OnlineRecords.h"
-#include "net/OnlineReply.h"
-#include "net/OnlineRequest.h"
-#include "net/ServerAddress.h"
+#include "net/logic/OnlineRecords.h"
+#include "net/logic/OnlineReply.h"
+#include "net/logic/OnlineRequest.h"
+#include "net/logic/ServerAddress.h"
 #include "tools/kwed-server/GameServerModel.h"
 #include "tools/kwed-server/HostileMode.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 
 struct GameServerModel {
     static constexpr int32_t kFirstPlayerId = 1001;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "net/OnlineReply.h"
+#include "net/logic/OnlineReply.h"
 
 namespace hostile {
 

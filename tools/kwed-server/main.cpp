@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "net/ServerAddress.h"
+#include "net/logic/ServerAddress.h"
 #include "tools/kwed-server/GameServer.h"
 #include "tools/kwed-server/HostileMode.h"
 #include "tools/kwed-server/HttpListener.h"

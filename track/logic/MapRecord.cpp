@@ -1,6 +1,6 @@
 #include "track/logic/MapRecord.h"
 
-#include "core/LeBytes.h"
+#include "core/logic/LeBytes.h"
 #include "track/logic/TileDefs.h"
 
 namespace {

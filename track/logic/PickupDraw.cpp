@@ -1,6 +1,6 @@
 #include "track/logic/PickupDraw.h"
 
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "track/logic/TrackTables.h"
 
 namespace track {

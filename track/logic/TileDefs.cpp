@@ -1,6 +1,6 @@
 #include "track/logic/TileDefs.h"
 
-#include "core/LeBytes.h"
+#include "core/logic/LeBytes.h"
 
 namespace {
 bool fail(std::string* error, const char* why) {

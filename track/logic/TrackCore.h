@@ -5,7 +5,7 @@
 // what it reads back; the run reads and writes state() as the track layer's fields.
 #include <vector>
 
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 #include "track/logic/ContactRules.h"
 #include "track/logic/RunnerPhysics.h"
 #include "track/logic/TrackGenerator.h"

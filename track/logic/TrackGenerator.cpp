@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "track/logic/MapLibrary.h"
 #include "track/logic/PickupDraw.h"
 #include "track/logic/TrackTables.h"

@@ -1,6 +1,6 @@
 #include "track/logic/TrackRecorder.h"
 
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "track/logic/TrackGenerator.h"
 #include "track/logic/TrackTables.h"
 

@@ -4,7 +4,7 @@
 // checked before it shapes a segment.
 #include <vector>
 
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 #include "track/logic/TrackState.h"
 
 class RandomSource;

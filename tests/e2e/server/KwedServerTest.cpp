@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "net/OnlineReply.h"
-#include "net/OnlineRequest.h"
-#include "net/ServerAddress.h"
+#include "net/logic/OnlineReply.h"
+#include "net/logic/OnlineRequest.h"
+#include "net/logic/ServerAddress.h"
 
 extern char** environ;
 

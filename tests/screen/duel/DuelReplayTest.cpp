@@ -2,7 +2,7 @@
 // opponent's run and replayed: the same segments with the same objects stand at the same places on
 // the same ticks, and the opponent beside the runner takes the recorded states on their ticks.
 // Recorded runs a peer may have broken are refused or clamped and the run goes on.
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineRequest.h"
 #include "run/logic/RunUpload.h"
 #include "tests/screen/duel/DuelScreen.h"
 

@@ -7,7 +7,7 @@
 
 #include "net/OnlineProfile.h"
 #include "toolkit/CCSpineNode.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineRequest.h"
 #include "net/TotalManagerProfile.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/screen/duel/DuelScreen.h"

@@ -12,7 +12,7 @@
 #include "menus/GameState_DialogBox.h"
 #include "menus/ScreenLinks.h"
 #include "menus/StartUrlJNI.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineRequest.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/unit/net/FakeOnline.h"
 #include "toolkit/CCLayer_Wait.h"

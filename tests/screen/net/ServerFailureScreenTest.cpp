@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/HttpClient.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineRequest.h"
 #include "screen/toolkit/ToolkitScreen.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 #include "toolkit/CCLayer_Dialog.h"

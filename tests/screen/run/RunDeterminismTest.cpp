@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "tests/screen/run/RunPlayback.h"
 #include "tests/screen/run/RunScreen.h"
 

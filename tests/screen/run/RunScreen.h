@@ -12,7 +12,7 @@
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "core/SingleTon.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -4,8 +4,8 @@
 #include <tinyxml2.h>
 #include <zlib.h>
 
-#include "core/ImageTable.h"
-#include "core/SpineDefs.h"
+#include "core/logic/ImageTable.h"
+#include "core/logic/SpineDefs.h"
 
 #include <cstdint>
 #include <cstdio>

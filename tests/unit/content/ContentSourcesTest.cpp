@@ -13,7 +13,7 @@
 #include "assets/tool/TextSource.h"
 #include "assets/tool/TrackSource.h"
 #include "core/CCSoundManager.h"
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "track/logic/MapLibrary.h"
 #include "track/logic/MapRecord.h"
 #include "track/logic/TileDefs.h"

@@ -9,8 +9,8 @@
 #include "assets/tool/PackCheck.h"
 #include "assets/tool/PackReader.h"
 #include "assets/tool/PackWriter.h"
-#include "core/GzipMember.h"
-#include "core/ResPack.h"
+#include "core/logic/GzipMember.h"
+#include "core/logic/ResPack.h"
 
 namespace {
 

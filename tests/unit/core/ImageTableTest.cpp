@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/FrameRectMath.h"
-#include "core/ImageTable.h"
+#include "core/logic/FrameRectMath.h"
+#include "core/logic/ImageTable.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "TestPackWriter.h"
-#include "core/GzipMember.h"
-#include "core/ResPack.h"
+#include "core/logic/GzipMember.h"
+#include "core/logic/ResPack.h"
 
 namespace {
 

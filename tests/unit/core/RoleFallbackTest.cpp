@@ -1,7 +1,7 @@
 // Roles 2 and 3 are played only while owned or with trial runs left; otherwise role 0 is used.
 #include "CoreTestDir.h"
 
-#include "core/RoleFallback.h"
+#include "core/logic/RoleFallback.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CCSpineManager.h"
-#include "core/SpineDefs.h"
+#include "core/logic/SpineDefs.h"
 #include "fixtures/SkeletonFileBuilder.h"
 
 using fixtures::SkeletonFileBuilder;

@@ -5,8 +5,8 @@
 
 #include "FakeOnline.h"
 #include "WireBytes.h"
-#include "net/OnlineReply.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineReply.h"
+#include "net/logic/OnlineRequest.h"
 
 namespace {
 

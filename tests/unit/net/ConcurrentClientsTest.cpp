@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "LoopbackPlayer.h"
-#include "net/OnlineReply.h"
+#include "net/logic/OnlineReply.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "net/DailyLoginReward.h"
+#include "net/logic/DailyLoginReward.h"
 
 namespace {
 

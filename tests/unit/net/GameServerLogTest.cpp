@@ -1,8 +1,8 @@
 // The game server's request log: one line a request with its numbers, never a name or a text.
 #include <gtest/gtest.h>
 
-#include "net/OnlineReply.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineReply.h"
+#include "net/logic/OnlineRequest.h"
 #include "tools/kwed-server/GameServer.h"
 
 namespace {

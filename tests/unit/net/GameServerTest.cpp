@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "WireBytes.h"
-#include "net/OnlineReply.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineReply.h"
+#include "net/logic/OnlineRequest.h"
 #include "tools/kwed-server/GameServer.h"
 
 namespace {

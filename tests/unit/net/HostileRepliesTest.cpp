@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "LoopbackPlayer.h"
-#include "net/OnlineReply.h"
+#include "net/logic/OnlineReply.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 #include "tools/kwed-server/HostileMode.h"
 

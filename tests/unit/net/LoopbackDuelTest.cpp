@@ -8,8 +8,8 @@
 #include "FakeOnline.h"
 #include "engine/HttpClient.h"
 #include "net/CUserData.h"
-#include "net/OnlineReply.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineReply.h"
+#include "net/logic/OnlineRequest.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 
 namespace {

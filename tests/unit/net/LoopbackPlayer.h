@@ -7,7 +7,7 @@
 #include "FakeOnline.h"
 #include "engine/HttpClient.h"
 #include "net/CUserData.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineRequest.h"
 
 // Runs the HTTP completions until every request of the client has been answered.
 inline bool settleClient(const CUserData& client, std::chrono::seconds limit = std::chrono::seconds(10)) {

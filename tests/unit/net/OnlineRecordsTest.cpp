@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 #include "WireBytes.h"
 
 namespace {

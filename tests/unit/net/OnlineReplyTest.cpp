@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/OnlineReply.h"
+#include "net/logic/OnlineReply.h"
 #include "WireBytes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineRequest.h"
 #include "WireBytes.h"
 
 namespace {

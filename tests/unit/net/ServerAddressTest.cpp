@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "net/CUserData.h"
-#include "net/ServerAddress.h"
+#include "net/logic/ServerAddress.h"
 
 namespace {
 

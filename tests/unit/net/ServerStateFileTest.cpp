@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "WireBytes.h"
-#include "net/OnlineReply.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineReply.h"
+#include "net/logic/OnlineRequest.h"
 #include "tools/kwed-server/GameServer.h"
 #include "tools/kwed-server/ServerStateFile.h"
 

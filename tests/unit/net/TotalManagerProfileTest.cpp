@@ -9,7 +9,7 @@
 #include "WireBytes.h"
 #include "core/CCTotalManager.h"
 #include "engine/FileUtils.h"
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineRequest.h"
 #include "net/TotalManagerProfile.h"
 
 namespace {

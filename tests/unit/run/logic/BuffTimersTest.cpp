@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "run/logic/BuffEffects.h"
 #include "run/logic/BuffTimers.h"
 #include "run/logic/CloudSparks.h"

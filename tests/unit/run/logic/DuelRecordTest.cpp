@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 #include "run/logic/OpponentReplay.h"
 #include "run/logic/StateNodeRecorder.h"
 #include "track/logic/TrackTypes.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "run/logic/EnemyTable.h"
 #include "run/logic/ToolTable.h"
 #include "track/logic/TrackTables.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ProfileRecords.h"
-#include "net/OnlineRequest.h"
+#include "core/logic/ProfileRecords.h"
+#include "net/logic/OnlineRequest.h"
 #include "run/logic/DeathDelay.h"
 #include "run/logic/RevivePrice.h"
 #include "run/logic/RunUpload.h"

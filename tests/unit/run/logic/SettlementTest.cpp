@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "run/logic/LevelTable.h"
 #include "run/logic/Settlement.h"
 #include "RecordingSink.h"

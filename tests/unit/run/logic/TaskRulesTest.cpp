@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "core/ProfileRepair.h"
-#include "core/RandomSource.h"
+#include "core/logic/ProfileRepair.h"
+#include "core/logic/RandomSource.h"
 #include "run/logic/LevelTable.h"
 #include "run/logic/RunResult.h"
 #include "run/logic/TaskRules.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/CCResManager.h"
-#include "core/RandomSource.h"
+#include "core/logic/RandomSource.h"
 #include "core/SingleTon.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"

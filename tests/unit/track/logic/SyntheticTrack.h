@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LeBytes.h"
-#include "core/RandomSource.h"
+#include "core/logic/LeBytes.h"
+#include "core/logic/RandomSource.h"
 #include "track/logic/MapLibrary.h"
 #include "track/logic/TileDefs.h"
 #include "track/logic/TrackCore.h"

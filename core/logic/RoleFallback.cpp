@@ -1,4 +1,4 @@
-#include "core/RoleFallback.h"
+#include "core/logic/RoleFallback.h"
 
 namespace {
 

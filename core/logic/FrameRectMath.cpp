@@ -1,4 +1,4 @@
-#include "core/FrameRectMath.h"
+#include "core/logic/FrameRectMath.h"
 
 #include <algorithm>
 

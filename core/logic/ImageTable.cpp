@@ -1,10 +1,10 @@
-#include "core/ImageTable.h"
+#include "core/logic/ImageTable.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "core/LeBytes.h"
+#include "core/logic/LeBytes.h"
 
 namespace {
 

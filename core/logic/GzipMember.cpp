@@ -1,4 +1,4 @@
-#include "core/GzipMember.h"
+#include "core/logic/GzipMember.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "net/OnlineReply.h"
+#include "net/logic/OnlineReply.h"
 
 namespace net {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 
 struct OnlineReply {
     int32_t type = 0;                 // OnlineReplyType

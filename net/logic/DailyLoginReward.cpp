@@ -1,4 +1,4 @@
-#include "net/DailyLoginReward.h"
+#include "net/logic/DailyLoginReward.h"
 
 #include <limits>
 

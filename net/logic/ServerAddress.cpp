@@ -1,4 +1,4 @@
-#include "net/ServerAddress.h"
+#include "net/logic/ServerAddress.h"
 
 #include <cctype>
 #include <cstdio>

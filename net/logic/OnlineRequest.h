@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 
 struct OnlineRequest {
     int32_t type = 0;        // OnlineRequestType

@@ -1,4 +1,4 @@
-#include "net/OnlineRecords.h"
+#include "net/logic/OnlineRecords.h"
 
 #include <cstring>
 

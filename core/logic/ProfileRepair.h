@@ -3,7 +3,7 @@
 // stage, level, item levels, task types and steps, login streak) is put back to its new-file value
 // when it lies outside its range. This is the one place that checks them; code downstream may
 // index its tables with these fields directly.
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 
 class ProfileRepair {
 public:

@@ -1,7 +1,7 @@
-#include "core/ResPack.h"
+#include "core/logic/ResPack.h"
 
-#include "core/GzipMember.h"
-#include "core/LeBytes.h"
+#include "core/logic/GzipMember.h"
+#include "core/logic/LeBytes.h"
 
 namespace {
 

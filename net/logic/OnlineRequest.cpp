@@ -1,4 +1,4 @@
-#include "net/OnlineRequest.h"
+#include "net/logic/OnlineRequest.h"
 
 namespace net {
 

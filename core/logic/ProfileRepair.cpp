@@ -1,4 +1,4 @@
-#include "core/ProfileRepair.h"
+#include "core/logic/ProfileRepair.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "core/SpineDefs.h"
+#include "core/logic/SpineDefs.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "core/LeBytes.h"
+#include "core/logic/LeBytes.h"
 
 const stuActExp* stuSpineExp::findAct(const std::string& name) const {
     for (const stuActExp& act : acts)

@@ -2,7 +2,7 @@
 // Which role a run may be played with. Roles 0 and 1 are always playable; roles 2 and 3 only
 // while owned or with trial runs left. A role that cannot be played falls back to role 0 with
 // weapon and headgear ids 0. Callers save the record when a function reports a change.
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 
 class RoleFallback {
 public:

@@ -1,6 +1,6 @@
-#include "core/ProfileRecords.h"
+#include "core/logic/ProfileRecords.h"
 
-#include "core/LeBytes.h"
+#include "core/logic/LeBytes.h"
 
 namespace {
 
