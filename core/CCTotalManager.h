@@ -9,7 +9,7 @@
 #include "core/SingleTon.h"
 #include "net/CUserData.h"
 #include "net/logic/OnlineRecords.h"
-#include "net/TotalManagerProfile.h"
+#include "core/TotalManagerProfile.h"
 
 class CGameLayer;
 class CGameState_Shop;

@@ -8,7 +8,7 @@
 #include "net/OnlineProfile.h"
 #include "toolkit/CCSpineNode.h"
 #include "net/logic/OnlineRequest.h"
-#include "net/TotalManagerProfile.h"
+#include "core/TotalManagerProfile.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/screen/duel/DuelScreen.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The player profile as the server client sees it: CCTotalManager's server id and daily-reward
-// fields behind the OnlineProfile interface. The app hands one to CCTotalManager::userData.
+// fields behind the OnlineProfile interface. CCTotalManager hands its own to its userData.
 #include "net/OnlineProfile.h"
 
 class CCTotalManager;

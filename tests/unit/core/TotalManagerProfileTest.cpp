@@ -10,7 +10,7 @@
 #include "core/CCTotalManager.h"
 #include "engine/FileUtils.h"
 #include "net/logic/OnlineRequest.h"
-#include "net/TotalManagerProfile.h"
+#include "core/TotalManagerProfile.h"
 
 namespace {
 

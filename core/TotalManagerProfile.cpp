@@ -1,4 +1,4 @@
-#include "net/TotalManagerProfile.h"
+#include "core/TotalManagerProfile.h"
 
 #include "core/CCTotalManager.h"
 
