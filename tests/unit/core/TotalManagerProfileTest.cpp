@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "FakeOnline.h"
-#include "WireBytes.h"
+#include "unit/net/FakeOnline.h"
+#include "unit/net/WireBytes.h"
 #include "core/CCTotalManager.h"
 #include "engine/FileUtils.h"
 #include "net/logic/OnlineRequest.h"
