@@ -1,6 +1,6 @@
 #include "app/CCGameState_Logo_Pre.h"
 
-#include "app/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
@@ -66,7 +66,7 @@ void CCGameState_Logo_Pre::callbackMyLogo() {
 }
 
 void CCGameState_Logo_Pre::callback() {
-    CGameScene* title = CGameScene::create(GS_LOGO);
+    eng::Scene* title = ScreenRegistry::makeScene(GS_LOGO);
     if (!title) return;
     eng::Director::shared().replaceScene(eng::TransitionFade::create(kToTitleFade, title, eng::Color3B(255, 255, 255)));
 }

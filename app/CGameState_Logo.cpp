@@ -1,6 +1,7 @@
 #include "app/CGameState_Logo.h"
 
-#include "app/CGameScene.h"
+#include "engine/Scene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "core/CCSoundManager.h"
 #include "engine/CallFuncN.h"
 #include "engine/Director.h"
@@ -49,7 +50,7 @@ void CGameState_Logo::registerWithTouchDispatcher() {
 
 void CGameState_Logo::ChangeScence(eng::Node*) {
     eng::Director::shared().resume();
-    if (CGameScene* menu = CGameScene::create(GS_MAIN_MENU)) eng::Director::shared().replaceScene(menu);
+    ScreenRegistry::replaceWith(GS_MAIN_MENU);
 }
 
 void CGameState_Logo::OnTimer(float) {

@@ -2,9 +2,7 @@
 
 #include "core/CCTotalManager.h"
 #include "engine/Node.h"
-#include "menus/CGameState_MainMenu.h"
 #include "run/CGameLayer.h"
-#include "run/GameState_Game_Relive.h"
 #include "toolkit/OnlineUiLayers.h"
 
 void GameHooks::connectProfile(const eng::AppOptions& options) {
@@ -14,7 +12,6 @@ void GameHooks::connectProfile(const eng::AppOptions& options) {
     client.setUi(&ui);
 }
 
-void GameHooks::connectScreens() { GameState_Game_Relive::setShopOpener(&CGameState_MainMenu::OpenShop); }
 
 void GameHooks::pauseLiveRun() {
     CGameLayer* run = CCTotalManager::shared()->liveRun;

@@ -6,9 +6,6 @@
 namespace GameHooks {
 // Server address from the options, the client's profile and message-box seams.
 void connectProfile(const eng::AppOptions& options);
-// Links between screens that cannot include each other (the run's panels open the shop that the
-// menus know).
-void connectScreens();
 // Pauses a live, active run behind its pause screen (nothing when no run is live).
 void pauseLiveRun();
 }  // namespace GameHooks

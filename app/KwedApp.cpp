@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/CGameScene.h"
+#include "app/ScreenTable.h"
 #include "app/GameHooks.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "toolkit/ScreenRegistry.h"
 
 namespace {
 constexpr int kHttpTimeoutSeconds = 10;
@@ -29,7 +30,7 @@ bool KwedApp::startGame(const eng::AppOptions& options) {
     CCDefManager::shared();
     CCTotalManager::shared();
     GameHooks::connectProfile(options);
-    GameHooks::connectScreens();
+    ScreenTable::fill();
 
     long seed = options.hasSeed ? static_cast<long>(options.seed) : static_cast<long>(time(nullptr));
     srand48(seed);
@@ -39,7 +40,7 @@ bool KwedApp::startGame(const eng::AppOptions& options) {
     CCDefManager::Reload();
 
     eng::Director::shared().setAnimationInterval(1.0 / 60.0);
-    CGameScene* first = CGameScene::create(GS_LOGO_PRE);
+    eng::Scene* first = ScreenRegistry::makeScene(GS_LOGO_PRE);
     if (!first) return false;
     eng::Director::shared().runWithScene(first);
     return true;

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-#include "app/CGameScene.h"
+#include "toolkit/CGameScene.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/track/logic/RealContentTrack.h"
+#include "unit/track/RealContentTrack.h"
 
 namespace {
 

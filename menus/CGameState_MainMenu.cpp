@@ -1,6 +1,6 @@
 #include "menus/CGameState_MainMenu.h"
 
-#include "app/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
@@ -12,7 +12,6 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/TransitionFade.h"
-#include "menus/ScreenLinks.h"
 #include "menus/StartUrlJNI.h"
 #include "net/logic/OnlineRequest.h"
 #include "toolkit/ButtonFactory.h"
@@ -112,18 +111,6 @@ eng::MenuItemSprite* pressButton(eng::Sprite* (*face)(), eng::Ref* target, eng::
     if (!normal || !pressed) return nullptr;
     ButtonFactory::makePressedImage(pressed);
     return eng::MenuItemSprite::create(normal, pressed, target, handler);
-}
-
-void replaceWith(eng::Scene* scene, bool fade) {
-    if (!scene) return;
-    eng::Director& director = eng::Director::shared();
-    if (fade) {
-        if (eng::TransitionFade* t = eng::TransitionFade::create(CGameState_MainMenu::kButtonFade, scene)) {
-            director.replaceScene(t);
-            return;
-        }
-    }
-    director.replaceScene(scene);
 }
 
 }  // namespace
@@ -249,20 +236,21 @@ void CGameState_MainMenu::LeavetoGame(eng::Ref* sender) {
     playEffect(SND_CLICK);
     eng::Director::shared().resume();
     if (!total->appSave.tutorialPending) {
-        replaceWith(CGameScene::create(GS_RUN), true);
+        ScreenRegistry::replaceWith(GS_RUN, kButtonFade);
         return;
     }
-    CGameScene* teach = CGameScene::create(GS_TEACH);
+    eng::Scene* teach = ScreenRegistry::makeScene(GS_TEACH);
+    if (!teach) return;
     total->appSave.tutorialPending = 0;
     (void)total->SaveDataData(SAVE_PROFILE);
-    replaceWith(teach, true);
+    ScreenRegistry::replaceWith(teach, kButtonFade);
 }
 
 void CGameState_MainMenu::Choose_Single_Mode(eng::Ref*) {
     playEffect(SND_CLICK);
     CCTotalManager::shared()->gameMode = MODE_SINGLE;
     eng::Director::shared().resume();
-    replaceWith(CGameScene::create(GS_ROLE_CHOOSE_SINGLE), true);
+    ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_SINGLE, kButtonFade);
 }
 
 void CGameState_MainMenu::Click_GengDuoYouxi(eng::Ref*) { StartUrlJNI(kMoreGamesLink); }
@@ -330,10 +318,10 @@ void CGameState_MainMenu::OpenHelp(eng::Ref* sender) {
     CCTotalManager* total = CCTotalManager::shared();
     switch (node->getTag()) {
         case TAG_OPTION_HELP:
-            replaceWith(CGameScene::create(GS_HELP), false);
+            ScreenRegistry::replaceWith(GS_HELP);
             break;
         case TAG_OPTION_ABOUT:
-            replaceWith(CGameScene::create(GS_ABOUT), false);
+            ScreenRegistry::replaceWith(GS_ABOUT);
             break;
         case TAG_OPTION_EFFECTS: {
             total->appSet.effectsOn = total->appSet.effectsOn ? 0 : 1;
@@ -367,17 +355,9 @@ void CGameState_MainMenu::Click_Login(eng::Ref*) {
     CCLayer_Wait::ShowWait();
 }
 
-void CGameState_MainMenu::Go_to_Shop(eng::Ref*) { OpenShop(); }
-
-void CGameState_MainMenu::OpenShop() {
+void CGameState_MainMenu::Go_to_Shop(eng::Ref*) {
     playEffect(SND_CLICK);
-    if (CCTotalManager::shared()->liveShop) return;
-    eng::Scene* shop = ScreenLinks::makeScene(LinkedScreen::Shop);
-    if (!shop) return;
-    if (eng::TransitionFade* fade = eng::TransitionFade::create(kButtonFade, shop))
-        eng::Director::shared().pushScene(fade);
-    else
-        eng::Director::shared().pushScene(shop);
+    ScreenRegistry::openShop();
 }
 
 void CGameState_MainMenu::DeleteDialog_Frame(eng::Ref*) {
@@ -398,10 +378,10 @@ void CGameState_MainMenu::OnTimer(float) {
 bool CGameState_MainMenu::actOnDoneFlags() {
     CUserData& client = CCTotalManager::shared()->userData;
     // A reply's screen, replacing this menu without a transition.
-    auto open = [](LinkedScreen screen) { replaceWith(ScreenLinks::makeScene(screen), false); };
+    auto open = [](LinkedScreen screen) { ScreenRegistry::replaceWith(screen); };
     if (client.loginDone) {
         client.loginDone = 0;
-        replaceWith(CGameScene::create(GS_ROLE_CHOOSE_ONLINE), false);
+        ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_ONLINE);
     } else if (client.mailBoxDone) {
         client.mailBoxDone = 0;
         open(LinkedScreen::MailBox);
@@ -425,7 +405,7 @@ bool CGameState_MainMenu::actOnDoneFlags() {
         for (int tag = kFriendPanelFirstTag; tag <= kFriendPanelLastTag; ++tag) {
             while (eng::Node* child = getChildByTag(tag)) child->removeFromParentAndCleanup(true);
         }
-        ScreenLinks::openFriendPanel(this);
+        ScreenRegistry::openFriendPanel(this);
     } else {
         return false;
     }

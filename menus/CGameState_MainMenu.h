@@ -48,10 +48,8 @@ public:
     // The online entry: asks the server to log the player in; the reply opens the online lobby.
     void Click_Login(eng::Ref* sender);
     // Plays the click and, unless a shop is open, pushes the shop; uses no member, so it may be
-    // handed to other screens' controls with this menu as the target. OpenShop is the same call
-    // for screens that hold no main menu.
+    // handed to other screens' controls with this menu as the target.
     void Go_to_Shop(eng::Ref* sender);
-    static void OpenShop();
     void DeleteDialog_Frame(eng::Ref* sender);
     void keyBackClicked() override;
 

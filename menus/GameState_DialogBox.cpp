@@ -1,6 +1,6 @@
 #include "menus/GameState_DialogBox.h"
 
-#include "app/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
@@ -247,12 +247,7 @@ void GameState_DialogBox::jiaochengCallback(eng::Ref*) {
 
 void GameState_DialogBox::backCallback(eng::Ref*) {
     playClick();
-    CGameScene* menu = CGameScene::create(GS_MAIN_MENU);
-    if (!menu) return;
-    if (eng::TransitionFade* fade = eng::TransitionFade::create(kBackFade, menu))
-        eng::Director::shared().replaceScene(fade);
-    else
-        eng::Director::shared().replaceScene(menu);
+    ScreenRegistry::replaceWith(GS_MAIN_MENU, kBackFade);
 }
 
 void GameState_DialogBox::keyBackClicked() { backCallback(this); }

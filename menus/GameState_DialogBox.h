@@ -4,7 +4,7 @@
 // lies above or below, and a back button to the main menu. A running figure shows while the page
 // settles; the text can be dragged from the 60th frame on. The help page also carries the switch
 // that turns the tutorial run on or off for the next start.
-#include "app/GameStateType.h"
+#include "toolkit/GameStateType.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/CGameScene.h"
+#include "toolkit/CGameScene.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
@@ -87,6 +87,7 @@ bool CGameLayer::init() {
     trackOffsetY = -25;
     mapLayer = CMyMapLayer::create();
     if (!mapLayer) return false;
+    mapLayer->host = this;
     mapLayer->setPosition(trackOffsetX, trackOffsetY);
     addChild(mapLayer, 10, TAG_TRACK);
 
@@ -339,6 +340,13 @@ void CGameLayer::saveProfile() {
 }
 
 // ---- barrier pictures ---------------------------------------------------------------------------
+
+void CGameLayer::runnerFalls() {
+    if (runner && runner->dust) {
+        runner->dust->setVisible(true);
+        runner->dust->stopAllActions();
+    }
+}
 
 void CGameLayer::removeObstacleSprites(int slot) {
     if (slot < 0 || slot >= TRACK_SLOTS) return;

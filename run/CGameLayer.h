@@ -11,6 +11,7 @@
 #include "run/logic/BuffTimers.h"
 #include "run/logic/RunSink.h"
 #include "run/logic/SwipeRecognizer.h"
+#include "track/TrackHost.h"
 
 namespace eng {
 class Scene;
@@ -20,7 +21,7 @@ class CCSpineNode;
 class CGamePlayer;
 class CMyMapLayer;
 
-class CGameLayer : public eng::Layer, public RunSink {
+class CGameLayer : public eng::Layer, public RunSink, public TrackHost {
 public:
     enum Tag : int {
         TAG_BG_NEAR = 1,
@@ -59,10 +60,6 @@ public:
     void OpenGameMenu(eng::Ref* sender);
     void OnTimer(float dt);
     void restartGame(eng::Ref* sender);
-    // The duel screen the run leaves for after a duel run's upload message; registered once at
-    // start-up by the screen that builds it.
-    using SceneMaker = eng::Scene* (*)();
-    static void setDuelScreen(SceneMaker maker);
     // (Re)schedules the tick; scheduling it again only updates its interval.
     void scheduleTick();
 
@@ -83,6 +80,9 @@ public:
 
     // The track's recycling of a slot takes the barrier pictures of that slot away.
     void removeObstacleSprites(int slot);
+    // TrackHost: what the track asks of its run.
+    void segmentRemoved(int slot) override { removeObstacleSprites(slot); }
+    void runnerFalls() override;
 
     // --- fields
     CMyMapLayer* mapLayer = nullptr;
@@ -165,7 +165,6 @@ private:
     void pulledCoins();
     void reanimateCoins(bool doubled);
 
-    static SceneMaker duelScreen_;
     long ticksRun_ = 0;
     bool quitAsked_ = false;
 };

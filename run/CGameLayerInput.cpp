@@ -1,5 +1,5 @@
 // The run layer's input, its pause entry and what follows a death.
-#include "app/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
@@ -72,25 +72,17 @@ void CGameLayer::OpenGameMenu(eng::Ref*) {
     if (eng::Scene* pause = PauseLayer::scene(snapshot)) eng::Director::shared().pushScene(pause);
 }
 
-CGameLayer::SceneMaker CGameLayer::duelScreen_ = nullptr;
-
-void CGameLayer::setDuelScreen(SceneMaker maker) { duelScreen_ = maker; }
-
 void CGameLayer::OnTimer(float) {
     CUserData& user = CCTotalManager::shared()->userData;
     if (user.scoreDialogClosed) user.scoreDialogClosed = 0;
     else if (user.runDialogClosed) user.runDialogClosed = 0;
     else return;
-    if (duelScreen_) {
-        if (eng::Scene* vs = duelScreen_()) eng::Director::shared().replaceScene(vs);
-    } else {
-        eng::log("run: no duel screen to go to");
-    }
+    ScreenRegistry::replaceWith(LinkedScreen::Duel);
     CCTotalManager::shared()->liveRun = nullptr;
 }
 
 void CGameLayer::restartGame(eng::Ref*) {
-    if (CGameScene* scene = CGameScene::create(GS_RUN)) eng::Director::shared().replaceScene(scene);
+    ScreenRegistry::replaceWith(GS_RUN);
 }
 
 // ---- after a death ------------------------------------------------------------------------------

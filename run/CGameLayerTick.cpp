@@ -2,7 +2,7 @@
 // run reads back from it.
 #include <cstdio>
 
-#include "app/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
@@ -12,7 +12,7 @@
 #include "engine/RepeatForever.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
-#include "run/CGameEnemy.h"
+#include "track/CGameEnemy.h"
 #include "run/CGameLayer.h"
 #include "run/CGamePlayer.h"
 #include "run/logic/AchievementRules.h"
@@ -69,7 +69,7 @@ void CGameLayer::myUpdate(float dt) {
     }
     if (total->quitRequested) {
         if (!quitAsked_) {
-            if (CGameScene* menu = CGameScene::create(GS_MAIN_MENU)) eng::Director::shared().replaceScene(menu);
+            ScreenRegistry::replaceWith(GS_MAIN_MENU);
             quitAsked_ = true;
         }
         return;

@@ -3,7 +3,7 @@
 // a dust puff at its feet, and the actions the swipes and the run's tick ask of it.
 #include <cstdint>
 
-#include "run/CGameObject.h"
+#include "track/CGameObject.h"
 
 class CGamePlayer : public CGameObject {
 public:

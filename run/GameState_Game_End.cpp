@@ -1,6 +1,6 @@
 #include "run/GameState_Game_End.h"
 
-#include "app/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
@@ -127,7 +127,7 @@ void GameState_Game_End::addRows() {
 
 void GameState_Game_End::GotoMainMenu(eng::Ref*) {
     playEffect(SND_CLICK);
-    if (CGameScene* menu = CGameScene::create(GS_MAIN_MENU)) eng::Director::shared().replaceScene(menu);
+    ScreenRegistry::replaceWith(GS_MAIN_MENU);
     CCTotalManager::shared()->liveRun = nullptr;
 }
 
@@ -141,7 +141,7 @@ void GameState_Game_End::RestartRun(eng::Ref* sender) {
         run->restartGame(sender);
         return;
     }
-    if (CGameScene* scene = CGameScene::create(GS_RUN)) eng::Director::shared().replaceScene(scene);
+    ScreenRegistry::replaceWith(GS_RUN);
 }
 
 void GameState_Game_End::lvUpLayerRemove(eng::Ref*) {

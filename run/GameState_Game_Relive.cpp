@@ -23,6 +23,7 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/DialogLayer.h"
+#include "toolkit/ScreenRegistry.h"
 #include "toolkit/UiStyle.h"
 
 using namespace RunPanelParts;
@@ -51,9 +52,6 @@ ReviveCounters counters() {
 }
 }  // namespace
 
-GameState_Game_Relive::ShopOpener GameState_Game_Relive::shopOpener_ = nullptr;
-
-void GameState_Game_Relive::setShopOpener(ShopOpener opener) { shopOpener_ = opener; }
 
 GameState_Game_Relive* GameState_Game_Relive::create(CGameLayer* runLayer) {
     return eng::makeAutoreleased<GameState_Game_Relive>(runLayer);
@@ -172,8 +170,9 @@ void GameState_Game_Relive::reviveNow() {
 void GameState_Game_Relive::Go_to_Shop(eng::Ref*) {
     playEffect(SND_CLICK);
     if (CCTotalManager::shared()->liveShop) return;
-    if (shopOpener_) shopOpener_();
-    else eng::log("revive: the shop is not available; the offer stays");
+    if (ScreenRegistry::openShop()) return;
+    // No shop to go to: the question is closed and the offer stays, so the player can give up.
+    removeChildByTag(TAG_DIALOG);
 }
 
 void GameState_Game_Relive::OnTimer(float) {

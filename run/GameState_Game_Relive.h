@@ -24,12 +24,6 @@ public:
     static constexpr int kSkeleton = 213;
     static constexpr int kPriceText = 503;
 
-    // What the go-to-shop confirmation opens (pushes the shop over the running scene). Registered
-    // once at start-up by the part of the program that builds the shop; until then the
-    // confirmation logs a line and the offer stays as it is.
-    using ShopOpener = void (*)();
-    static void setShopOpener(ShopOpener opener);
-
     static GameState_Game_Relive* create(CGameLayer* runLayer);
     [[nodiscard]] virtual bool init(CGameLayer* runLayer);
     ~GameState_Game_Relive() override;
@@ -83,5 +77,4 @@ private:
 
     int giveUpTouchId = -1;
     int reviveTouchId = -1;
-    static ShopOpener shopOpener_;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
@@ -404,19 +404,9 @@ void GameState_Game_Teach::menuCloseCallback(eng::Ref*) {
 
 void GameState_Game_Teach::startRun(bool fade) {
     if (leaving_) return;
-    CGameScene* next = CGameScene::create(GS_RUN);
-    if (!next) {
-        eng::log("tutorial: the run could not be built");
-        return;
-    }
+    eng::Scene* next = ScreenRegistry::makeScene(GS_RUN);
+    if (!next) return;  // logged: the tutorial plays on
     leaving_ = true;
     freeze();
-    eng::Director& director = eng::Director::shared();
-    if (fade) {
-        if (eng::Scene* t = eng::TransitionFade::create(kCloseFade, next)) {
-            director.replaceScene(t);
-            return;
-        }
-    }
-    director.replaceScene(next);
+    ScreenRegistry::replaceWith(next, fade ? kCloseFade : 0);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
@@ -208,7 +208,7 @@ void DialogLayer::cancelMenuItemCallback(eng::Ref*) {
     if (kind == DLG_EXIT_GAME) {
         playEffect(SND_CLICK);
         eng::Director::shared().resume();
-        if (CGameScene* scene = CGameScene::create(GS_MAIN_MENU)) eng::Director::shared().replaceScene(scene);
+        ScreenRegistry::replaceWith(GS_MAIN_MENU);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/ScreenRegistry.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ constexpr float kExpBarRight = 152;
 constexpr float kExpBarFull = 1.4f;
 constexpr float kLargeValueShift = 30;
 constexpr float kSignGap = 5;
-constexpr float kShopFade = 0.4f;
 constexpr int kMenuPriority = 1;
 
 eng::Sprite* placed(int imageId, eng::Node* parent, float x, float y) {
@@ -68,7 +68,6 @@ void addShine(eng::Node* image, int skeleton) {
 
 }  // namespace
 
-void GameMenu_PlayerInfo::registerShopScene(ShopSceneMaker maker) { shopSceneMaker_ = maker; }
 
 GameMenu_PlayerInfo* GameMenu_PlayerInfo::create() { return eng::makeAutoreleased<GameMenu_PlayerInfo>(); }
 
@@ -164,9 +163,5 @@ void GameMenu_PlayerInfo::OnTimer(float) {
 
 void GameMenu_PlayerInfo::Go_to_Shop(eng::Ref*) {
     CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_CLICK);
-    if (CCTotalManager::shared()->liveShop || !shopSceneMaker_) return;
-    eng::Scene* shop = shopSceneMaker_();
-    if (!shop) return;
-    if (eng::TransitionFade* fade = eng::TransitionFade::create(kShopFade, shop))
-        eng::Director::shared().pushScene(fade);
+    ScreenRegistry::openShop();
 }

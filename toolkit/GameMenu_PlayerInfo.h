@@ -20,11 +20,6 @@ public:
                                           500,  600,  900,  1200, 1500, 1800, 2100, 2400, 2700,
                                           3000, 3100, 3200, 3400, 3700, 4100, 4600};
 
-    // How the shop screen makes its scene; it registers this once at start-up. With none, the
-    // shop buttons only click.
-    using ShopSceneMaker = eng::Scene* (*)();
-    static void registerShopScene(ShopSceneMaker maker);
-
     static GameMenu_PlayerInfo* create();
     [[nodiscard]] bool init() override;
 
@@ -48,5 +43,4 @@ protected:
 private:
     void addShopButton(int imageId, float x, int z, int shineSkeleton, bool shine);
     void addBalance(eng::Node* values, int amount, float x, float y);
-    static inline ShopSceneMaker shopSceneMaker_ = nullptr;
 };

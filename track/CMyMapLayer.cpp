@@ -7,10 +7,8 @@
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Log.h"
-#include "run/CGameEnemy.h"
-#include "run/CGameLayer.h"
-#include "run/CGamePlayer.h"
-#include "run/CGameTools.h"
+#include "track/CGameEnemy.h"
+#include "track/CGameTools.h"
 #include "engine/RepeatForever.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
@@ -95,7 +93,7 @@ void CMyMapLayer::mapUpdate(float dt) {
 }
 
 void CMyMapLayer::removeSegment(int slot) {
-    if (CGameLayer* run = CCTotalManager::shared()->liveRun) run->removeObstacleSprites(slot);
+    if (host) host->segmentRemoved(slot);
     CCMapNode*& node = segments[size_t(slot)];
     if (node) {
         if (overlayNode && overlayNode->getParent() == node) overlayNode = nullptr;
@@ -186,10 +184,7 @@ void CMyMapLayer::applyEvents(const TrackEvents& events) {
                 if (runner && runner->getSkeleton()) runner->getSkeleton()->setPositionX(st.runnerX);
                 break;
             case TrackEventType::FallDust:
-                if (runner && runner->dust) {
-                    runner->dust->setVisible(true);
-                    runner->dust->stopAllActions();
-                }
+                if (host) host->runnerFalls();
                 break;
         }
     }

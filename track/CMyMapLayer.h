@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "engine/Layer.h"
+#include "track/TrackHost.h"
 #include "track/logic/TrackEvent.h"
 #include "track/logic/TrackState.h"
 
 class CCMapNode;
-class CGamePlayer;
+class CGameObject;
 class MapLibrary;
 class TrackCore;
 
@@ -34,7 +35,8 @@ public:
 
     std::array<CCMapNode*, TRACK_SLOTS> segments{};  // children, tag = slot
     CCMapNode* overlayNode = nullptr;                // the platform made last
-    CGamePlayer* runner = nullptr;                   // handed in by the run every tick (not retained)
+    CGameObject* runner = nullptr;                   // handed in by the run every tick (not retained)
+    TrackHost* host = nullptr;                       // the run this track belongs to (not retained)
     bool shieldShowing = false;                      // the run's shield effect is on screen
 
 protected:

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "run/logic/BoundingBox.h"
+#include "track/logic/BoundingBox.h"
 #include "track/logic/TrackTypes.h"
 
 struct EnemySpec {

@@ -1,7 +1,7 @@
 #pragma once
 // What a pick-up made from a content code is: its type and the skin on its item box, the box
 // sizes every pick-up shares, and the content drawn by distance for a new coin or item box.
-#include "run/logic/BoundingBox.h"
+#include "track/logic/BoundingBox.h"
 #include "track/logic/TrackTypes.h"
 
 class RandomSource;

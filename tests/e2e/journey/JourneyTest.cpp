@@ -7,7 +7,7 @@
 #include <iterator>
 #include <memory>
 
-#include "app/CGameScene.h"
+#include "toolkit/CGameScene.h"
 #include "app/KwedApp.h"
 #include "core/CCTotalManager.h"
 #include "engine/AppOptions.h"

@@ -6,15 +6,16 @@
 #include <thread>
 
 #include "MenusScreen.h"
+#include "engine/Layer.h"
 #include "engine/HttpClient.h"
 #include "engine/Menu.h"
 #include "menus/CGameState_MainMenu.h"
 #include "menus/GameState_DialogBox.h"
-#include "menus/ScreenLinks.h"
+#include "toolkit/ScreenRegistry.h"
 #include "menus/StartUrlJNI.h"
 #include "net/logic/OnlineRequest.h"
 #include "tests/fixtures/LoopbackGameServer.h"
-#include "tests/unit/net/FakeOnline.h"
+#include "unit/net/FakeOnline.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/DialogLayer.h"
 
@@ -40,6 +41,9 @@ eng::Scene* markedScene() {
     return scene;
 }
 
+// The layer of a screen this build does not have yet.
+eng::Node* standInLayer() { return eng::Layer::create(); }
+
 class MainMenuTest : public MenusScreen {
 protected:
     CGameState_MainMenu* showMenu() {
@@ -60,8 +64,9 @@ TEST_F(MainMenuTest, StartRunsTheTutorialOnTheFirstPlayAndARunAfterwards) {
     const Case cases[] = {
         {kStart, GS_TEACH, 1, 0},  // the flag is cleared and saved before the tutorial starts
         {kStart, GS_RUN, 1, 0},
-        {kSolo, GS_ROLE_CHOOSE_SINGLE, 0, 0},
+        {kSolo, GS_ROLE_CHOOSE_SINGLE, 0, 0},  // a stand-in for the role page
     };
+    ScreenRegistry::registerState(GS_ROLE_CHOOSE_SINGLE, &standInLayer);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         showMenu();
@@ -196,11 +201,12 @@ TEST_F(MainMenuTest, TheAmbientSoundComesEveryFortiethFrameWhileEffectsAreOn) {
 }
 
 TEST_F(MainMenuTest, ALateReplyOpensItsScreenFromTheMenu) {
-    ScreenLinks::registerScene(LinkedScreen::MailBox, markedScene<1>);
-    ScreenLinks::registerScene(LinkedScreen::QuickMatch, markedScene<2>);
-    ScreenLinks::registerScene(LinkedScreen::RankLists, markedScene<3>);
-    ScreenLinks::registerScene(LinkedScreen::Duel, markedScene<4>);
-    ScreenLinks::registerScene(LinkedScreen::LoginReward, markedScene<5>);
+    ScreenRegistry::registerScreen(LinkedScreen::MailBox, markedScene<1>);
+    ScreenRegistry::registerScreen(LinkedScreen::QuickMatch, markedScene<2>);
+    ScreenRegistry::registerScreen(LinkedScreen::RankLists, markedScene<3>);
+    ScreenRegistry::registerScreen(LinkedScreen::Duel, markedScene<4>);
+    ScreenRegistry::registerScreen(LinkedScreen::LoginReward, markedScene<5>);
+    ScreenRegistry::registerState(GS_ROLE_CHOOSE_ONLINE, &standInLayer);
     CUserData& client = profile().userData;
     struct Case {
         uint8_t CUserData::*flag;
@@ -208,7 +214,7 @@ TEST_F(MainMenuTest, ALateReplyOpensItsScreenFromTheMenu) {
         int state;     // game-state scene expected, 0 when the menu stays
     };
     const Case cases[] = {
-        {&CUserData::loginDone, 0, GS_ROLE_CHOOSE_ONLINE},
+        {&CUserData::loginDone, 0, GS_ROLE_CHOOSE_ONLINE},  // a stand-in for the lobby
         {&CUserData::mailBoxDone, 1, 0},
         {&CUserData::matchListDone, 2, 0},
         {&CUserData::rankListsDone, 3, 0},
@@ -236,7 +242,7 @@ TEST_F(MainMenuTest, ALateReplyOpensItsScreenFromTheMenu) {
     }
     for (LinkedScreen s : {LinkedScreen::MailBox, LinkedScreen::QuickMatch, LinkedScreen::RankLists,
                            LinkedScreen::Duel, LinkedScreen::LoginReward})
-        ScreenLinks::registerScene(s, nullptr);
+        ScreenRegistry::registerScreen(s, nullptr);
 }
 
 TEST_F(MainMenuTest, OnlyTheFirstSetFlagIsActedOnAndAScreenNotBuiltYetLeavesTheMenu) {
@@ -271,8 +277,8 @@ TEST_F(MainMenuTest, MoreGamesHandsLinkTenToThePlatformQuietly) {
 }
 
 TEST_F(MainMenuTest, GoToShopPushesOneShopOnlyWhileNoneIsOpen) {
-    ScreenLinks::registerScene(LinkedScreen::Shop, markedScene<9>);
-    showMenu();
+    ScreenRegistry::registerScreen(LinkedScreen::Shop, markedScene<9>);
+    CGameState_MainMenu* menu = showMenu();
     struct Case {
         bool shopOpen;
         size_t scenes;
@@ -282,14 +288,14 @@ TEST_F(MainMenuTest, GoToShopPushesOneShopOnlyWhileNoneIsOpen) {
         static char standIn;  // only ever compared with null
         profile().liveShop = c.shopOpen ? reinterpret_cast<CGameState_Shop*>(&standIn) : nullptr;
         eng::AudioEngine::shared().clearHistory();
-        CGameState_MainMenu::OpenShop();
+        menu->Go_to_Shop(nullptr);  // the menu stays below a pushed shop
         harness().step();
         EXPECT_EQ(played("effect", SND_CLICK), 1);
         EXPECT_EQ(eng::Director::shared().getSceneCount(), c.scenes);
     }
     EXPECT_EQ(runningScene()->getTag(), 9);
     profile().liveShop = nullptr;
-    ScreenLinks::registerScene(LinkedScreen::Shop, nullptr);
+    ScreenRegistry::registerScreen(LinkedScreen::Shop, nullptr);
 }
 
 TEST_F(MainMenuTest, TheOnlineEntrySendsTheLoginRequestWithTheWaitingLayer) {
@@ -323,7 +329,29 @@ TEST_F(MainMenuTest, TheOnlineEntrySendsTheLoginRequestWithTheWaitingLayer) {
     EXPECT_EQ(runningState(), GS_MAIN_MENU);  // a failed login stays on the menu
 }
 
+// The buttons that lead to a screen this build does not have leave the player on the main menu,
+// and the menu still answers.
+TEST_F(MainMenuTest, PlaySoloAndALoginWithNoScreenToGoToStayOnTheMenu) {
+    CGameState_MainMenu* menu = showMenu();
+    harness().tap(kSolo);
+    harness().step(30);
+    EXPECT_FALSE(eng::Director::shared().isInTransition());
+    EXPECT_EQ(screen<CGameState_MainMenu>(), menu);
+    profile().userData.loginDone = 1;  // a successful login: no lobby to open
+    harness().step(2);
+    EXPECT_EQ(profile().userData.loginDone, 0);
+    EXPECT_EQ(screen<CGameState_MainMenu>(), menu);
+    harness().tap(kStart);  // still answering: the tutorial starts
+    harness().step();
+    EXPECT_EQ(runningState(), GS_TEACH);
+    expectFade();
+}
+
 TEST_F(MainMenuTest, ALoginAnsweredByTheGameServerOpensTheOnlineLobby) {
+    ScreenRegistry::registerState(GS_ROLE_CHOOSE_ONLINE, [] {
+        CCTotalManager::shared()->gameMode = MODE_ONLINE;  // as the lobby's state does
+        return standInLayer();
+    });
     fixtures::LoopbackGameServer server;
     ASSERT_TRUE(server.start());
     eng::HttpClient::shared().setTimeoutForConnect(5);

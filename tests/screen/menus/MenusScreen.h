@@ -13,7 +13,8 @@
 
 #include "fixtures/GameOnContent.h"
 #include "fixtures/NodeSearch.h"
-#include "app/CGameScene.h"
+#include "toolkit/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
@@ -50,7 +51,7 @@ protected:
     // Shows a fresh scene of the state and returns its screen layer.
     template <class T>
     T* showState(GameStateType state) {
-        harness().show(CGameScene::create(state));
+        harness().show(ScreenRegistry::makeScene(state));
         return screen<T>();
     }
     // The screen layer of type T on the running scene, or null.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fixtures/GameOnContent.h"
-#include "app/CGameScene.h"
+#include "toolkit/CGameScene.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"

@@ -5,6 +5,7 @@
 #include "run/GameState_Game_Relive.h"
 #include "run/PauseLayer.h"
 #include "tests/screen/runend/RunEndScreen.h"
+#include "toolkit/ScreenRegistry.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/DialogLayer.h"
 
@@ -110,8 +111,9 @@ TEST_F(RunEndScreen, DuelAllowsTwoRevives) {
     }
 }
 
-// Without the diamonds the revive asks about the shop. With no shop to open the offer stays as it
-// is; coming back from the shop rebuilds it with the new balance, and the revive goes through.
+// Without the diamonds the revive asks about the shop. With no shop to open, the confirmation
+// closes and the offer stays; with one, the shop is pushed over the run, once. Coming back from the
+// shop rebuilds the offer with the new balance, and the revive goes through.
 TEST_F(RunEndScreen, TooFewDiamondsAskAboutTheShop) {
     profile().appSave.diamonds = 0;
     CGameLayer* layer = startRun();
@@ -127,11 +129,34 @@ TEST_F(RunEndScreen, TooFewDiamondsAskAboutTheShop) {
 
     std::vector<eng::MenuItem*> buttons = all<eng::MenuItem>(ask->getMenu());
     ASSERT_EQ(buttons.size(), 2u);
-    tapNode(buttons[1]);  // confirm: no shop is built, nothing opens
+    ScreenRegistry::registerScreen(LinkedScreen::Shop, nullptr);
+    tapNode(buttons[1]);  // confirm: no shop in this build: the question goes, the offer stays
+    ask = nullptr;
     harness().step(2);
     EXPECT_EQ(eng::Director::shared().getSceneCount(), 1u);
     EXPECT_EQ(offerOf(layer), offer);
-    EXPECT_EQ(offer->getChildByTag(GameState_Game_Relive::TAG_DIALOG), ask);
+    EXPECT_EQ(offer->getChildByTag(GameState_Game_Relive::TAG_DIALOG), nullptr);
+
+    // With a shop: the confirmation pushes it over the run.
+    static int shopsMade = 0;
+    shopsMade = 0;
+    ScreenRegistry::registerScreen(LinkedScreen::Shop, []() -> eng::Scene* {
+        ++shopsMade;
+        return eng::Scene::create();
+    });
+    tapMenu(offer->getReviveMenu());
+    ask = dynamic_cast<DialogLayer*>(offer->getChildByTag(GameState_Game_Relive::TAG_DIALOG));
+    ASSERT_NE(ask, nullptr);
+    buttons = all<eng::MenuItem>(ask->getMenu());
+    ASSERT_EQ(buttons.size(), 2u);
+    tapNode(buttons[1]);
+    harness().step(30);  // through the fade
+    EXPECT_EQ(shopsMade, 1);
+    EXPECT_EQ(eng::Director::shared().getSceneCount(), 2u);
+    eng::Director::shared().popScene();
+    harness().step(2);
+    ScreenRegistry::registerScreen(LinkedScreen::Shop, nullptr);
+    EXPECT_EQ(offerOf(layer), offer);
 
     // Back from the shop with three diamonds.
     profile().appSave.diamonds = 3;

@@ -14,7 +14,7 @@
 
 #include "fixtures/GameOnContent.h"
 #include "fixtures/NodeSearch.h"
-#include "app/CGameScene.h"
+#include "toolkit/CGameScene.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fixtures/GameOnContent.h"
-#include "app/CGameScene.h"
+#include "toolkit/CGameScene.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitScreen.h"
-#include "app/CGameScene.h"
+#include "toolkit/CGameScene.h"
 #include "engine/Menu.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/DialogLayer.h"

@@ -5,6 +5,7 @@
 #include "ToolkitScreen.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/ScreenRegistry.h"
 
 using namespace toolkittest;
 using eng::Vec2;
@@ -118,7 +119,7 @@ TEST_F(GameMenu_PlayerInfoTest, LargeBalancesShowOneAndTheSignFurtherLeft) {
 TEST_F(GameMenu_PlayerInfoTest, ShopButtonsPushTheShopUnlessOneIsOpen) {
     static int made = 0;
     made = 0;
-    GameMenu_PlayerInfo::registerShopScene([]() -> eng::Scene* {
+    ScreenRegistry::registerScreen(LinkedScreen::Shop, []() -> eng::Scene* {
         ++made;
         return eng::Scene::create();
     });
@@ -142,7 +143,7 @@ TEST_F(GameMenu_PlayerInfoTest, ShopButtonsPushTheShopUnlessOneIsOpen) {
     EXPECT_EQ(made, 3);
     EXPECT_EQ(eng::Director::shared().getSceneCount(), 1u);
     profile().liveShop = nullptr;
-    GameMenu_PlayerInfo::registerShopScene(nullptr);
+    ScreenRegistry::registerScreen(LinkedScreen::Shop, nullptr);
     // The buttons sit in game menus of priority 1.
     for (CCMyMenu* menu : all<CCMyMenu>(bar)) EXPECT_EQ(menu->getPriority(), 1);
     EXPECT_EQ(all<CCMyMenu>(bar).size(), 3u);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Director.h"
-#include "run/CGameTools.h"
+#include "track/CGameTools.h"
 #include "track/CCMapNode.h"
 #include "tests/screen/run/RunPlayback.h"
 #include "tests/screen/run/RunScreen.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "run/logic/BoundingBox.h"
+#include "track/logic/BoundingBox.h"
 #include "run/logic/RunnerOutfit.h"
 #include "run/logic/RunnerStateMachine.h"
 #include "track/logic/TrackHandover.h"

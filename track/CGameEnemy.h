@@ -3,7 +3,7 @@
 // pictures for a barrier), idle loop, a dropper's fall, and the knock-out with its sound.
 #include <cstdint>
 
-#include "run/CGameObject.h"
+#include "track/CGameObject.h"
 
 class CGameEnemy : public CGameObject {
 public:

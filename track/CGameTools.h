@@ -3,7 +3,7 @@
 // content, made from a given content code or drawn by distance band.
 #include <cstdint>
 
-#include "run/CGameObject.h"
+#include "track/CGameObject.h"
 
 class RandomSource;
 

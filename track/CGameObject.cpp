@@ -1,4 +1,4 @@
-#include "run/CGameObject.h"
+#include "track/CGameObject.h"
 
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"

@@ -1,4 +1,4 @@
-#include "run/CGameEnemy.h"
+#include "track/CGameEnemy.h"
 
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"

@@ -1,4 +1,4 @@
-#include "run/CGameTools.h"
+#include "track/CGameTools.h"
 
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"

@@ -1,4 +1,4 @@
-#include "run/logic/BoundingBox.h"
+#include "track/logic/BoundingBox.h"
 
 _BoundingBox createBoundingBoxWithOrigin(BoxPoint position, BoxPoint offset, BoxPoint size) {
     _BoundingBox box;

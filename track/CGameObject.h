@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/Node.h"
-#include "run/logic/BoundingBox.h"
+#include "track/logic/BoundingBox.h"
 
 namespace eng {
 class Action;

@@ -1,0 +1,41 @@
+#include "app/ScreenTable.h"
+
+#include "app/CCGameState_Logo_Pre.h"
+#include "app/CGameState_Logo.h"
+#include "core/CCTotalManager.h"
+#include "menus/CGameState_MainMenu.h"
+#include "menus/GameState_DialogBox.h"
+#include "run/CGameLayer.h"
+#include "run/GameState_Game_Teach.h"
+#include "toolkit/ScreenRegistry.h"
+
+namespace {
+
+eng::Node* mainMenu() {
+    CCTotalManager::shared()->gameMode = MODE_MENU;
+    return CGameState_MainMenu::create(0);
+}
+
+eng::Node* run() {
+    CCTotalManager::shared()->StartRunRole();
+    return CGameLayer::create();
+}
+
+eng::Node* helpPages() { return GameState_DialogBox::create(GS_HELP, 900, 26); }
+
+eng::Node* aboutPage() { return GameState_DialogBox::create(GS_ABOUT, 850, 21); }
+
+}  // namespace
+
+void ScreenTable::fill() {
+    ScreenRegistry::clear();
+    ScreenRegistry::registerState(GS_LOGO_PRE, [] { return static_cast<eng::Node*>(CCGameState_Logo_Pre::create()); });
+    ScreenRegistry::registerState(GS_LOGO, [] { return static_cast<eng::Node*>(CGameState_Logo::create()); });
+    ScreenRegistry::registerState(GS_MAIN_MENU, &mainMenu);
+    ScreenRegistry::registerState(GS_RUN, &run);
+    ScreenRegistry::registerState(GS_TEACH, [] { return static_cast<eng::Node*>(GameState_Game_Teach::create()); });
+    ScreenRegistry::registerState(GS_HELP, &helpPages);
+    ScreenRegistry::registerState(GS_ABOUT, &aboutPage);
+    // The role and stage page (states 3 and 4), the shop, the online screens and the friend panel
+    // are not in this build yet: the buttons that lead there leave the player where they are.
+}

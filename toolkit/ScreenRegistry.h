@@ -1,0 +1,66 @@
+#pragma once
+// Every way to a screen goes through here. At start-up the app fills the table, in one place: how
+// to make the layer of each game state (held by a CGameScene), the scene of each screen without a
+// state number, and the friend panel. A screen that is not in the table, or that cannot be built,
+// is never entered: the player stays where they are and the log says why.
+//
+// Screens ask for each other by state or by LinkedScreen, never by including each other, so the
+// main menu can start a run and the run can go back to the main menu.
+#include "toolkit/GameStateType.h"
+
+namespace eng {
+class Node;
+class Scene;
+}  // namespace eng
+
+// The screens without a game-state number.
+enum class LinkedScreen : int {
+    Shop,         // the diamond exchange, pushed over the running scene
+    MailBox,      // the mail box
+    QuickMatch,   // the list of the player's duels
+    RankLists,    // the three rank lists
+    Duel,         // the duel screen
+    LoginReward,  // the daily-login reward panel
+};
+
+class ScreenRegistry {
+public:
+    using LayerMaker = eng::Node* (*)();
+    using SceneMaker = eng::Scene* (*)();
+    // Opens the friend panel on host, built from the current friend list.
+    using PanelOpener = void (*)(eng::Node* host);
+
+    // ---- filling the table (a null maker takes the registration back) ----
+    static void registerState(GameStateType state, LayerMaker maker);
+    static void registerScreen(LinkedScreen screen, SceneMaker maker);
+    static void registerFriendPanel(PanelOpener opener);
+    // Forgets every registration.
+    static void clear();
+
+    static bool has(GameStateType state);
+    static bool has(LinkedScreen screen);
+
+    // A new layer of the state; null (logged) when it has none or it cannot be built.
+    static eng::Node* makeLayer(GameStateType state);
+    // A new CGameScene of the state holding its layer; null (logged) otherwise.
+    static eng::Scene* makeScene(GameStateType state);
+    // A new scene of the screen; null (logged) when it is not registered or cannot be built.
+    static eng::Scene* makeScene(LinkedScreen screen);
+
+    // ---- going to a screen ----
+    // Replaces the running scene with a new scene of the state or screen, through a fade of `fade`
+    // seconds when fade > 0 (without one when the fade cannot be made). False, with nothing
+    // changed, when there is no such screen.
+    static bool replaceWith(GameStateType state, float fade = 0);
+    static bool replaceWith(LinkedScreen screen, float fade = 0);
+    // The same for a scene already made; false for null.
+    static bool replaceWith(eng::Scene* scene, float fade = 0);
+    // Pushes the shop over the running scene through its fade. Nothing (false) while a shop is
+    // live, so a second shop is never pushed over the first, or when there is no shop.
+    static bool openShop();
+    // False (logged) when no friend panel is registered.
+    static bool openFriendPanel(eng::Node* host);
+
+    // The fade of a button that changes the screen, and of the screens pushed over the running one.
+    static constexpr float kButtonFade = 0.4f;
+};
