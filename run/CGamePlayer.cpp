@@ -8,6 +8,7 @@
 #include "run/logic/RunnerOutfit.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/DressOutfit.h"
 #include "track/logic/TrackTypes.h"
 
 namespace {
@@ -51,9 +52,8 @@ void CGamePlayer::changeSkin(int32_t role, bool other) {
     const stuRoleClothes_tag& clothes = total->appSave.roleClothes[role];
     const stuOnlineRunHead_tag& head = total->userData.oppRunHead;
     headGearId = other ? RunnerOutfit::recordedId(head.headGearId) : RunnerOutfit::headGearOf(clothes, headGearId);
-    for (const BoneSkin& s : RunnerOutfit::headSkins(role, headGearId)) skeleton->MySetSking(s.bone, s.skin);
     weaponId = other ? RunnerOutfit::recordedId(head.weaponId) : RunnerOutfit::weaponOf(role, clothes, weaponId);
-    for (const BoneSkin& s : RunnerOutfit::weaponSkins(role, weaponId)) skeleton->MySetSking(s.bone, s.skin);
+    DressOutfit(skeleton, static_cast<int16_t>(role), headGearId, weaponId);
 }
 
 void CGamePlayer::showDust(const char* name, bool forever) {

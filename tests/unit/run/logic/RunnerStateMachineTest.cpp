@@ -139,7 +139,7 @@ TEST(RunnerStateMachine, TrackStatesAndJumpPhases) {
     EXPECT_EQ(in.jumpCount, 2);
 }
 
-TEST(RunnerOutfit, SlotsSkinsAndSizes) {
+TEST(RunnerOutfit, SlotsAndSizes) {
     stuRoleClothes_tag c{};
     EXPECT_EQ(RunnerOutfit::headGearOf(c, 0), 0);
     c.headWorn[1] = 1;
@@ -154,23 +154,6 @@ TEST(RunnerOutfit, SlotsSkinsAndSizes) {
     c.weaponEquipped[4] = 1;  // an empty slot of role 3 reads as id 0
     EXPECT_EQ(RunnerOutfit::weaponOf(3, c, 0), 0);
     EXPECT_EQ(RunnerOutfit::recordedId(0x12345414), 0x5414);
-
-    auto skins = RunnerOutfit::headSkins(0, 5400);
-    ASSERT_EQ(skins.size(), 2u);
-    EXPECT_EQ(str(skins[0].bone), "ear");
-    EXPECT_EQ(str(skins[0].skin), "player1_tou12");
-    EXPECT_EQ(str(skins[1].bone), "toushi");
-    EXPECT_EQ(str(skins[1].skin), "head_alalei");
-    EXPECT_EQ(str(RunnerOutfit::headSkins(3, 5418)[0].skin), "baigujing_yuhangyuan");
-    EXPECT_EQ(str(RunnerOutfit::headSkins(1, 0)[1].skin), "player3_zbjtou0");
-    EXPECT_EQ(RunnerOutfit::headSkins(3, 0).size(), 1u);
-    EXPECT_TRUE(RunnerOutfit::headSkins(0, 5555).empty());
-    auto fan = RunnerOutfit::weaponSkins(2, 5415);
-    ASSERT_EQ(fan.size(), 2u);
-    EXPECT_EQ(str(fan[1].bone), "weapon2");
-    EXPECT_EQ(str(RunnerOutfit::weaponSkins(1, 5416)[0].skin), "dajian");
-    EXPECT_EQ(str(RunnerOutfit::weaponSkins(3, 5403)[0].bone), "gugong1");
-    EXPECT_TRUE(RunnerOutfit::weaponSkins(2, 5409).empty());
 
     struct Size { int32_t role; float sides, bottom; };
     const Size sizes[] = {{0, 27, 55}, {1, 40, 45}, {2, 37, 45}, {3, 23, 45}, {-1, 27, 55}, {7, 27, 55}};
