@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kScreenCount = static_cast<int>(LinkedScreen::LoginReward) + 1;
+constexpr int kScreenCount = static_cast<int>(LinkedScreen::Count_);
 
 struct Table {
     std::map<int, ScreenRegistry::LayerMaker> states;
@@ -102,14 +102,23 @@ bool ScreenRegistry::replaceWith(GameStateType state, float fade) { return repla
 
 bool ScreenRegistry::replaceWith(LinkedScreen screen, float fade) { return replaceWith(makeScene(screen), fade); }
 
+bool ScreenRegistry::pushScreen(LinkedScreen screen, float fade) {
+    eng::Scene* scene = makeScene(screen);
+    if (!scene) return false;
+    eng::Director& director = eng::Director::shared();
+    if (fade > 0) {
+        if (eng::TransitionFade* t = eng::TransitionFade::create(fade, scene)) {
+            director.pushScene(t);
+            return true;
+        }
+    }
+    director.pushScene(scene);
+    return true;
+}
+
 bool ScreenRegistry::openShop() {
     if (CCTotalManager::shared()->liveShop) return false;
-    eng::Scene* shop = makeScene(LinkedScreen::Shop);
-    if (!shop) return false;
-    eng::Director& director = eng::Director::shared();
-    if (eng::TransitionFade* t = eng::TransitionFade::create(kButtonFade, shop)) director.pushScene(t);
-    else director.pushScene(shop);
-    return true;
+    return pushScreen(LinkedScreen::Shop, kButtonFade);
 }
 
 bool ScreenRegistry::openFriendPanel(eng::Node* host) {

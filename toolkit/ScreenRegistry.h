@@ -15,12 +15,19 @@ class Scene;
 
 // The screens without a game-state number.
 enum class LinkedScreen : int {
-    Shop,         // the diamond exchange, pushed over the running scene
-    MailBox,      // the mail box
-    QuickMatch,   // the list of the player's duels
-    RankLists,    // the three rank lists
-    Duel,         // the duel screen
-    LoginReward,  // the daily-login reward panel
+    Shop,          // the diamond exchange, pushed over the running scene
+    Wardrobe,      // the wardrobe
+    UpgradeItems,  // the item upgrade hub, pushed
+    Tasks,         // the task screen, pushed from the hub
+    Stats,         // the statistics screen, pushed from the hub
+    Achievements,  // the achievement screen, pushed from the hub
+    MailBox,       // the mail box
+    PlayerSearch,  // the search by name
+    QuickMatch,    // the list of the player's duels
+    RankLists,     // the three rank lists
+    Duel,          // the duel screen
+    LoginReward,   // the daily-login reward panel
+    Count_         // the number of screens; not a screen
 };
 
 class ScreenRegistry {
@@ -55,6 +62,9 @@ public:
     static bool replaceWith(LinkedScreen screen, float fade = 0);
     // The same for a scene already made; false for null.
     static bool replaceWith(eng::Scene* scene, float fade = 0);
+    // Pushes a new scene of the screen over the running scene, through a fade of `fade` seconds
+    // when fade > 0. False, with nothing changed, when there is no such screen.
+    static bool pushScreen(LinkedScreen screen, float fade = kButtonFade);
     // Pushes the shop over the running scene through its fade. Nothing (false) while a shop is
     // live, so a second shop is never pushed over the first, or when there is no shop.
     static bool openShop();
