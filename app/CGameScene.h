@@ -18,6 +18,9 @@ public:
     using LayerMaker = eng::Node* (*)();
     static void registerLayer(GameStateType state, LayerMaker maker);
 
+protected:
+    using eng::Scene::init;
+
 private:
     GameStateType state_ = GS_LOGO_PRE;
 };

@@ -43,6 +43,7 @@ public:
     void keyMenuClicked() override { heard_->push_back(frame() + " menu"); }
 
 private:
+    using LayerColor::initWithColor;
     static std::string frame() { return std::to_string(Director::shared().getFrameCount()); }
     bool note(const char* what, Touch* t) {
         heard_->push_back(frame() + " " + what + " " + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
