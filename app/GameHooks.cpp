@@ -5,10 +5,10 @@
 #include "run/CGameLayer.h"
 #include "toolkit/OnlineUiLayers.h"
 
-void GameHooks::connectProfile(const eng::AppOptions& options) {
+void GameHooks::connectProfile(const GameOptions& options) {
     static OnlineUiLayers ui;  // the waiting layer and message box, for the program's life
     CUserData& client = CCTotalManager::shared()->userData;
-    client.setServerAddress(options.serverHost, options.serverPort);
+    client.setServerAddress(options.server.host, options.server.port);
     client.setUi(&ui);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // What start-up and the background handler do to the parts built on the framework: connect the
 // profile's server client to its settings and screens, and pause a live run.
-#include "engine/AppOptions.h"
+#include "app/GameOptions.h"
 
 namespace GameHooks {
 // Server address from the options, the client's profile and message-box seams.
-void connectProfile(const eng::AppOptions& options);
+void connectProfile(const GameOptions& options);
 // Pauses a live, active run behind its pause screen (nothing when no run is live).
 void pauseLiveRun();
 }  // namespace GameHooks

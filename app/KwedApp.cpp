@@ -17,11 +17,22 @@
 
 namespace {
 constexpr int kHttpTimeoutSeconds = 10;
+constexpr const char* kWindowTitle = "kwed";
+constexpr const char* kDataDirName = "kwed";
+constexpr const char* kAssetsVariable = "KWED_ASSETS";
+constexpr const char* kDataDirVariable = "KWED_DATA_DIR";
 }  // namespace
+
+KwedApp::KwedApp(const GameOptions& options) : eng::Application(kWindowTitle), options_(options) { configureEngine(); }
 
 KwedApp::~KwedApp() { endGame(); }
 
-bool KwedApp::startGame(const eng::AppOptions& options) {
+void KwedApp::configureEngine() {
+    eng::Director::shared().setDesignSize(kDesignSize);
+    eng::FileUtils::shared().setNames({kDataDirName, kAssetsVariable, kDataDirVariable});
+}
+
+bool KwedApp::startGame(const GameOptions& options) {
     eng::HttpClient::shared().setTimeoutForConnect(kHttpTimeoutSeconds);
     eng::HttpClient::shared().setTimeoutForRead(kHttpTimeoutSeconds);
     eng::FileUtils::shared().addSearchPath(eng::FileUtils::shared().getWritablePath());
@@ -32,7 +43,7 @@ bool KwedApp::startGame(const eng::AppOptions& options) {
     GameHooks::connectProfile(options);
     ScreenTable::fill();
 
-    long seed = options.hasSeed ? static_cast<long>(options.seed) : static_cast<long>(time(nullptr));
+    long seed = options.engine.hasSeed ? static_cast<long>(options.engine.seed) : static_cast<long>(time(nullptr));
     srand48(seed);
     RandomSource::game().seed48(seed);
 
@@ -53,7 +64,7 @@ void KwedApp::endGame() {
     SingleTon<CCTotalManager>::destroy();
 }
 
-bool KwedApp::applicationDidFinishLaunching() { return startGame(getOptions()); }
+bool KwedApp::applicationDidFinishLaunching() { return startGame(options_); }
 
 void KwedApp::applicationDidEnterBackground() {
     eng::Director::shared().stopAnimation();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+constexpr eng::Size kDesignSize(800, 480);
 constexpr int kSprites = 2000;
 constexpr int kSide = 32;
 
@@ -36,7 +38,8 @@ struct Stage {
     std::vector<Placement> placements;
 
     bool open() {
-        display = eng::SdlDisplay::open(true);
+        eng::Director::shared().setDesignSize(kDesignSize);
+        display = eng::SdlDisplay::open(true, "engine_draw", kDesignSize);
         if (!display) return false;
         std::vector<uint8_t> pixels(kSide * kSide * 4);
         for (int y = 0; y < kSide; ++y)

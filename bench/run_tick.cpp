@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/KwedApp.h"
 #include "toolkit/CGameScene.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
@@ -35,6 +36,7 @@ constexpr Band kBands[] = {{1, 0, 60}, {5, 1168, 1272}, {10, 3266, 3800}};
 class HeadlessGame {
 public:
     HeadlessGame() {
+        KwedApp::configureEngine();
         eng::testing::TestHarness::Settings settings;
         settings.assetsDir = KWED_ASSETS_DIR;
         harness_ = std::make_unique<eng::testing::TestHarness>(settings);

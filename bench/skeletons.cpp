@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/KwedApp.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "engine/RepeatForever.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kFigures = 30;
 
 void BM_ThirtyRunningRoles(benchmark::State& state) {
+    KwedApp::configureEngine();
     eng::testing::TestHarness::Settings settings;
     settings.assetsDir = KWED_ASSETS_DIR;
     auto harness = std::make_unique<eng::testing::TestHarness>(settings);

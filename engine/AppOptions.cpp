@@ -1,5 +1,6 @@
 #include "engine/AppOptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -17,48 +18,28 @@ bool parseLong(const std::string& text, long low, long high, long& out) {
     return true;
 }
 
-bool hostCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+const char* processEnvironment(const std::string& name) { return std::getenv(name.c_str()); }
+
+const AppOptions::Extra* findExtra(const std::vector<AppOptions::Extra>& extras, const std::string& name) {
+    for (const AppOptions::Extra& e : extras)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+// "  --name VALUE" padded to the help column.
+std::string usageLine(const std::string& option, const std::string& help) {
+    constexpr size_t kHelpColumn = 24;
+    std::string line = "  " + option;
+    line += line.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - line.size(), ' ') : std::string(2, ' ');
+    return line + help + "\n";
 }
 
 }  // namespace
 
-bool AppOptions::parseServer(const std::string& text, std::string& host, int& port) {
-    std::string h;
-    std::string rest;
-    if (!text.empty() && text[0] == '[') {
-        const size_t close = text.find(']');
-        if (close == std::string::npos || close == 1) return false;
-        h = text.substr(0, close + 1);
-        for (size_t i = 1; i < close; ++i) {
-            const char c = text[i];
-            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' || c == '.'))
-                return false;
-        }
-        rest = text.substr(close + 1);
-    } else {
-        const size_t colon = text.find(':');
-        h = text.substr(0, colon);
-        rest = colon == std::string::npos ? std::string() : text.substr(colon);
-        if (h.empty()) return false;
-        for (char c : h)
-            if (!hostCharacter(c)) return false;
-    }
-    int p = kDefaultServerPort;
-    if (!rest.empty()) {
-        long value = 0;
-        if (rest[0] != ':' || !parseLong(rest.substr(1), 1, 65535, value)) return false;
-        p = static_cast<int>(value);
-    }
-    host = h;
-    port = p;
-    return true;
-}
-
-bool AppOptions::parse(const std::vector<std::string>& args, const char* serverEnv, AppOptions& out,
-                       std::string& error) {
+bool AppOptions::parse(const std::vector<std::string>& args, const std::vector<Extra>& extras,
+                       const Environment& environment, AppOptions& out, std::string& error) {
     AppOptions o;
-    bool serverGiven = false;
+    std::vector<const Extra*> given;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -80,13 +61,6 @@ bool AppOptions::parse(const std::vector<std::string>& args, const char* serverE
             if (!value(o.screenshot)) return false;
         } else if (a == "--input") {
             if (!value(o.inputFile)) return false;
-        } else if (a == "--server") {
-            if (!value(v)) return false;
-            if (!parseServer(v, o.serverHost, o.serverPort)) {
-                error = "bad server address \"" + v + "\" (HOST[:PORT])";
-                return false;
-            }
-            serverGiven = true;
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return false;
@@ -104,14 +78,24 @@ bool AppOptions::parse(const std::vector<std::string>& args, const char* serverE
             }
             o.seed = static_cast<uint32_t>(n);
             o.hasSeed = true;
+        } else if (const Extra* extra = findExtra(extras, a)) {
+            if (!value(v)) return false;
+            if (!extra->take || !extra->take(v)) {
+                error = "bad " + extra->what + " \"" + v + "\" (" + extra->valueName + ")";
+                return false;
+            }
+            given.push_back(extra);
         } else {
             error = "unknown option \"" + a + "\"";
             return false;
         }
     }
-    if (!serverGiven && serverEnv && *serverEnv) {
-        if (!parseServer(serverEnv, o.serverHost, o.serverPort)) {
-            error = std::string("bad server address in KWED_SERVER \"") + serverEnv + "\"";
+    for (const Extra& extra : extras) {
+        if (extra.variable.empty() || std::find(given.begin(), given.end(), &extra) != given.end()) continue;
+        const char* v = environment ? environment(extra.variable) : nullptr;
+        if (!v || !*v) continue;
+        if (!extra.take || !extra.take(v)) {
+            error = "bad " + extra.what + " in " + extra.variable + " \"" + v + "\"";
             return false;
         }
     }
@@ -119,22 +103,23 @@ bool AppOptions::parse(const std::vector<std::string>& args, const char* serverE
     return true;
 }
 
-bool AppOptions::parse(int argc, char** argv, AppOptions& out, std::string& error) {
+bool AppOptions::parse(int argc, char** argv, const std::vector<Extra>& extras, AppOptions& out, std::string& error) {
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
-    return parse(args, std::getenv("KWED_SERVER"), out, error);
+    return parse(args, extras, processEnvironment, out, error);
 }
 
-std::string AppOptions::usage() {
-    return "options:\n"
-           "  --assets DIR          the content directory\n"
-           "  --data-dir DIR        the writable directory for the player's files\n"
-           "  --server HOST[:PORT]  the game server (also KWED_SERVER); default 127.0.0.1:80\n"
-           "  --headless            no window: offscreen video, software rendering\n"
-           "  --frames N            quit after N frames\n"
-           "  --screenshot FILE     write the last frame as PNG\n"
-           "  --seed N              fixed random seed\n"
-           "  --input FILE          a script of timed input events\n";
+std::string AppOptions::usage(const std::vector<Extra>& extras) {
+    std::string text = "options:\n";
+    text += usageLine("--assets DIR", "the content directory");
+    text += usageLine("--data-dir DIR", "the writable directory for the player's files");
+    for (const Extra& extra : extras) text += usageLine(extra.name + " " + extra.valueName, extra.help);
+    text += usageLine("--headless", "no window: offscreen video, software rendering");
+    text += usageLine("--frames N", "quit after N frames");
+    text += usageLine("--screenshot FILE", "write the last frame as PNG");
+    text += usageLine("--seed N", "fixed random seed");
+    text += usageLine("--input FILE", "a script of timed input events");
+    return text;
 }
 
 }  // namespace eng

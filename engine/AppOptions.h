@@ -1,21 +1,17 @@
 #pragma once
-// The program's command line: --assets DIR, --data-dir DIR, --server HOST[:PORT] (else the
-// KWED_SERVER environment variable), --headless, --frames N, --screenshot FILE, --seed N,
-// --input FILE.
+// The program's command line: the engine's own options --assets DIR, --data-dir DIR, --headless,
+// --frames N, --screenshot FILE, --seed N, --input FILE, and the options the application adds
+// (Extra), each of which may also be given by an environment variable; the command line wins.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace eng {
 
 struct AppOptions {
-    static constexpr const char* kDefaultServerHost = "127.0.0.1";
-    static constexpr int kDefaultServerPort = 80;
-
     std::string assetsDir;   // empty: the file utilities' default
     std::string dataDir;     // empty: the file utilities' default
-    std::string serverHost = kDefaultServerHost;
-    int serverPort = kDefaultServerPort;
     bool headless = false;
     long frames = 0;         // 0: run until quit
     std::string screenshot;  // empty: none
@@ -23,14 +19,29 @@ struct AppOptions {
     uint32_t seed = 0;
     std::string inputFile;   // empty: none
 
-    // Fills options from argv (argv[0] is the program); on a bad option returns false with a
-    // message. serverEnv is the value of KWED_SERVER (null when unset); --server wins over it.
-    [[nodiscard]] static bool parse(const std::vector<std::string>& args, const char* serverEnv, AppOptions& out,
+    // An option of the application's: "--name VALUE". The engine's own options come first, so an
+    // extra of the same name is never reached.
+    struct Extra {
+        std::string name;       // "--name"
+        std::string valueName;  // shown in the usage and in the message on a bad value
+        std::string what;       // what the value is, for messages
+        std::string help;       // the usage line's text
+        std::string variable;   // environment variable read when the option is not given; empty: none
+        // Takes a value; false when it is bad. Called for every occurrence, in order.
+        std::function<bool(const std::string& value)> take;
+    };
+    // An environment variable's value; null when unset.
+    using Environment = std::function<const char*(const std::string& name)>;
+
+    // Fills options from argv (argv[0] is the program) and hands the extras their values; on a
+    // bad option returns false with a message.
+    [[nodiscard]] static bool parse(const std::vector<std::string>& args, const std::vector<Extra>& extras,
+                                    const Environment& environment, AppOptions& out, std::string& error);
+    // The same from main()'s arguments and the process environment.
+    [[nodiscard]] static bool parse(int argc, char** argv, const std::vector<Extra>& extras, AppOptions& out,
                                     std::string& error);
-    [[nodiscard]] static bool parse(int argc, char** argv, AppOptions& out, std::string& error);
-    // "HOST[:PORT]" with a host name, IPv4 address or bracketed IPv6 address, port 1-65535.
-    [[nodiscard]] static bool parseServer(const std::string& text, std::string& host, int& port);
-    static std::string usage();
+    // One line an option; the application's come after the two directories.
+    static std::string usage(const std::vector<Extra>& extras);
 };
 
 }  // namespace eng

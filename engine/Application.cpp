@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -17,7 +19,7 @@ namespace {
 Application* g_instance = nullptr;
 }
 
-Application::Application() = default;
+Application::Application(std::string windowTitle) : windowTitle_(std::move(windowTitle)) {}
 
 Application::~Application() {
     if (g_instance == this) g_instance = nullptr;
@@ -39,7 +41,8 @@ int Application::run(const AppOptions& options) {
     if (!options.assetsDir.empty()) FileUtils::shared().setAssetsPath(options.assetsDir);
     if (!options.dataDir.empty()) FileUtils::shared().setWritablePath(options.dataDir);
 
-    std::unique_ptr<SdlDisplay> display = SdlDisplay::open(options.headless);
+    std::unique_ptr<SdlDisplay> display =
+        SdlDisplay::open(options.headless, windowTitle_, Director::shared().getWinSize());
     if (!display) return 1;
     g_instance = this;
     Director& director = Director::shared();

@@ -1,9 +1,12 @@
 #pragma once
-// The base of the game's application object. run() starts the window (or the headless backend),
-// calls applicationDidFinishLaunching, and runs frames at a fixed step of 1/60 s until the window
-// is closed, the director ends, or the --frames count is reached. Minimising the window calls
-// applicationDidEnterBackground, restoring it applicationWillEnterForeground.
+// The base of an application object. run() starts the window (or the headless backend) at the
+// director's design size, calls applicationDidFinishLaunching, and runs frames at a fixed step of
+// 1/60 s until the window is closed, the director ends, or the --frames count is reached.
+// Minimising the window calls applicationDidEnterBackground, restoring it
+// applicationWillEnterForeground. The engine knows nothing of the application: before run() the
+// application gives the director its design size and the file utilities its directory names.
 #include <memory>
+#include <string>
 
 #include "engine/AppOptions.h"
 
@@ -13,7 +16,7 @@ class SdlDisplay;
 
 class Application {
 public:
-    Application();
+    explicit Application(std::string windowTitle);
     virtual ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -26,8 +29,9 @@ public:
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
 
-    // Returns the process exit code: 0 after a normal end, 1 when start-up failed, 2 on a bad
-    // input script or a screenshot that could not be written.
+    // Returns the process exit code: 0 after a normal end, 1 when start-up failed (no design size,
+    // no display, or applicationDidFinishLaunching said no), 2 on a bad input script or a
+    // screenshot that could not be written.
     int run(const AppOptions& options);
     const AppOptions& getOptions() const { return options_; }
     // Frames run so far by run().
@@ -36,6 +40,7 @@ public:
     static constexpr float kFrameStep = 1.0f / 60.0f;
 
 private:
+    std::string windowTitle_;
     AppOptions options_;
     long framesRun_ = 0;
     bool inBackground_ = false;

@@ -57,8 +57,10 @@ public:
     double getAnimationInterval() const { return animationInterval_; }
     // Frames run so far (while animating).
     unsigned long getFrameCount() const { return frames_; }
-    // The design surface: 800 x 480 points.
-    Size getWinSize() const { return Size(800, 480); }
+    // The design surface in points, which the application gives before its display opens (0 x 0
+    // until then). Scenes and layers take this size; the renderer stretches it to the window.
+    void setDesignSize(Size size) { designSize_ = size; }
+    Size getWinSize() const { return designSize_; }
     // Set by the backend; with none, frames are not drawn.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
@@ -67,7 +69,7 @@ public:
     ActionManager& getActionManager() { return *actionManager_; }
 
     // Back to a fresh state: every scene leaves the stage and is released, timers, actions, touch
-    // and key handlers are dropped, the pool is drained. The renderer setting is kept.
+    // and key handlers are dropped, the pool is drained. The renderer and the design size are kept.
     void reset();
 
 private:
@@ -93,6 +95,7 @@ private:
     Scheduler* scheduler_;
     ActionManager* actionManager_;
     Renderer* renderer_ = nullptr;
+    Size designSize_;
     double animationInterval_ = 1.0 / 60.0;
     unsigned long frames_ = 0;
     bool animating_ = true;

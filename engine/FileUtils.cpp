@@ -19,9 +19,17 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
-std::string envOrEmpty(const char* name) {
-    const char* v = std::getenv(name);
+std::string envOrEmpty(const std::string& name) {
+    if (name.empty()) return std::string();
+    const char* v = std::getenv(name.c_str());
     return v ? std::string(v) : std::string();
+}
+
+// The running program's path, empty when it cannot be read.
+std::string executablePath() {
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    return n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string();
 }
 
 bool isRegularFile(const std::string& path) {
@@ -29,27 +37,26 @@ bool isRegularFile(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string defaultAssetsPath() {
-    std::string env = envOrEmpty("KWED_ASSETS");
+std::string defaultAssetsPath(const FileUtils::Names& names) {
+    std::string env = envOrEmpty(names.assetsVariable);
     if (!env.empty()) return withSlash(env);
-    char exe[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) {
-        std::string path(exe, static_cast<size_t>(n));
-        const size_t slash = path.find_last_of('/');
-        if (slash != std::string::npos) return path.substr(0, slash + 1) + "assets/";
-    }
+    const std::string path = executablePath();
+    const size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos) return path.substr(0, slash + 1) + "assets/";
     return "assets/";
 }
 
-std::string defaultWritablePath() {
-    std::string env = envOrEmpty("KWED_DATA_DIR");
+std::string defaultWritablePath(const FileUtils::Names& names) {
+    std::string env = envOrEmpty(names.dataDirVariable);
     if (!env.empty()) return withSlash(env);
+    std::string name = names.dataDirName;
+    if (name.empty()) name = std::filesystem::path(executablePath()).filename().string();
+    if (name.empty()) name = "app";
     std::string xdg = envOrEmpty("XDG_DATA_HOME");
-    if (!xdg.empty()) return withSlash(xdg) + "kwed/";
+    if (!xdg.empty()) return withSlash(xdg) + name + "/";
     std::string home = envOrEmpty("HOME");
-    if (!home.empty()) return withSlash(home) + ".local/share/kwed/";
-    return "./kwed-data/";
+    if (!home.empty()) return withSlash(home) + ".local/share/" + name + "/";
+    return "./" + name + "-data/";
 }
 
 }  // namespace
@@ -61,9 +68,14 @@ FileUtils& FileUtils::shared() {
 
 FileUtils::FileUtils() { reset(); }
 
+void FileUtils::setNames(const Names& names) {
+    names_ = names;
+    reset();
+}
+
 void FileUtils::reset() {
-    assetsPath_ = defaultAssetsPath();
-    writablePath_ = defaultWritablePath();
+    assetsPath_ = defaultAssetsPath(names_);
+    writablePath_ = defaultWritablePath(names_);
     searchPaths_.clear();
 }
 

@@ -2,9 +2,12 @@
 // Where files come from: the package (assets) directory, extra search paths, and the writable
 // directory for the player's files.
 //
-// Assets directory: setAssetsPath(), else $KWED_ASSETS, else "assets/" next to the executable.
-// Writable directory: setWritablePath(), else $KWED_DATA_DIR, else $XDG_DATA_HOME/kwed/, else
-// ~/.local/share/kwed/; it is created when first asked for. Every directory path ends with '/'.
+// Assets directory: setAssetsPath(), else the environment variable the application named for it,
+// else "assets/" next to the executable.
+// Writable directory: setWritablePath(), else the application's environment variable for it, else
+// $XDG_DATA_HOME/NAME/, else ~/.local/share/NAME/, where NAME is the data-directory name the
+// application gave (the executable's file name until it gives one); it is created when first
+// asked for. Every directory path ends with '/'.
 #include <string>
 #include <vector>
 
@@ -12,7 +15,18 @@ namespace eng {
 
 class FileUtils {
 public:
+    // What the application calls its directories; the engine has no names of its own.
+    struct Names {
+        std::string dataDirName;      // the writable directory's name under $XDG_DATA_HOME
+        std::string assetsVariable;   // environment variable naming the assets directory; empty: none
+        std::string dataDirVariable;  // environment variable naming the writable directory; empty: none
+    };
+
     static FileUtils& shared();
+
+    // Takes the names and the defaults from them again, as reset() does.
+    void setNames(const Names& names);
+    const Names& getNames() const { return names_; }
 
     void setAssetsPath(const std::string& dir);
     const std::string& getAssetsPath() const { return assetsPath_; }
@@ -34,11 +48,12 @@ public:
     // The whole file (resolved as above); empty with *ok = false when it cannot be read.
     std::vector<unsigned char> getFileData(const std::string& name, bool* ok = nullptr) const;
 
-    // Back to the defaults from the environment (tests).
+    // Back to the defaults from the environment (tests); the names are kept.
     void reset();
 
 private:
     FileUtils();
+    Names names_;
     std::string assetsPath_;
     std::string writablePath_;
     std::vector<std::string> searchPaths_;

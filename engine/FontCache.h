@@ -1,5 +1,5 @@
 #pragma once
-// Open TrueType fonts by name and size. A name that is an asset file ("fonts/Paint Boy.ttf") is
+// Open TrueType fonts by name and size. A name that is an asset file ("fonts/Title.ttf") is
 // found through the file utilities; any other name is taken as a family and matched by fontconfig
 // to an installed font (a sans font when the family is not installed). Lookups are cached.
 #include <map>

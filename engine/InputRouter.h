@@ -16,7 +16,7 @@ class InputRouter {
 public:
     enum class WindowChange { None, Background, Foreground, Quit };
 
-    explicit InputRouter(Size designSize = Size(800, 480)) : design_(designSize) {}
+    explicit InputRouter(Size designSize) : design_(designSize) {}
 
     // --- entry points (design points)
     void touchDown(int id, Vec2 location);

@@ -2,7 +2,7 @@
 // A script of timed input, one event a line:
 //   FRAME down X Y | FRAME move X Y | FRAME up X Y | FRAME swipe X1 Y1 X2 Y2 FRAMES
 //   FRAME key back | FRAME key menu
-// in design points (800x480, y up). FRAME counts the frames already run: events of frame N are
+// in design points (y up). FRAME counts the frames already run: events of frame N are
 // fed just before the frame that follows N frames (frame 0 comes before the first frame). A swipe
 // presses at its start, moves once on each of the next FRAMES frames and lets go at its end.
 // Blank lines and lines starting with '#' are ignored. The touches use finger 0.

@@ -14,7 +14,11 @@
 
 namespace eng {
 
-std::unique_ptr<SdlDisplay> SdlDisplay::open(bool headless, const std::string& title, Size windowSize) {
+std::unique_ptr<SdlDisplay> SdlDisplay::open(bool headless, const std::string& title, Size designSize) {
+    if (designSize.width < 1 || designSize.height < 1) {
+        log("display: no design size given");
+        return nullptr;
+    }
     if (headless) {
         // an explicit choice in the environment wins (tests set the same values)
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -29,7 +33,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(bool headless, const std::string& t
     display->headless_ = headless;
     const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     display->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        static_cast<int>(windowSize.width), static_cast<int>(windowSize.height), flags);
+                                        static_cast<int>(designSize.width), static_cast<int>(designSize.height), flags);
     if (!display->window_) {
         log("display: cannot open a window: %s", SDL_GetError());
         return nullptr;
@@ -46,7 +50,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(bool headless, const std::string& t
         return nullptr;
     }
     IMG_Init(IMG_INIT_PNG);
-    display->backend_.reset(new SdlRenderer(display->sdlRenderer_, Size(800, 480)));
+    display->backend_.reset(new SdlRenderer(display->sdlRenderer_, designSize));
     return display;
 }
 

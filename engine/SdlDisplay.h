@@ -16,9 +16,9 @@ class SdlRenderer;
 
 class SdlDisplay {
 public:
-    // Null (and a log line) when SDL or the window cannot be started.
-    static std::unique_ptr<SdlDisplay> open(bool headless, const std::string& title = "kwed",
-                                            Size windowSize = Size(800, 480));
+    // The window opens at the design size (one pixel a point) with that title. Null (and a log
+    // line) when SDL or the window cannot be started, or the design size is empty.
+    static std::unique_ptr<SdlDisplay> open(bool headless, const std::string& title, Size designSize);
     ~SdlDisplay();
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;

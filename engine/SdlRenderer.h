@@ -19,7 +19,7 @@ class SdlRenderer : public Renderer {
 public:
     // Borrows the SDL renderer, which must outlive this object. The first one made becomes the
     // active backend (render textures are made on it).
-    explicit SdlRenderer(SDL_Renderer* renderer, Size designSize = Size(800, 480));
+    SdlRenderer(SDL_Renderer* renderer, Size designSize);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;

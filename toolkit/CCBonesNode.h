@@ -30,6 +30,8 @@ public:
     const std::vector<CCSkinesNode*>& getSlots() const { return slots; }
 
 protected:
+    using eng::Node::init;
+
     std::string name;
     const stuBonesExp* boneExp = nullptr;  // owned by the skeleton manager
     std::vector<CCSkinesNode*> slots;      // children of this node

@@ -31,6 +31,7 @@ protected:
     CCLayer_Wait() = default;
     template <class T, class... Args>
     friend T* eng::makeAutoreleased(Args&&... args);
+    using CCMyLayer::init;
 
 private:
     static inline CCLayer_Wait* shown_ = nullptr;  // not retained; its parent owns it

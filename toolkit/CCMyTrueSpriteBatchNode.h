@@ -11,6 +11,9 @@ public:
     bool IsMyId(int32_t id) const { return id == groupId; }
     int32_t getGroupId() const { return groupId; }
 
+protected:
+    using eng::SpriteBatchNode::init;
+
 private:
     int32_t groupId = -1;
 };

@@ -26,6 +26,8 @@ public:
     int getSlotIndex() const { return slotIndex; }
 
 protected:
+    using CCBonesNode::init;
+
     const stuSkinsExp* skinExp = nullptr;  // owned by the skeleton manager
     int curDisplay = -1;
     int slotIndex = 0;

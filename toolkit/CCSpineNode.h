@@ -33,6 +33,8 @@ public:
     const std::vector<CCSkinesNode*>& getSlotNodes() const { return slotNodes; }
 
 protected:
+    using eng::Node::init;
+
     const stuSpineExp* spineExp = nullptr;
     std::vector<CCBonesNode*> allBones;    // children in the tree
     std::vector<CCBonesNode*> rootBones;

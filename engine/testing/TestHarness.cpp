@@ -30,7 +30,7 @@ std::string makeTemporaryDirectory() {
     std::error_code ec;
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
     if (ec) base = "/tmp";
-    std::string pattern = (base / "kwed-test-XXXXXX").string();
+    std::string pattern = (base / "harness-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) return std::string();
@@ -57,7 +57,7 @@ void TestHarness::start(const Settings& settings) {
     if (!dataDir_.empty()) files.setWritablePath(dataDir_);
     dataDir_ = files.getWritablePath();
 
-    display_ = SdlDisplay::open(true);
+    display_ = SdlDisplay::open(true, "test harness", Director::shared().getWinSize());
     if (!display_) return;
     router_.reset(new InputRouter(display_->renderer().designSize()));
     Director& director = Director::shared();

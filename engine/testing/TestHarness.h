@@ -5,6 +5,9 @@
 // point as the window's; the last frame can be read back by design point or written as PNG.
 // Everything is torn down (scenes, handlers, caches, the window, the temporary directory) when the
 // harness goes away, so each test starts clean. One harness at a time.
+//
+// The design surface is the director's: the application (or the test) gives it with
+// Director::setDesignSize before the harness starts; without one the harness does not start.
 #include <memory>
 #include <string>
 
@@ -23,7 +26,7 @@ namespace testing {
 class TestHarness {
 public:
     struct Settings {
-        std::string assetsDir;  // empty: $KWED_ASSETS, else the file utilities' default
+        std::string assetsDir;  // empty: the file utilities' default
         std::string dataDir;    // empty: a new temporary directory, removed afterwards
         Color4B clearColor = Color4B(0, 0, 0, 255);
     };

@@ -10,7 +10,6 @@
 #include "toolkit/CGameScene.h"
 #include "app/KwedApp.h"
 #include "core/CCTotalManager.h"
-#include "engine/AppOptions.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -30,6 +29,7 @@ const eng::Vec2 kStartButton(324, 90);  // the main menu's start button
 class Journey : public ::testing::Test {
 protected:
     void SetUp() override {
+        KwedApp::configureEngine();
         eng::testing::TestHarness::Settings settings;
         settings.assetsDir = KWED_ASSETS_DIR;
         harness_ = std::make_unique<eng::testing::TestHarness>(settings);
@@ -73,9 +73,9 @@ protected:
 }  // namespace
 
 TEST_F(Journey, FromLaunchThroughARunAndBackToTheMainMenu) {
-    eng::AppOptions options;
-    options.hasSeed = true;
-    options.seed = kSeed;
+    GameOptions options;
+    options.engine.hasSeed = true;
+    options.engine.seed = kSeed;
     ASSERT_TRUE(KwedApp::startGame(options));
     CCTotalManager* profile = CCTotalManager::shared();
     // A player who has seen the tutorial already: start goes straight to a run.

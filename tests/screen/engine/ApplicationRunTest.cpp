@@ -43,6 +43,7 @@ public:
     void keyMenuClicked() override { heard_->push_back(frame() + " menu"); }
 
 private:
+    using LayerColor::initWithColor;
     static std::string frame() { return std::to_string(Director::shared().getFrameCount()); }
     bool note(const char* what, Touch* t) {
         heard_->push_back(frame() + " " + what + " " + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
@@ -52,8 +53,13 @@ private:
     std::vector<std::string>* heard_ = nullptr;
 };
 
+// An application with a design surface of its own, which it gives the engine as the game does.
 class TestApp : public Application {
 public:
+    static constexpr Size kDesignSize{640, 360};
+    explicit TestApp(Size designSize = kDesignSize) : Application("test app") {
+        Director::shared().setDesignSize(designSize);
+    }
     bool applicationDidFinishLaunching() override {
         Scene* scene = Scene::create();
         scene->addChild(ListeningLayer::create(&heard));
@@ -81,10 +87,12 @@ TEST(ApplicationRunTest, RunsScriptedFramesAndWritesTheLastOne) {
                                            "3 move 50,60", "3 up 50,60",   "4 back",
                                            "4 menu"};
     EXPECT_EQ(app.heard, want);
+    // the window opens at the application's design size; the layer fills it
     const Image shot = Image::loadPng(dir.file("last.png"));
-    ASSERT_EQ(shot.width(), 800);
-    ASSERT_EQ(shot.height(), 480);
-    EXPECT_COLOUR(shot.pixel(400, 240), kRed);
+    ASSERT_EQ(shot.width(), 640);
+    ASSERT_EQ(shot.height(), 360);
+    EXPECT_COLOUR(shot.pixel(320, 180), kRed);
+    EXPECT_COLOUR(shot.pixel(639, 359), kRed);
 }
 
 TEST(ApplicationRunTest, BadScriptsAndFailedLaunchesStop) {
@@ -103,6 +111,11 @@ TEST(ApplicationRunTest, BadScriptsAndFailedLaunchesStop) {
     failing.launchOk = false;
     EXPECT_EQ(failing.run(options), 1);
     EXPECT_EQ(failing.getFramesRun(), 0);
+
+    TestApp sizeless{Size()};  // an application that gives no design size does not start
+    EXPECT_EQ(sizeless.run(options), 1);
+    EXPECT_EQ(sizeless.getFramesRun(), 0);
+    EXPECT_TRUE(sizeless.heard.empty());
 }
 
 }  // namespace

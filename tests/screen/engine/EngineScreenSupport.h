@@ -57,6 +57,9 @@ inline std::string describe(eng::Color4B c) {
            std::to_string(c.a) + ")";
 }
 
+// The design surface these tests draw on (the engine has none of its own).
+constexpr eng::Size kDesignSize(800, 480);
+
 constexpr eng::Color4B kRed(255, 0, 0, 255);
 constexpr eng::Color4B kGreen(0, 255, 0, 255);
 constexpr eng::Color4B kBlue(0, 0, 255, 255);

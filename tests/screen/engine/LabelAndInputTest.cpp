@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineScreenSupport.h"
+#include "engine/Director.h"
 #include "engine/FontCache.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
@@ -26,6 +27,7 @@ protected:
         ASSERT_FALSE(font.empty());
         std::filesystem::create_directories(dir_.file("fonts"));
         std::filesystem::copy_file(font, dir_.file("fonts/Paint Boy.ttf"));
+        eng::Director::shared().setDesignSize(kDesignSize);
         eng::testing::TestHarness::Settings settings;
         settings.assetsDir = dir_.path();
         harness_.reset(new eng::testing::TestHarness(settings));

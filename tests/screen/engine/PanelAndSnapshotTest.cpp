@@ -27,6 +27,7 @@ protected:
             const bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
             return edgeX && edgeY ? kBlue : edgeX || edgeY ? kRed : kGreen;
         });
+        eng::Director::shared().setDesignSize(kDesignSize);
         eng::testing::TestHarness::Settings settings;
         settings.assetsDir = dir_.path();
         harness_.reset(new eng::testing::TestHarness(settings));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineScreenSupport.h"
+#include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
@@ -61,6 +62,7 @@ protected:
         dir_.writePicture("sheet.png", 64, 64, sheetPixel);
         dir_.writeText("sheet.plist", sheetPlist());
         dir_.writeText("broken.plist", "<plist><dict><key>frames</key><string>");
+        eng::Director::shared().setDesignSize(kDesignSize);
         eng::testing::TestHarness::Settings settings;
         settings.assetsDir = dir_.path();
         harness_.reset(new eng::testing::TestHarness(settings));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/testing/TestHarness.h"
@@ -36,6 +37,7 @@ inline eng::LayerColor* block(eng::Color4B colour, float w, float h, float x = 0
 class StageTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        eng::Director::shared().setDesignSize(eng::Size(800, 480));
         harness_.reset(new eng::testing::TestHarness());
         ASSERT_TRUE(harness_->ok());
         scene_ = eng::Scene::create();

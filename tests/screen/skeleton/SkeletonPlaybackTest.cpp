@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/KwedApp.h"
 #include "core/CCImageManager.h"
 #include "core/CCSpineManager.h"
 #include "engine/CallFunc.h"
@@ -71,6 +72,7 @@ protected:
                    entry("green", "{{40,0},{20,20}}", false, "{20,20}") + entry("quad", "{{0,20},{20,10}}", false, "{20,10}") +
                    entry("quadrot", "{{0,40},{20,10}}", true, "{20,10}") +
                    "</dict><key>metadata</key><dict><key>textureFileName</key><string>bits.png</string></dict></dict></plist>";
+        KwedApp::configureEngine();
         eng::testing::TestHarness::Settings settings;
         settings.assetsDir = dir_.string() + "/";
         harness_.reset(new eng::testing::TestHarness(settings));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,7 +28,7 @@ protected:
         FileUtils::shared().setAssetsPath((root / "assets").string());
     }
     void TearDown() override {
-        FileUtils::shared().reset();
+        FileUtils::shared().setNames({});
         fs::remove_all(root);
     }
     static void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
@@ -72,23 +73,43 @@ TEST_F(FileUtilsTest, WritablePathIsCreatedAndEndsWithASlash) {
     EXPECT_EQ(fu.getAssetsPath().back(), '/');
 }
 
-TEST_F(FileUtilsTest, DefaultsComeFromTheEnvironment) {
+// Sets an environment variable for the test's length.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        const char* old = std::getenv(name);
+        if (old) saved_ = old;
+        had_ = old != nullptr;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() { had_ ? ::setenv(name_, saved_.c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::string saved_;
+    bool had_ = false;
+};
+
+TEST_F(FileUtilsTest, DefaultsComeFromTheEnvironmentByTheApplicationsNames) {
+    FileUtils& fu = FileUtils::shared();
     const std::string data = (root / "env-data").string();
-    ::setenv("KWED_DATA_DIR", data.c_str(), 1);
-    ::setenv("KWED_ASSETS", (root / "assets").c_str(), 1);
-    FileUtils::shared().reset();
-    EXPECT_EQ(FileUtils::shared().getWritablePath(), data + "/");
+    ScopedEnv dataVariable("TESTAPP_DATA_DIR", data);
+    ScopedEnv assetsVariable("TESTAPP_ASSETS", (root / "assets").string());
+    ScopedEnv xdg("XDG_DATA_HOME", (root / "xdg").string());
+
+    fu.setNames({"testapp", "TESTAPP_ASSETS", "TESTAPP_DATA_DIR"});
+    EXPECT_EQ(fu.getWritablePath(), data + "/");
     EXPECT_EQ(read("a.txt"), "assets");
-    ::unsetenv("KWED_DATA_DIR");
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const std::string savedXdg = xdg ? xdg : "";
-    ::setenv("XDG_DATA_HOME", (root / "xdg").c_str(), 1);
-    FileUtils::shared().reset();
-    EXPECT_EQ(FileUtils::shared().getWritablePath(), (root / "xdg" / "kwed").string() + "/");
-    if (xdg)
-        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
+
+    fu.setNames({"testapp", "", ""});  // no variables: the data home and the name
+    fu.setWritablePath((root / "elsewhere").string());
+    fu.reset();  // keeps the names
+    EXPECT_EQ(fu.getWritablePath(), (root / "xdg" / "testapp").string() + "/");
+    EXPECT_NE(fu.getAssetsPath(), (root / "assets").string() + "/");
+
+    fu.setNames({});  // no name given: the program's own
+    const std::string program = fs::read_symlink("/proc/self/exe").filename().string();
+    EXPECT_EQ(fu.getWritablePath(), (root / "xdg" / program).string() + "/");
 }
 
 }  // namespace

@@ -90,7 +90,6 @@ public:
 };
 
 TEST_F(NodeTest, ChildrenDrawByZThenArrivalNegativeBeforeTheParent) {
-    std::vector<std::string> log;
     Named* root = new Named(&log, "root");
     root->addChild(new Named(&log, "z1-first"), 1);
     root->addChild(new Named(&log, "z-1"), -1);

@@ -9,49 +9,70 @@ using eng::InputScript;
 
 namespace {
 
-struct OptionCase {
+// An application's option with an environment variable, as an application would add it.
+struct ExtraCase {
     std::vector<std::string> args;
-    const char* env;
+    const char* env;  // the variable's value; null: unset
     bool ok;
-    std::string host;
-    int port;
+    std::vector<std::string> taken;  // the values handed to the option, in order
+    std::string error;               // on failure: the message
 };
 
-TEST(AppOptionsTest, ServerAddressFromOptionOrEnvironment) {
-    const OptionCase cases[] = {
-        {{"kwed"}, nullptr, true, "127.0.0.1", 80},
-        {{"kwed"}, "", true, "127.0.0.1", 80},
-        {{"kwed"}, "game.example:8080", true, "game.example", 8080},
-        {{"kwed", "--server", "10.0.0.2"}, "other:1", true, "10.0.0.2", 80},
-        {{"kwed", "--server", "[::1]:9000"}, nullptr, true, "[::1]", 9000},
-        {{"kwed", "--server", "host:0"}, nullptr, false, "", 0},
-        {{"kwed", "--server", "host:65536"}, nullptr, false, "", 0},
-        {{"kwed", "--server", "host:80x"}, nullptr, false, "", 0},
-        {{"kwed", "--server", "evil/path?x=1"}, nullptr, false, "", 0},
-        {{"kwed", "--server", ":80"}, nullptr, false, "", 0},
-        {{"kwed", "--server"}, nullptr, false, "", 0},
-        {{"kwed"}, "bad host", false, "", 0},
+TEST(AppOptionsTest, AnApplicationsOptionComesFromTheCommandLineElseItsVariable) {
+    const ExtraCase cases[] = {
+        {{"app"}, nullptr, true, {}, ""},
+        {{"app"}, "", true, {}, ""},
+        {{"app"}, "blue", true, {"blue"}, ""},
+        {{"app", "--colour", "red"}, "blue", true, {"red"}, ""},
+        {{"app", "--colour", "red", "--colour", "green"}, nullptr, true, {"red", "green"}, ""},
+        {{"app", "--colour", "bad"}, "blue", false, {"bad"}, "bad colour \"bad\" (NAME)"},
+        {{"app"}, "bad", false, {"bad"}, "bad colour in APP_COLOUR \"bad\""},
+        {{"app", "--colour"}, nullptr, false, {}, "option --colour needs a value"},
+        {{"app", "--shade", "red"}, nullptr, false, {}, "unknown option \"--shade\""},
     };
-    for (const OptionCase& c : cases) {
+    for (const ExtraCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args) + " env " + (c.env ? c.env : "(unset)"));
+        std::vector<std::string> taken;
+        AppOptions::Extra colour;
+        colour.name = "--colour";
+        colour.valueName = "NAME";
+        colour.what = "colour";
+        colour.help = "the colour";
+        colour.variable = "APP_COLOUR";
+        colour.take = [&taken](const std::string& v) {
+            taken.push_back(v);
+            return v != "bad";
+        };
+        const AppOptions::Environment env = [&c](const std::string& name) {
+            return name == "APP_COLOUR" ? c.env : nullptr;
+        };
         AppOptions o;
         std::string error;
-        ASSERT_EQ(AppOptions::parse(c.args, c.env, o, error), c.ok) << error;
-        if (c.ok) {
-            EXPECT_EQ(o.serverHost, c.host);
-            EXPECT_EQ(o.serverPort, c.port);
-        } else {
-            EXPECT_FALSE(error.empty());
-        }
+        EXPECT_EQ(AppOptions::parse(c.args, {colour}, env, o, error), c.ok) << error;
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(AppOptionsTest, UsageListsTheApplicationsOptionsAfterTheDirectories) {
+    AppOptions::Extra colour;
+    colour.name = "--colour";
+    colour.valueName = "NAME";
+    colour.help = "the colour (also APP_COLOUR)";
+    const std::string usage = AppOptions::usage({colour});
+    const size_t line = usage.find("\n  --colour NAME         the colour (also APP_COLOUR)\n");
+    ASSERT_NE(line, std::string::npos) << usage;
+    EXPECT_LT(usage.find("--data-dir DIR"), line);
+    EXPECT_GT(usage.find("--headless"), line);
+    EXPECT_EQ(AppOptions::usage({}).find("--colour"), std::string::npos);
 }
 
 TEST(AppOptionsTest, EveryOptionIsRead) {
     AppOptions o;
     std::string error;
-    ASSERT_TRUE(AppOptions::parse({"kwed", "--assets", "/a", "--data-dir", "/d", "--headless", "--frames", "120",
+    ASSERT_TRUE(AppOptions::parse({"app", "--assets", "/a", "--data-dir", "/d", "--headless", "--frames", "120",
                                    "--screenshot", "s.png", "--seed", "4294967295", "--input", "i.txt"},
-                                  nullptr, o, error))
+                                  {}, nullptr, o, error))
         << error;
     EXPECT_EQ(o.assetsDir, "/a");
     EXPECT_EQ(o.dataDir, "/d");
@@ -62,11 +83,11 @@ TEST(AppOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.inputFile, "i.txt");
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"kwed", "--frames", "0"}, {"kwed", "--frames", "-3"}, {"kwed", "--frames", "ten"},
-             {"kwed", "--seed", "4294967296"}, {"kwed", "--seed", "-1"}, {"kwed", "--fullscreen"},
-             {"kwed", "--assets"}}) {
+             {"app", "--frames", "0"}, {"app", "--frames", "-3"}, {"app", "--frames", "ten"},
+             {"app", "--seed", "4294967296"}, {"app", "--seed", "-1"}, {"app", "--fullscreen"},
+             {"app", "--assets"}, {"app", "--server", "10.0.0.2"}}) {
         SCOPED_TRACE(::testing::PrintToString(bad));
-        EXPECT_FALSE(AppOptions::parse(bad, nullptr, o, error));
+        EXPECT_FALSE(AppOptions::parse(bad, {}, nullptr, o, error));
     }
 }
 
