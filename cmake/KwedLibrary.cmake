@@ -22,8 +22,8 @@ function(kwed_test_folder kind sub)
     return()
   endif()
   string(REPLACE "/" "_" _name "${kind}_${sub}")
-  add_executable(${_name} ${_srcs} ${KWED_TEST_SUPPORT})
-  target_link_libraries(${_name} PRIVATE kwed_all GTest::gtest GTest::gtest_main)
+  add_executable(${_name} ${_srcs})
+  target_link_libraries(${_name} PRIVATE ${KWED_TEST_FIXTURES} kwed_all GTest::gtest GTest::gtest_main)
   target_include_directories(${_name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${_name} PRIVATE
     KWED_ASSETS_DIR="${KWED_ASSETS_DIR}"
