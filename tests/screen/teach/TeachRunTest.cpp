@@ -188,8 +188,17 @@ TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
     EXPECT_FALSE(l.awaitingMove);
     EXPECT_EQ(t->gesture, nullptr);
     for (const CCMapNode* s : t->segments) EXPECT_EQ(s->getResId(), 100);
-    ASSERT_TRUE(stepUntil([&] { return runningState() == GS_RUN; }));
-    EXPECT_EQ(t->recycled, 67);
+    // The tutorial layer goes with its scene, so it is read for the last time on the frame before
+    // the run: the script's last row comes round as the 67th segment is made, and the run takes
+    // over on that same frame.
+    int recycledBeforeTheRun = -1;
+    ASSERT_TRUE(stepUntil([&] {
+        if (runningState() == GS_RUN) return true;
+        recycledBeforeTheRun = t->recycled;
+        return false;
+    }));
+    EXPECT_FALSE(eng::Director::shared().isInTransition());
+    EXPECT_EQ(recycledBeforeTheRun, 66);
     EXPECT_NE(CCTotalManager::shared()->liveRun, nullptr);
 }
 
