@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, then the parsers and protocol
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Both builds treat warnings as errors.
+# Builds everything and runs every test: the normal build, then the sanitizer build. Both builds
+# treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
@@ -12,9 +12,14 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWED_WERROR=ON >/dev/nul
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-# Sanitizer build: only the unit tests (file, pack, record and protocol parsing live there).
+# Sanitizer build: every test again under AddressSanitizer and UndefinedBehaviorSanitizer, with
+# leak detection. The unit tests must leak nothing at all; the screen and end-to-end tests load
+# system libraries (fonts, SDL) whose own leaks tests/lsan.supp names.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKWED_SANITIZE=ON -DKWED_BUILD_BENCH=OFF -DKWED_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+export UBSAN_OPTIONS=print_stacktrace=1
+ASAN_OPTIONS=detect_leaks=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -R '^unit\.'
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -R '^(screen|e2e)\.'
 echo "All tests passed."

@@ -24,6 +24,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(bool headless, const std::string& t
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The software renderer draws into the window's own surface. Left to itself, SDL would put
+        // that surface on a GL texture and load the GL and EGL drivers that headless runs do without.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         log("display: cannot start video: %s", SDL_GetError());

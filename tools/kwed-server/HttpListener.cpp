@@ -8,59 +8,23 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "tools/kwed-server/HttpWire.h"
+
 namespace {
-
-bool sendAll(int fd, const void* data, size_t size) {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t n = ::send(fd, p, size, MSG_NOSIGNAL);
-        if (n <= 0) {
-            if (n < 0 && errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    size_t e = s.find_last_not_of(" \t\r");
-    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
-const char* reason(int status) {
-    switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Payload Too Large";
-    case 503: return "Service Unavailable";
-    default: return status >= 500 ? "Server Error" : "Status";
-    }
-}
 
 constexpr int kAcceptPollMs = 100;
 
 // The status line, the headers announcing the whole body, and the body (or half of it).
 void answer(int fd, int status, const std::vector<uint8_t>& body, HttpDelivery delivery) {
-    std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " " + http_wire::reasonPhrase(status) +
                        "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
                        std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
     size_t sent = delivery == HttpDelivery::HalfBody ? body.size() / 2 : body.size();
-    if (sendAll(fd, head.data(), head.size()) && sent > 0) sendAll(fd, body.data(), sent);
+    if (http_wire::sendAll(fd, head.data(), head.size()) && sent > 0) http_wire::sendAll(fd, body.data(), sent);
     ::shutdown(fd, SHUT_WR);
 }
 
@@ -182,57 +146,40 @@ void HttpListener::handleOne(int fd) {
     size_t end = std::string::npos;
     while ((end = head.find("\r\n\r\n")) == std::string::npos) {
         if (head.size() > kMaxHeaderBytes) return answer(fd, 400, {}, HttpDelivery::Whole);
-        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = http_wire::receiveSome(fd, buf, sizeof buf);
         if (n <= 0) return;
         head.append(buf, static_cast<size_t>(n));
     }
     body.assign(head.begin() + static_cast<long>(end) + 4, head.end());
     head.resize(end);
 
-    size_t lineEnd = head.find("\r\n");
-    std::string requestLine = head.substr(0, lineEnd);
-    size_t s1 = requestLine.find(' ');
-    size_t s2 = s1 == std::string::npos ? std::string::npos : requestLine.find(' ', s1 + 1);
-    if (s2 == std::string::npos) return answer(fd, 400, {}, HttpDelivery::Whole);
-    std::string method = requestLine.substr(0, s1);
-    std::string path = requestLine.substr(s1 + 1, s2 - s1 - 1);
-
+    http_wire::RequestHead request;
+    if (!http_wire::parseRequestHead(head, request)) return answer(fd, 400, {}, HttpDelivery::Whole);
     size_t length = 0;
     bool expectContinue = false;
-    size_t pos = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
-    while (pos < head.size()) {
-        size_t next = head.find("\r\n", pos);
-        if (next == std::string::npos) next = head.size();
-        std::string line = head.substr(pos, next - pos);
-        pos = next + 2;
-        size_t colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        std::string name = lower(trim(line.substr(0, colon)));
-        std::string value = trim(line.substr(colon + 1));
+    for (const auto& [name, value] : request.headers) {
         if (name == "content-length") {
             if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos)
                 return answer(fd, 400, {}, HttpDelivery::Whole);
             length = std::stoul(value);
         } else if (name == "transfer-encoding") {
             return answer(fd, 400, {}, HttpDelivery::Whole);  // bodies come with a length only
-        } else if (name == "expect" && lower(value) == "100-continue") {
+        } else if (name == "expect" && http_wire::lowerCase(value) == "100-continue") {
             expectContinue = true;
         }
     }
     if (length > kMaxBodyBytes) return answer(fd, 413, {}, HttpDelivery::Whole);
     if (expectContinue && body.size() < length) {
         static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
-        if (!sendAll(fd, kContinue, sizeof kContinue - 1)) return;
+        if (!http_wire::sendAll(fd, kContinue, sizeof kContinue - 1)) return;
     }
     while (body.size() < length) {
-        ssize_t n = ::recv(fd, buf, std::min(sizeof buf, length - body.size()), 0);
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = http_wire::receiveSome(fd, buf, std::min(sizeof buf, length - body.size()));
         if (n <= 0) return;
         body.insert(body.end(), buf, buf + n);
     }
     body.resize(length);
-    GameServerAnswer a = handler_(method, path, body);
+    GameServerAnswer a = handler_(request.method, request.path, body);
     if (a.delivery == HttpDelivery::Never) return waitSilently(fd);
     answer(fd, a.status, a.body, a.delivery);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Image.h"
+#include "tests/fixtures/ScratchDir.h"
 
 namespace {
 
@@ -18,21 +19,21 @@ struct KwedRun {
 // Runs kwed headless for the given frames in a fresh data directory and reads its last frame.
 KwedRun runKwed(long frames, const std::string& name) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("kwed-e2e-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    KwedRun run;
+    fixtures::ScratchDir scratch("kwed-e2e-" + name);
+    if (!scratch.ok()) return run;
+    const fs::path dir = scratch.path();
     fs::create_directories(dir / "data");
     std::string shot = (dir / "frame.png").string();
     std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + KWED_BINARY_DIR + "/kwed' --headless --assets '" +
                       KWED_ASSETS_DIR + "' --data-dir '" + (dir / "data").string() + "' --frames " +
                       std::to_string(frames) + " --screenshot '" + shot + "' > '" + (dir / "log.txt").string() +
                       "' 2>&1";
-    KwedRun run;
     run.exitCode = std::system(cmd.c_str());
     run.frame = eng::Image::loadPng(shot);
     fs::create_directories(fs::path(KWED_BINARY_DIR) / "screenshots");
     fs::copy_file(shot, fs::path(KWED_BINARY_DIR) / "screenshots" / ("launch-" + name + ".png"),
                   fs::copy_options::overwrite_existing);
-    fs::remove_all(dir);
     return run;
 }
 

@@ -21,6 +21,7 @@
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
 #include "net/logic/ServerAddress.h"
+#include "tests/fixtures/ScratchDir.h"
 
 extern char** environ;
 
@@ -134,11 +135,9 @@ class KwedServer : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(kProgram)) << kProgram << " is not built";
-        dir = fs::temp_directory_path() / ("kwed-server-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        ASSERT_TRUE(scratch.ok());
+        dir = scratch.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     Finished runToEnd(const std::vector<std::string>& args) {
         ServerProgram p(dir);
@@ -146,6 +145,7 @@ protected:
         return p.finish();
     }
 
+    fixtures::ScratchDir scratch{"kwed-server-e2e"};
     fs::path dir;
 };
 

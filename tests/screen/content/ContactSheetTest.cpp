@@ -2,43 +2,26 @@
 // screenshots to <build>/screenshots/ for people to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <string>
+#include <vector>
 
-#include "core/CCDefManager.h"
-#include "fixtures/GameOnContent.h"
 #include "core/CCImageManager.h"
-#include "core/CCResManager.h"
 #include "core/CCSpineManager.h"
-#include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/RepeatForever.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/testing/TestHarness.h"
+#include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 
 namespace {
 
-std::string shotPath(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::path(KWED_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
-class ContentScreens : public ::testing::Test {
+class ContentScreens : public fixtures::ScreenTest {
 protected:
-    void SetUp() override {
-        game_ = std::make_unique<fixtures::GameOnContent>(eng::Color4B(90, 90, 100, 255));
-        ASSERT_TRUE(game_->ok());
-        harness_ = &game_->harness();
-    }
-    void TearDown() override {
-        harness_ = nullptr;
-        game_.reset();
-    }
-    std::unique_ptr<fixtures::GameOnContent> game_;
-    eng::testing::TestHarness* harness_ = nullptr;  // the game's
+    ContentScreens() : ScreenTest(eng::Color4B(90, 90, 100, 255)) {}
 };
 
 }  // namespace
@@ -65,9 +48,9 @@ TEST_F(ContentScreens, EveryPictureOfTheImageTableDrawsOnAContactSheet) {
             s->setPosition(kCellW * (cell % kCols + 0.5f), 480 - kCellH * (cell / kCols + 0.5f));
             scene->addChild(s);
         }
-        harness_->show(scene);
-        harness_->step();
-        EXPECT_TRUE(harness_->saveScreenshot(shotPath("contact-sheet-" + std::to_string(page) + ".png")));
+        harness().show(scene);
+        harness().step();
+        screenshot("contact-sheet-" + std::to_string(page));
     }
     EXPECT_TRUE(missing.empty()) << "first missing picture: " << (missing.empty() ? 0 : missing.front());
 }
@@ -84,15 +67,15 @@ TEST_F(ContentScreens, EachRoleRunsInItsRunPose) {
         figure->runAction(eng::RepeatForever::create(CCRunSpine::create("run")));
         scene->addChild(figure);
     }
-    harness_->show(scene);
-    harness_->step(10);
-    EXPECT_TRUE(harness_->saveScreenshot(shotPath("roles-run.png")));
+    harness().show(scene);
+    harness().step(10);
+    screenshot("roles-run");
     // Something is drawn where each role stands.
     for (int role = 0; role < 4; ++role) {
         int inked = 0;
         for (int dy = 0; dy < 120; dy += 4)
             for (int dx = -40; dx <= 40; dx += 4) {
-                eng::Color4B c = harness_->pixelAt(eng::Vec2(100 + role * 200 + dx, 120 + dy));
+                eng::Color4B c = harness().pixelAt(eng::Vec2(100 + role * 200 + dx, 120 + dy));
                 if (!(c.r == 200 && c.g == 230 && c.b == 255)) ++inked;
             }
         EXPECT_GT(inked, 20) << "role " << role;

@@ -1,28 +1,19 @@
 #pragma once
-// The headless game for duel runs: the built content in the managers, a fresh profile in duel mode,
-// a fixed seed, and runs started the way the game starts them. A run can be kept alive on the cloud
-// so that a whole track goes by, and what the screen shows can be taken down tick by tick.
+// The headless game for duel runs (see ScreenTest): a fresh profile in duel mode, a fixed seed,
+// and runs started the way the game starts them. A run can be kept alive on the cloud so that a
+// whole track goes by, and what the screen shows can be taken down tick by tick.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "fixtures/GameOnContent.h"
-#include "toolkit/CGameScene.h"
-#include "core/CCDefManager.h"
-#include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
-#include "core/SingleTon.h"
-#include "engine/Director.h"
 #include "engine/HttpClient.h"
-#include "engine/testing/TestHarness.h"
 #include "net/logic/OnlineReply.h"
 #include "run/CGameLayer.h"
 #include "run/CGamePlayer.h"
@@ -30,6 +21,7 @@
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackCore.h"
 #include "track/logic/TrackRecorder.h"
+#include "tests/fixtures/ScreenTest.h"
 
 namespace dueltest {
 
@@ -79,33 +71,22 @@ struct TimedSwipe {
     eng::Vec2 to;
 };
 
-class DuelScreen : public ::testing::Test {
+class DuelScreen : public fixtures::ScreenTest {
 protected:
     static constexpr long kSeed = 4242;
     static inline const eng::Vec2 kSwipeFrom{300, 200};
 
     void SetUp() override {
-        game_ = std::make_unique<fixtures::GameOnContent>();
-        ASSERT_TRUE(game_->ok());
-        harness_ = &game_->harness();
+        ScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         RandomSource::game().seed48(kSeed);
         profile().gameMode = MODE_ONLINE;
     }
-    void TearDown() override {
-        harness_ = nullptr;
-        game_.reset();
-    }
 
-    static CCTotalManager& profile() { return *CCTotalManager::shared(); }
-    static CGameLayer* run() { return CCTotalManager::shared()->liveRun; }
-    eng::testing::TestHarness& harness() { return *harness_; }
-
+    // Every run starts from the same seed.
     CGameLayer* startRun() {
         RandomSource::game().seed48(kSeed);
-        CGameScene* scene = CGameScene::create(GS_RUN);
-        if (!scene) return nullptr;
-        harness_->show(scene);
-        return run();
+        return ScreenTest::startRun();
     }
 
     // The cloud sprint carries the runner over everything; held a second into its run, well before
@@ -154,13 +135,13 @@ protected:
         for (int f = 0; f < frames; ++f) {
             keepAlive();
             if (next < swipes.size() && swipes[next].frame == f) {
-                harness_->press(kSwipeFrom);
-                harness_->moveTo(swipes[next].to);
-                harness_->release(swipes[next].to);
+                harness().press(kSwipeFrom);
+                harness().moveTo(swipes[next].to);
+                harness().release(swipes[next].to);
                 ++next;
             }
             const long before = layer->ticksRun();
-            harness_->step();
+            harness().step();
             if (layer->ticksRun() != before) ticks.push_back(view(layer));
         }
         return ticks;
@@ -183,15 +164,6 @@ protected:
         r.stateNodes = nodes;
         return net::encodeReply(r);
     }
-
-    void screenshot(const std::string& name) {
-        const std::string dir = std::string(KWED_BINARY_DIR) + "/screenshots/";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness_->saveScreenshot(dir + name + ".png"));
-    }
-
-    std::unique_ptr<fixtures::GameOnContent> game_;
-    eng::testing::TestHarness* harness_ = nullptr;  // the game's
 };
 
 }  // namespace dueltest

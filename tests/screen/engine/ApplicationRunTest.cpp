@@ -71,8 +71,8 @@ public:
 };
 
 TEST(ApplicationRunTest, RunsScriptedFramesAndWritesTheLastOne) {
-    ScratchDir dir;
-    dir.writeText("input.txt", "0 down 10 20\n1 swipe 10 20 50 60 2\n4 key back\n4 key menu\n9 key back\n");
+    fixtures::ScratchDir dir;
+    ASSERT_TRUE(dir.write("input.txt", "0 down 10 20\n1 swipe 10 20 50 60 2\n4 key back\n4 key menu\n9 key back\n"));
     AppOptions options;
     options.headless = true;
     options.frames = 6;
@@ -96,8 +96,8 @@ TEST(ApplicationRunTest, RunsScriptedFramesAndWritesTheLastOne) {
 }
 
 TEST(ApplicationRunTest, BadScriptsAndFailedLaunchesStop) {
-    ScratchDir dir;
-    dir.writeText("bad.txt", "0 down 10\n");
+    fixtures::ScratchDir dir;
+    ASSERT_TRUE(dir.write("bad.txt", "0 down 10\n"));
     AppOptions options;
     options.headless = true;
     options.frames = 3;

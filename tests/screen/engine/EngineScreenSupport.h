@@ -1,49 +1,27 @@
 #pragma once
-// Helpers for the engine's screen tests: a scratch assets directory with pictures drawn pixel by
-// pixel, and colour comparisons with a tolerance.
+// Helpers for the engine's screen tests: pictures drawn pixel by pixel into a scratch assets
+// directory, and colour comparisons with a tolerance.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "engine/Geometry.h"
 #include "engine/Image.h"
+#include "tests/fixtures/ScratchDir.h"
 
 namespace enginetest {
 
-// A temporary directory removed at the end of the test.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kwed-gfx-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        path_ = made ? std::string(made) + "/" : std::string();
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + name; }
-
-    void writeText(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories(std::filesystem::path(file(name)).parent_path());
-        std::ofstream(file(name), std::ios::binary) << text;
-    }
-    // A PNG whose pixel (x, y) (top-left origin) is colourAt(x, y).
-    void writePicture(const std::string& name, int w, int h,
-                      const std::function<eng::Color4B(int, int)>& colourAt) const {
-        eng::Image image(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) image.setPixel(x, y, colourAt(x, y));
-        ASSERT_TRUE(image.savePng(file(name)));
-    }
-
-private:
-    std::string path_;
-};
+// A PNG in the scratch directory whose pixel (x, y) (top-left origin) is colourAt(x, y).
+inline void writePicture(const fixtures::ScratchDir& dir, const std::string& name, int w, int h,
+                         const std::function<eng::Color4B(int, int)>& colourAt) {
+    std::filesystem::create_directories(std::filesystem::path(dir.file(name)).parent_path());
+    eng::Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, colourAt(x, y));
+    ASSERT_TRUE(image.savePng(dir.file(name)));
+}
 
 inline bool near(eng::Color4B a, eng::Color4B b, int tolerance = 2) {
     auto close = [&](int x, int y) { return x - y <= tolerance && y - x <= tolerance; };

@@ -29,13 +29,13 @@ protected:
         std::filesystem::copy_file(font, dir_.file("fonts/Paint Boy.ttf"));
         eng::Director::shared().setDesignSize(kDesignSize);
         eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = dir_.path();
+        settings.assetsDir = dir_.path() + "/";
         harness_.reset(new eng::testing::TestHarness(settings));
         ASSERT_TRUE(harness_->ok());
     }
     void TearDown() override { harness_.reset(); }
 
-    ScratchDir dir_;
+    fixtures::ScratchDir dir_;
     std::unique_ptr<eng::testing::TestHarness> harness_;
 };
 

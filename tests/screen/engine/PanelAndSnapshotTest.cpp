@@ -23,13 +23,13 @@ class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // 30 x 30: blue 10 x 10 corners, red edges, green centre
-        dir_.writePicture("panel.png", 30, 30, [](int x, int y) {
+        writePicture(dir_, "panel.png", 30, 30, [](int x, int y) {
             const bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
             return edgeX && edgeY ? kBlue : edgeX || edgeY ? kRed : kGreen;
         });
         eng::Director::shared().setDesignSize(kDesignSize);
         eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = dir_.path();
+        settings.assetsDir = dir_.path() + "/";
         harness_.reset(new eng::testing::TestHarness(settings));
         ASSERT_TRUE(harness_->ok());
     }
@@ -41,7 +41,7 @@ protected:
         return scene;
     }
 
-    ScratchDir dir_;
+    fixtures::ScratchDir dir_;
     std::unique_ptr<eng::testing::TestHarness> harness_;
 };
 

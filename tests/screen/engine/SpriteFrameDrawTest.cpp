@@ -59,12 +59,12 @@ std::string sheetPlist() {
 class SheetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_.writePicture("sheet.png", 64, 64, sheetPixel);
-        dir_.writeText("sheet.plist", sheetPlist());
-        dir_.writeText("broken.plist", "<plist><dict><key>frames</key><string>");
+        writePicture(dir_, "sheet.png", 64, 64, sheetPixel);
+        ASSERT_TRUE(dir_.write("sheet.plist", sheetPlist()));
+        ASSERT_TRUE(dir_.write("broken.plist", "<plist><dict><key>frames</key><string>"));
         eng::Director::shared().setDesignSize(kDesignSize);
         eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = dir_.path();
+        settings.assetsDir = dir_.path() + "/";
         harness_.reset(new eng::testing::TestHarness(settings));
         ASSERT_TRUE(harness_->ok());
         SpriteFrameCache::shared().addSpriteFramesWithFile("sheet.plist");
@@ -83,7 +83,7 @@ protected:
     // The design point at the centre of pixel (px, py) of the untrimmed picture of height h.
     static Vec2 at(int px, int py, int h) { return Vec2(100 + 4 * (px + 0.5f), 100 + 4 * (h - py - 0.5f)); }
 
-    ScratchDir dir_;
+    fixtures::ScratchDir dir_;
     std::unique_ptr<eng::testing::TestHarness> harness_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenusScreen.h"
+#include "core/CCResManager.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"

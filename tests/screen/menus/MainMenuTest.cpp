@@ -171,7 +171,7 @@ TEST_F(MainMenuTest, TheBackKeyAsksOnceAndTheAnswerEndsTheGameOrGivesAFreshMenu)
         EXPECT_EQ(dialogs[0]->getZOrder(), DialogLayer::Z_DIALOG);
         std::vector<eng::MenuItem*> buttons = all<eng::MenuItem>(dialogs[0]->getMenu());
         ASSERT_EQ(buttons.size(), 2u);
-        tapItem(buttons[confirm ? 1 : 0]);
+        tapCentre(buttons[confirm ? 1 : 0]);
         harness().step();
         if (confirm) {
             EXPECT_TRUE(eng::Director::shared().hasEnded());

@@ -17,6 +17,7 @@
 #include "engine/testing/TestHarness.h"
 #include "fixtures/ImageTableBuilder.h"
 #include "fixtures/SkeletonFileBuilder.h"
+#include "tests/fixtures/ScratchDir.h"
 #include "toolkit/CCBonesNode.h"
 #include "toolkit/CCMoveToActions.h"
 #include "toolkit/CCRotateToActions.h"
@@ -60,8 +61,8 @@ std::string entry(const char* name, const char* frame, bool rotated, const char*
 class SkeletonScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("kwed-skel-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
+        ASSERT_TRUE(scratch_.ok());
+        dir_ = scratch_.path();
         Image sheet(64, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) sheet.setPixel(x, y, sheetPixel(x, y));
@@ -104,11 +105,7 @@ protected:
         auto file = b.bytes();
         CCSpineManager::shared()->ReloadFrom(file.data(), file.size());
     }
-    void TearDown() override {
-        harness_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    void TearDown() override { harness_.reset(); }
     CCSpineNode* showSkeleton(Vec2 at) {
         CCSpineNode* node = CCSpineNode::create(7);
         EXPECT_NE(node, nullptr);
@@ -119,6 +116,7 @@ protected:
         return node;
     }
 
+    fixtures::ScratchDir scratch_{"kwed-skel"};  // the assets directory
     std::filesystem::path dir_;
     std::unique_ptr<eng::testing::TestHarness> harness_;
 };

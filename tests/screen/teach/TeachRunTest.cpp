@@ -3,25 +3,18 @@
 // tutorial ends in a real run, by itself at the end of its script or at once by its close button.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "fixtures/GameOnContent.h"
 #include "toolkit/CGameScene.h"
-#include "core/CCDefManager.h"
-#include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
-#include "core/SingleTon.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
-#include "engine/Scene.h"
 #include "engine/testing/TestHarness.h"
 #include "run/CGamePlayer.h"
 #include "run/GameState_Game_Teach.h"
+#include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCSpineNode.h"
 #include "track/CCMapNode.h"
 #include "track/logic/MapRecord.h"
@@ -37,45 +30,20 @@ const eng::Vec2 kLeft(170, 200);
 const eng::Vec2 kCloseButton(660, 330);
 constexpr int kPlentyOfFrames = 3000;
 
-class TeachRun : public ::testing::Test {
+class TeachRun : public fixtures::ScreenTest {
 protected:
     void SetUp() override {
-        game_ = std::make_unique<fixtures::GameOnContent>();
-        ASSERT_TRUE(game_->ok());
-        harness_ = &game_->harness();
+        ScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         RandomSource::game().seed48(7);
-        CCTotalManager::shared()->gameMode = MODE_SINGLE;
-    }
-    void TearDown() override {
-        harness_ = nullptr;
-        game_.reset();
+        profile().gameMode = MODE_SINGLE;
     }
 
-    GameState_Game_Teach* start() {
-        CGameScene* scene = CGameScene::create(GS_TEACH);
-        if (!scene) return nullptr;
-        harness_->show(scene);
-        for (eng::Node* child : scene->getChildren())
-            if (auto* teach = dynamic_cast<GameState_Game_Teach*>(child)) return teach;
-        return nullptr;
-    }
-    static int runningState() {
-        auto* scene = dynamic_cast<CGameScene*>(eng::Director::shared().getRunningScene());
-        return scene ? scene->getState() : -1;
-    }
+    GameState_Game_Teach* start() { return showState<GameState_Game_Teach>(GS_TEACH); }
     bool stepUntil(const std::function<bool()>& holds, int maxFrames = kPlentyOfFrames) {
-        for (int i = 0; i < maxFrames && !holds(); ++i) harness_->step();
-        return holds();
+        return ScreenTest::stepUntil(holds, maxFrames);
     }
-    void swipe(eng::Vec2 to) { harness_->swipe(kFrom, to, 3); }
-    void screenshot(const std::string& name) {
-        const std::string dir = std::string(KWED_BINARY_DIR) + "/screenshots/";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness_->saveScreenshot(dir + name + ".png"));
-    }
-
-    std::unique_ptr<fixtures::GameOnContent> game_;
-    eng::testing::TestHarness* harness_ = nullptr;  // the game's
+    void swipe(eng::Vec2 to) { harness().swipe(kFrom, to, 3); }
 };
 
 std::vector<float> positions(const GameState_Game_Teach* t) {
@@ -126,7 +94,7 @@ TEST_F(TeachRun, BuildsTheRingWithThePitOnce) {
         x += s->getRecord()->head().width * 50.0f;
     }
     EXPECT_EQ(t->ringWidth, static_cast<int16_t>(x));
-    harness_->step();  // the first tick puts up the welcome hint
+    harness().step();  // the first tick puts up the welcome hint
     EXPECT_NE(t->textBox, nullptr);
     EXPECT_EQ(t->veil, nullptr);
     EXPECT_EQ(t->runner->actionState, AS_RUN);
@@ -134,7 +102,7 @@ TEST_F(TeachRun, BuildsTheRingWithThePitOnce) {
 
     // 300 points a second, whatever the ticks: 20 frames move every segment by 100.
     const float first = t->segments[11]->getPositionX();
-    harness_->step(20);  // ten ticks
+    harness().step(20);  // ten ticks
     EXPECT_NEAR(t->segments[11]->getPositionX(), first - 100.0f, 0.01f);
 
     // Once the whole ring has been renewed, every segment is a plain one.
@@ -152,7 +120,7 @@ TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
     EXPECT_TRUE(l.jumpLesson);
     EXPECT_EQ(t->recycled, 2);
     screenshot("teach_jump_hint");
-    expectFrozenAgainst(t, *harness_, {kDown, kRight, kLeft});
+    expectFrozenAgainst(t, harness(), {kDown, kRight, kLeft});
     swipe(kUp);
     EXPECT_FALSE(t->frozen());
     EXPECT_FALSE(l.awaitingMove);
@@ -172,7 +140,7 @@ TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
     EXPECT_TRUE(l.slipLesson);
     EXPECT_FALSE(l.jumpLesson);
     EXPECT_EQ(t->recycled, 13);
-    expectFrozenAgainst(t, *harness_, {kUp, kRight, kLeft});
+    expectFrozenAgainst(t, harness(), {kUp, kRight, kLeft});
     swipe(kDown);
     EXPECT_FALSE(t->frozen());
     EXPECT_EQ(t->runner->actionState, AS_SLIP);
@@ -181,13 +149,13 @@ TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
     ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
     EXPECT_TRUE(l.attackLesson);
     EXPECT_EQ(t->recycled, 25);
-    expectFrozenAgainst(t, *harness_, {kUp, kDown, kLeft});
+    expectFrozenAgainst(t, harness(), {kUp, kDown, kLeft});
     const eng::Vec2 enemy = t->practiceEnemy->getPosition();
     swipe(kRight);
     EXPECT_FALSE(t->frozen());
     EXPECT_EQ(t->runner->actionState, AS_ATTACK);
     EXPECT_EQ(t->overlayOn[5], 0);
-    harness_->step(70);
+    harness().step(70);
     EXPECT_GT(t->practiceEnemy->getPositionY(), enemy.y + 700);
 
     // Double jump: the world keeps moving; two jumps between landings, a third ends the waiting.
@@ -206,7 +174,7 @@ TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
     swipe(kUp);
     EXPECT_EQ(l.jumpsSinceLanding, 3);
     EXPECT_FALSE(l.awaitingMove);
-    harness_->step(4);
+    harness().step(4);
     swipe(kUp);
     EXPECT_EQ(l.jumpsSinceLanding, 3);
     EXPECT_NE(t->runner->jumpPhase, JP_TAKEOFF);
@@ -220,8 +188,17 @@ TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
     EXPECT_FALSE(l.awaitingMove);
     EXPECT_EQ(t->gesture, nullptr);
     for (const CCMapNode* s : t->segments) EXPECT_EQ(s->getResId(), 100);
-    ASSERT_TRUE(stepUntil([&] { return runningState() == GS_RUN; }));
-    EXPECT_EQ(t->recycled, 67);
+    // The tutorial layer goes with its scene, so it is read for the last time on the frame before
+    // the run: the script's last row comes round as the 67th segment is made, and the run takes
+    // over on that same frame.
+    int recycledBeforeTheRun = -1;
+    ASSERT_TRUE(stepUntil([&] {
+        if (runningState() == GS_RUN) return true;
+        recycledBeforeTheRun = t->recycled;
+        return false;
+    }));
+    EXPECT_FALSE(eng::Director::shared().isInTransition());
+    EXPECT_EQ(recycledBeforeTheRun, 66);
     EXPECT_NE(CCTotalManager::shared()->liveRun, nullptr);
 }
 
@@ -236,13 +213,13 @@ TEST_F(TeachRun, CloseButtonStartsTheRunAtOnce) {
         SCOPED_TRACE(c.name);
         GameState_Game_Teach* t = start();
         ASSERT_NE(t, nullptr);
-        harness_->step(10);
+        harness().step(10);
         if (c.waitForLesson) {
             ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
         }
-        harness_->tap(kCloseButton);
+        harness().tap(kCloseButton);
         EXPECT_TRUE(t->leaving());
-        harness_->step();
+        harness().step();
         EXPECT_NE(runningState(), GS_TEACH);  // fading to the run
         EXPECT_TRUE(stepUntil([&] { return runningState() == GS_RUN; }, 40));
     }

@@ -2,6 +2,8 @@
 // every touch from the screen below without ever staying locked.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ToolkitScreen.h"
 #include "toolkit/CGameScene.h"
 #include "engine/Menu.h"
@@ -17,9 +19,15 @@ const Vec2 kLeftButton(292, 158), kRightButton(508, 158);
 
 class DialogLayerTest : public ToolkitScreen {
 protected:
+    void TearDown() override {
+        keepCaller_.reset();
+        ToolkitScreen::TearDown();
+    }
+    // The caller belongs to the test, not to the scene, so that what it was called with can be
+    // read after a dialog has replaced the scene.
     DialogLayer* openDialog(int kind, int value) {
         caller_ = HandlerProbe::create();
-        scene()->addChild(caller_);
+        keepCaller_ = std::make_unique<eng::RefGuard<HandlerProbe>>(caller_);
         DialogLayer* dialog =
             DialogLayer::create(caller_, eng::menuHandler(&HandlerProbe::pressed), kind, value);
         if (dialog) scene()->addChild(dialog, DialogLayer::Z_DIALOG, DialogLayer::TAG_DIALOG);
@@ -27,6 +35,7 @@ protected:
         return dialog;
     }
     HandlerProbe* caller_ = nullptr;
+    std::unique_ptr<eng::RefGuard<HandlerProbe>> keepCaller_;
 };
 
 TEST_F(DialogLayerTest, EachKindShowsItsTextPriceOrPictureAndTwoButtons) {

@@ -1,19 +1,13 @@
 #pragma once
-// The headless game for the widget tests: the built content loaded into the managers, a fresh
-// profile in a temporary data directory, and an empty scene to put widgets on.
+// The headless game for the widget tests (see ScreenTest): an empty scene to put widgets on, over
+// a blue clear colour.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "fixtures/GameOnContent.h"
-#include "fixtures/NodeSearch.h"
-#include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
-#include "core/SingleTon.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
@@ -21,36 +15,27 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
-#include "engine/testing/TestHarness.h"
+#include "tests/fixtures/DrawnDigits.h"
+#include "tests/fixtures/NodeSearch.h"
+#include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CDrawNumber.h"
 
 namespace toolkittest {
 
-class ToolkitScreen : public ::testing::Test {
+class ToolkitScreen : public fixtures::ScreenTest {
 protected:
+    ToolkitScreen() : ScreenTest(eng::Color4B(40, 90, 140, 255)) {}
+
     void SetUp() override {
-        game_ = std::make_unique<fixtures::GameOnContent>(eng::Color4B(40, 90, 140, 255));
-        ASSERT_TRUE(game_->ok());
-        harness_ = &game_->harness();
+        ScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         profile().appSave.level = 1;
         scene_ = eng::Scene::create();
-        harness_->show(scene_);
-    }
-    void TearDown() override {
-        harness_ = nullptr;
-        game_.reset();
+        harness().show(scene_);
     }
 
-    static CCTotalManager& profile() { return *CCTotalManager::shared(); }
     static std::string text(unsigned id) { return CCResManager::shared()->GetText(id); }
     eng::Scene* scene() const { return scene_; }
-    eng::testing::TestHarness& harness() { return *harness_; }
-
-    void screenshot(const std::string& name) {
-        const std::string dir = std::string(KWED_BINARY_DIR) + "/screenshots/";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness_->saveScreenshot(dir + name + ".png"));
-    }
 
     // A second finger, straight through the dispatcher.
     static void finger(int id, const char* phase, eng::Vec2 at = eng::Vec2()) {
@@ -62,48 +47,13 @@ protected:
         else d.touchCancelled(id);
     }
 
-    std::unique_ptr<fixtures::GameOnContent> game_;
-    eng::testing::TestHarness* harness_ = nullptr;  // the game's
-    eng::Scene* scene_ = nullptr;
+    eng::Scene* scene_ = nullptr;  // the running scene the set-up showed
 };
 
 using fixtures::all;
 using fixtures::collect;
-
-inline std::vector<std::string> labelTexts(eng::Node* root) {
-    std::vector<std::string> texts;
-    for (eng::Label* label : all<eng::Label>(root)) texts.push_back(label->getString());
-    return texts;
-}
-
-// The characters a number node shows, read back from the strip cells of its glyphs: a digit
-// for a cell of a '0'-based ten-cell strip, ' ' for a step that shows nothing, '?' otherwise.
-inline std::string digitsShown(CDrawNumber* number, int strip) {
-    if (!number) return "<none>";
-    CDrawNumber* reference = CDrawNumber::create("0123456789", strip, 10, '0', CDrawNumber::ALIGN_LEFT);
-    auto frameOf = [](eng::Node* node) -> eng::SpriteFrame* {
-        eng::Sprite* sprite = dynamic_cast<eng::Sprite*>(node);
-        return sprite ? sprite->displayFrame() : nullptr;
-    };
-    auto same = [](eng::SpriteFrame* a, eng::SpriteFrame* b) {
-        return a->getTexture() == b->getTexture() && a->getRect() == b->getRect() &&
-               a->getOffset() == b->getOffset();
-    };
-    const eng::Size glyphSize = reference->getChildren().empty() ? eng::Size()
-                                                                 : reference->getChildren()[0]->getContentSize();
-    std::string shown;
-    for (eng::Node* glyph : number->getChildren()) {
-        eng::SpriteFrame* frame = frameOf(glyph);
-        // Not a glyph: an icon or sign added by the caller.
-        if (!frame || glyph->getContentSize() != glyphSize) continue;
-        char c = '?';
-        if (frame->getRect().size.width <= 0 || frame->getRect().size.height <= 0) c = ' ';
-        for (size_t d = 0; d < reference->getChildrenCount() && c == '?'; ++d)
-            if (same(frame, frameOf(reference->getChildren()[d]))) c = static_cast<char>('0' + d);
-        shown += c;
-    }
-    return shown;
-}
+using fixtures::digitsShown;
+using fixtures::labelTexts;
 
 // A full-window layer under everything that records the touches that reach it.
 class TouchProbe : public eng::Layer {

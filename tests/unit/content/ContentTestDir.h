@@ -2,28 +2,25 @@
 // A scratch directory per test, removed afterwards, and the file utilities put back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "core/CCResManager.h"
 #include "core/SingleTon.h"
 #include "engine/FileUtils.h"
+#include "tests/fixtures/ScratchDir.h"
 
 class ContentDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kwed_content_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = tmpl;
-        std::filesystem::create_directories(root + "/package");
-        std::filesystem::create_directories(root + "/data");
+        ASSERT_TRUE(scratch.ok());
+        root = scratch.path();
+        ASSERT_FALSE(scratch.folder("package").empty());
+        ASSERT_FALSE(scratch.folder("data").empty());
     }
     void TearDown() override {
         SingleTon<CCResManager>::destroy();
         eng::FileUtils::shared().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
     // Serves the pack at path through the game's pack manager, as its package copy.
     CCResManager* loadThroughGame(const std::string& path) {
@@ -35,5 +32,6 @@ protected:
         return res->ReloadRes() ? res : nullptr;
     }
 
+    fixtures::ScratchDir scratch{"kwed-content"};
     std::string root;
 };

@@ -3,7 +3,6 @@
 // after, so each test constructs them from its own files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,24 +13,24 @@
 #include "core/DataFiles.h"
 #include "core/SingleTon.h"
 #include "engine/FileUtils.h"
+#include "tests/fixtures/ScratchDir.h"
 
 class CoreDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dropManagers();
-        char tmpl[] = "/tmp/kwed_core_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = tmpl;
-        data = root + "/data/";
-        package = root + "/package/";
-        ASSERT_EQ(std::system(("mkdir -p " + data + " " + package).c_str()), 0);
+        ASSERT_TRUE(scratch.ok());
+        root = scratch.path();
+        data = scratch.folder("data");
+        package = scratch.folder("package");
+        ASSERT_FALSE(data.empty());
+        ASSERT_FALSE(package.empty());
         eng::FileUtils::shared().setWritablePath(data);
         eng::FileUtils::shared().setAssetsPath(package);
     }
     void TearDown() override {
         dropManagers();
         eng::FileUtils::shared().reset();
-        std::system(("chmod -R u+w " + root + " 2>/dev/null; rm -rf " + root).c_str());
     }
     static void dropManagers() {
         SingleTon<CCResManager>::destroy();
@@ -49,5 +48,6 @@ protected:
     }
     static bool exists(const std::string& path) { return DataFiles::fileExists(path); }
 
+    fixtures::ScratchDir scratch{"kwed-core"};  // removed after TearDown, read-only parts included
     std::string root, data, package;
 };

@@ -2,7 +2,6 @@
 // and settings files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "unit/net/FakeOnline.h"
@@ -11,25 +10,23 @@
 #include "engine/FileUtils.h"
 #include "net/logic/OnlineRequest.h"
 #include "core/TotalManagerProfile.h"
+#include "tests/fixtures/ScratchDir.h"
 
 namespace {
 
 class TotalManagerProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kwed_net_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(scratch.ok());
+        dir = scratch.path();
         eng::FileUtils::shared().setWritablePath(dir + "/");
     }
-    void TearDown() override {
-        eng::FileUtils::shared().reset();
-        std::system(("rm -rf " + dir).c_str());
-    }
+    void TearDown() override { eng::FileUtils::shared().reset(); }
     void answer(CUserData& client, int32_t request, std::vector<uint8_t> reply) {
         client.send(net::makeRequest(request, 0));
         transport.answer(transport.posts.size() - 1, std::move(reply));
     }
+    fixtures::ScratchDir scratch{"kwed-profile"};
     std::string dir;
     FakeTransport transport;
 };

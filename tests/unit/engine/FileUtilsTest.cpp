@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/FileUtils.h"
+#include "tests/fixtures/ScratchDir.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -16,8 +17,8 @@ namespace {
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("kwed-fileutils-" + std::to_string(::getpid()));
-        fs::remove_all(root);
+        ASSERT_TRUE(scratch.ok());
+        root = scratch.path();
         fs::create_directories(root / "assets" / "sub");
         fs::create_directories(root / "extra");
         write(root / "assets" / "a.txt", "assets");
@@ -29,7 +30,7 @@ protected:
     }
     void TearDown() override {
         FileUtils::shared().setNames({});
-        fs::remove_all(root);
+        FileUtils::shared().reset();
     }
     static void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
     static std::string read(const std::string& name) {
@@ -37,6 +38,7 @@ protected:
         const std::vector<unsigned char> data = FileUtils::shared().getFileData(name, &ok);
         return ok ? std::string(data.begin(), data.end()) : "<missing>";
     }
+    fixtures::ScratchDir scratch{"kwed-fileutils"};
     fs::path root;
 };
 

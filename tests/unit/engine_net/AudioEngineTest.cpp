@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
+
+#include "tests/fixtures/ScratchDir.h"
 
 namespace {
 
@@ -71,8 +72,9 @@ TEST_F(AudioEngineTest, WithoutADeviceEveryCallIsSilentAndRecorded) {
 
 TEST_F(AudioEngineTest, WithADeviceFilesPlayAndMissingOnesStaySilent) {
     useDriver("dummy");
-    fs::path dir = fs::temp_directory_path() / ("kwed-audio-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    fixtures::ScratchDir scratch("kwed-audio");
+    ASSERT_TRUE(scratch.ok());
+    const fs::path dir = scratch.path();
     const std::string wav = (dir / "tone.wav").string();
     writeWav(wav);
 
@@ -92,7 +94,6 @@ TEST_F(AudioEngineTest, WithADeviceFilesPlayAndMissingOnesStaySilent) {
     a.end();
     EXPECT_FALSE(a.hasDevice());
     EXPECT_EQ(a.history().size(), 8u);
-    fs::remove_all(dir);
 }
 
 }  // namespace

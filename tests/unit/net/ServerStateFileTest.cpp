@@ -1,6 +1,5 @@
 // The game server's state file: what a restarted server finds again, and the files it refuses.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "WireBytes.h"
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
+#include "tests/fixtures/ScratchDir.h"
 #include "tools/kwed-server/GameServer.h"
 #include "tools/kwed-server/ServerStateFile.h"
 
@@ -46,12 +46,10 @@ WireBytes& emptyRun(WireBytes& b) { return b.u8(0).zeros(net::kRunHeadSize).i32(
 class ServerStateFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("kwed-server-state-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        ASSERT_TRUE(scratch.ok());
+        dir = scratch.path();
         path = dir / "state.bin";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     static OnlineReply ask(GameServer& s, OnlineRequest r) {
         OnlineReply reply;
@@ -59,6 +57,7 @@ protected:
         return reply;
     }
 
+    fixtures::ScratchDir scratch{"kwed-server-state"};
     fs::path dir, path;
 };
 

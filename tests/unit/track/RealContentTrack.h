@@ -4,9 +4,6 @@
 // and a driver that runs the track the way the run does: the band speed by distance, the timed
 // buffs running out, and a runner that jumps from time to time and is put back on its feet after
 // a death. Every line the engine or the map library logs is kept.
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "engine/Log.h"
 #include "run/logic/BuffTimers.h"
 #include "run/logic/SpeedBands.h"
+#include "tests/fixtures/ScratchDir.h"
 #include "track/logic/MapLibrary.h"
 #include "track/logic/TrackCore.h"
 
@@ -27,12 +25,10 @@ namespace realtrack {
 class BuiltContent {
 public:
     explicit BuiltContent(const std::string& assetsDir) {
-        char pattern[] = "/tmp/kwed-realtrack-XXXXXX";
-        if (!mkdtemp(pattern)) return;
-        dataDir_ = pattern;
+        if (!dataDir_.ok()) return;
         eng::setLogHandler([this](const std::string& line) { logged.push_back(line); });
         eng::FileUtils::shared().setAssetsPath(assetsDir);
-        eng::FileUtils::shared().setWritablePath(dataDir_ + "/");
+        eng::FileUtils::shared().setWritablePath(dataDir_.path() + "/");
         SingleTon<CCResManager>::destroy();
         ok_ = CCResManager::Reload();
     }
@@ -40,8 +36,6 @@ public:
         SingleTon<CCResManager>::destroy();
         eng::FileUtils::shared().reset();
         eng::setLogHandler({});
-        std::error_code ec;
-        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
     }
     BuiltContent(const BuiltContent&) = delete;
     BuiltContent& operator=(const BuiltContent&) = delete;
@@ -56,7 +50,7 @@ public:
     std::vector<std::string> logged;
 
 private:
-    std::string dataDir_;
+    fixtures::ScratchDir dataDir_{"kwed-realtrack"};
     bool ok_ = false;
 };
 
