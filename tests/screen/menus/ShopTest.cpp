@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
 #include "menus/CGameState_MainMenu.h"
 #include "menus/CGameState_Shop.h"
 #include "run/logic/LevelTable.h"
@@ -80,6 +81,9 @@ TEST_F(ShopTest, TheStatusBarOpensOneShopAndBackClosesIt) {
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(profile().liveShop, shop);
 
+        harness().keyMenu();  // the menu key does nothing here
+        harness().step();
+        EXPECT_EQ(screen<CGameState_Shop>(), shop);
         for (Vec2 button : kBarShopButtons) {  // the shop's own status bar only clicks
             eng::AudioEngine::shared().clearHistory();
             harness().tap(button);
@@ -232,6 +236,21 @@ TEST_F(ShopTest, AnExchangeGoesThroughItsConfirmation) {
         harness().step();
         EXPECT_FALSE(CCLayer_Dialog::IsShow());
     }
+}
+
+// A press that the system cancels asks nothing and leaves the button working.
+TEST_F(ShopTest, ACancelledPressAsksNothing) {
+    CGameState_Shop* shop = showShop();
+    ASSERT_NE(shop, nullptr);
+    eng::MenuItem* buy = shop->getBuyButton(2);
+    ASSERT_NE(buy, nullptr);
+    harness().press(buy->convertToWorldSpace(Vec2(buy->getContentSize().width / 2, buy->getContentSize().height / 2)));
+    eng::TouchDispatcher::shared().touchCancelled(0);
+    harness().step(2);
+    EXPECT_EQ(dialogOn(shop), nullptr);
+    tapItem(buy);
+    ASSERT_NE(dialogOn(shop), nullptr);
+    EXPECT_EQ(shop->getExchangeTag(), 102);
 }
 
 TEST_F(ShopTest, Screenshot) {
