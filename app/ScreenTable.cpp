@@ -4,6 +4,7 @@
 #include "app/CGameState_Logo.h"
 #include "core/CCTotalManager.h"
 #include "menus/CGameState_MainMenu.h"
+#include "menus/CGameState_Shop.h"
 #include "menus/GameState_DialogBox.h"
 #include "run/CGameLayer.h"
 #include "run/GameState_Game_Teach.h"
@@ -36,6 +37,7 @@ void ScreenTable::fill() {
     ScreenRegistry::registerState(GS_TEACH, [] { return static_cast<eng::Node*>(GameState_Game_Teach::create()); });
     ScreenRegistry::registerState(GS_HELP, &helpPages);
     ScreenRegistry::registerState(GS_ABOUT, &aboutPage);
+    ScreenRegistry::registerScreen(LinkedScreen::Shop, &CGameState_Shop::scene);
     // The role and stage page (states 3 and 4), the shop, the online screens and the friend panel
     // are not in this build yet: the buttons that lead there leave the player where they are.
 }

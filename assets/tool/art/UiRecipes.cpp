@@ -155,6 +155,20 @@ bool plaque(ArtCanvas& c, const RecipeArgs& a)
     return true;
 }
 
+// A tag with a short mark at its left end (the mark's width in the third word) and the rest left
+// plain for what a screen puts on it, e.g. a coin and a bonus amount.
+bool tag(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    const Rgba body = a.color(1, pal::RED);
+    const double mark = std::clamp(a.num(2, h), 0.0, w);
+    c.outlinedRound(1, 1, w - 2, h - 2, h * 0.45, body, pal::INK, 2.5);
+    c.fillRound(mark, 5, w - mark - 6, h - 10, (h - 10) * 0.45, body.shade(0.8));
+    c.shine(h * 0.3, 3, w - h * 0.6, h * 0.25);
+    c.text(a.str(0), mark / 2 + 1, h / 2, h * 0.7, pal::GOLD, pal::INK, mark - 4);
+    return true;
+}
+
 // A round badge with a few words, e.g. "MAX" or a bonus.
 bool badge(ArtCanvas& c, const RecipeArgs& a)
 {
@@ -218,6 +232,7 @@ void addUiRecipes(RecipeBook& book)
     book.add("logo", logo);
     book.add("plaque", plaque);
     book.add("badge", badge);
+    book.add("tag", tag);
     book.add("levelmark", levelMark);
     book.add("column", column);
 }

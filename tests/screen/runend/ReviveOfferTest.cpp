@@ -1,13 +1,17 @@
 // The revive offer after a death: the n-th revive of a run costs n diamonds, a duel allows two,
 // too few diamonds ask about the shop, and a cancelled touch leaves the offer usable.
+#include "app/ScreenTable.h"
 #include "engine/TouchDispatcher.h"
+#include "menus/CGameState_Shop.h"
 #include "run/GameState_Game_End.h"
 #include "run/GameState_Game_Relive.h"
 #include "run/PauseLayer.h"
 #include "tests/screen/runend/RunEndScreen.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/DialogLayer.h"
+#include "toolkit/DialogMsgType.h"
 
 using runendtest::RunEndScreen;
 using runendtest::all;
@@ -112,8 +116,9 @@ TEST_F(RunEndScreen, DuelAllowsTwoRevives) {
 }
 
 // Without the diamonds the revive asks about the shop. With no shop to open, the confirmation
-// closes and the offer stays; with one, the shop is pushed over the run, once. Coming back from the
-// shop rebuilds the offer with the new balance, and the revive goes through.
+// closes and the offer stays; with the game's shop, confirming pushes it over the run, once, and
+// the question stays under it. Back from the shop, the offer builds itself again with the balance
+// of that moment, and the revive goes through.
 TEST_F(RunEndScreen, TooFewDiamondsAskAboutTheShop) {
     profile().appSave.diamonds = 0;
     CGameLayer* layer = startRun();
@@ -130,20 +135,15 @@ TEST_F(RunEndScreen, TooFewDiamondsAskAboutTheShop) {
     std::vector<eng::MenuItem*> buttons = all<eng::MenuItem>(ask->getMenu());
     ASSERT_EQ(buttons.size(), 2u);
     ScreenRegistry::registerScreen(LinkedScreen::Shop, nullptr);
-    tapNode(buttons[1]);  // confirm: no shop in this build: the question goes, the offer stays
+    tapNode(buttons[1]);  // confirm with no shop to go to: the question goes, the offer stays
     ask = nullptr;
     harness().step(2);
     EXPECT_EQ(eng::Director::shared().getSceneCount(), 1u);
     EXPECT_EQ(offerOf(layer), offer);
     EXPECT_EQ(offer->getChildByTag(GameState_Game_Relive::TAG_DIALOG), nullptr);
 
-    // With a shop: the confirmation pushes it over the run.
-    static int shopsMade = 0;
-    shopsMade = 0;
-    ScreenRegistry::registerScreen(LinkedScreen::Shop, []() -> eng::Scene* {
-        ++shopsMade;
-        return eng::Scene::create();
-    });
+    // With the game's shop: the confirmation pushes it over the run.
+    ScreenTable::fill();
     tapMenu(offer->getReviveMenu());
     ask = dynamic_cast<DialogLayer*>(offer->getChildByTag(GameState_Game_Relive::TAG_DIALOG));
     ASSERT_NE(ask, nullptr);
@@ -151,18 +151,39 @@ TEST_F(RunEndScreen, TooFewDiamondsAskAboutTheShop) {
     ASSERT_EQ(buttons.size(), 2u);
     tapNode(buttons[1]);
     harness().step(30);  // through the fade
-    EXPECT_EQ(shopsMade, 1);
+    ASSERT_EQ(eng::Director::shared().getSceneCount(), 2u);
+    CGameState_Shop* shop = nullptr;
+    for (eng::Node* child : runningScene()->getChildren())
+        if (auto* s = dynamic_cast<CGameState_Shop*>(child)) shop = s;
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(profile().liveShop, shop);
+    EXPECT_NE(offer->getChildByTag(GameState_Game_Relive::TAG_DIALOG), nullptr);  // under the shop
+    harness().tap(eng::Vec2(735, 480 - 48));  // the shop's status bar opens no second shop
+    harness().step(30);
     EXPECT_EQ(eng::Director::shared().getSceneCount(), 2u);
-    eng::Director::shared().popScene();
-    harness().step(2);
-    ScreenRegistry::registerScreen(LinkedScreen::Shop, nullptr);
-    EXPECT_EQ(offerOf(layer), offer);
 
-    // Back from the shop with three diamonds.
+    // The smallest exchange is refused: no diamonds.
+    tapNode(shop->getBuyButton(0));
+    auto* exchange = dynamic_cast<DialogLayer*>(shop->getChildByTag(CGameState_Shop::TAG_DIALOG));
+    ASSERT_NE(exchange, nullptr);
+    buttons = all<eng::MenuItem>(exchange->getMenu());
+    ASSERT_EQ(buttons.size(), 2u);
+    tapNode(buttons[1]);
+    exchange = nullptr;
+    ASSERT_TRUE(CCLayer_Dialog::IsShow());
+    EXPECT_EQ(CCLayer_Dialog::shown()->getCode(), MSG_SHOP_SHORT);
+    tapNode(shop);  // the message goes at a touch
+    EXPECT_FALSE(CCLayer_Dialog::IsShow());
+
+    // Three diamonds came in meanwhile (a daily reward, say); back to the run.
     profile().appSave.diamonds = 3;
-    profile().appSave.shopClosed = 1;
+    tapNode(shop->getBackButton());
+    shop = nullptr;  // popped
     harness().step(1);
-    EXPECT_EQ(profile().appSave.shopClosed, 0);
+    EXPECT_EQ(eng::Director::shared().getSceneCount(), 1u);
+    EXPECT_EQ(profile().liveShop, nullptr);
+    EXPECT_EQ(profile().appSave.shopClosed, 0);  // seen and reset by the offer
+    EXPECT_EQ(offerOf(layer), offer);
     EXPECT_EQ(offer->getChildByTag(GameState_Game_Relive::TAG_DIALOG), nullptr);
     EXPECT_EQ(priceShown(offer), "1");
     tapMenu(offer->getReviveMenu());
