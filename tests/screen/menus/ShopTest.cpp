@@ -60,7 +60,7 @@ protected:
     static DialogLayer* dialogOn(eng::Node* screen) {
         return dynamic_cast<DialogLayer*>(screen->getChildByTag(CGameState_Shop::TAG_DIALOG));
     }
-    std::string savePath() const { return harness_->dataDir() + "/" + CCTotalManager::kSaveFile; }
+    std::string savePath() { return harness().dataDir() + "/" + CCTotalManager::kSaveFile; }
 };
 
 // From a screen with the status bar, its shop button pushes the shop under the fade; inside, no
@@ -98,7 +98,7 @@ TEST_F(ShopTest, TheStatusBarOpensOneShopAndBackClosesIt) {
             harness().keyBack();
             harness().keyBack();
         } else {
-            tapItem(shop->getBackButton());
+            tapCentre(shop->getBackButton());
         }
         shop = nullptr;  // popped with the next frame
         EXPECT_EQ(profile().appSave.shopClosed, 1);
@@ -196,7 +196,7 @@ TEST_F(ShopTest, AnExchangeGoesThroughItsConfirmation) {
         std::filesystem::remove(savePath());
         eng::AudioEngine::shared().clearHistory();
 
-        tapItem(shop->getBuyButton(c.card));
+        tapCentre(shop->getBuyButton(c.card));
         DialogLayer* ask = dialogOn(shop);
         ASSERT_NE(ask, nullptr);
         EXPECT_EQ(ask->getKind(), DLG_EXCHANGE);
@@ -212,7 +212,7 @@ TEST_F(ShopTest, AnExchangeGoesThroughItsConfirmation) {
 
         std::vector<eng::MenuItem*> buttons = all<eng::MenuItem>(ask->getMenu());
         ASSERT_EQ(buttons.size(), 2u);
-        tapItem(buttons[c.confirm ? 1 : 0]);
+        tapCentre(buttons[c.confirm ? 1 : 0]);
         ask = nullptr;
         harness().step();
         EXPECT_EQ(dialogOn(shop), nullptr);
@@ -227,7 +227,7 @@ TEST_F(ShopTest, AnExchangeGoesThroughItsConfirmation) {
         EXPECT_EQ(played("effect", SND_CLICK), 1);
         ASSERT_TRUE(CCLayer_Dialog::IsShow());
         EXPECT_EQ(CCLayer_Dialog::shown()->getCode(), c.message);
-        const std::vector<uint8_t> file = fileBytes(CCTotalManager::kSaveFile);
+        const std::vector<uint8_t> file = dataFile(CCTotalManager::kSaveFile);
         EXPECT_EQ(le32(file, kDiamondsAt), c.diamondsAfter);
         EXPECT_EQ(le32(file, kGoldAt), c.goldAfter);
         EXPECT_EQ(le32(file, kTotalGoldAt), c.goldAfter - c.gold);
@@ -248,7 +248,7 @@ TEST_F(ShopTest, ACancelledPressAsksNothing) {
     eng::TouchDispatcher::shared().touchCancelled(0);
     harness().step(2);
     EXPECT_EQ(dialogOn(shop), nullptr);
-    tapItem(buy);
+    tapCentre(buy);
     ASSERT_NE(dialogOn(shop), nullptr);
     EXPECT_EQ(shop->getExchangeTag(), 102);
 }
