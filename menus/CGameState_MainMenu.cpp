@@ -21,6 +21,7 @@
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/DialogLayer.h"
+#include "toolkit/EffectSound.h"
 
 namespace {
 
@@ -58,8 +59,6 @@ constexpr float kOnlineY = 270;
 
 constexpr const char* kMusicBone = "music";
 constexpr const char* kSoundBone = "sound";
-
-void playEffect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
 
 eng::Sprite* image(int id) { return CCImageManager::shared()->GetCCSpriteById(id); }
 

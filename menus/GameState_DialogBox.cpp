@@ -16,6 +16,7 @@
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -45,8 +46,6 @@ constexpr float kArrowGap = 20;
 constexpr float kUpArrowY = 250;
 constexpr float kDownArrowY = 70;
 constexpr float kArrowScale = 0.4f;
-
-void playClick() { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_CLICK); }
 
 eng::Label* makeLine(const TextPageLine& line) {
     const std::string text = CCResManager::shared()->GetText(line.textId);
@@ -239,14 +238,14 @@ void GameState_DialogBox::myUpdate(float) {
 }
 
 void GameState_DialogBox::jiaochengCallback(eng::Ref*) {
-    playClick();
+    playEffect(SND_CLICK);
     CCTotalManager* total = CCTotalManager::shared();
     total->appSave.tutorialPending = total->appSave.tutorialPending ? 0 : 1;
     (void)total->SaveDataData(SAVE_PROFILE);
 }
 
 void GameState_DialogBox::backCallback(eng::Ref*) {
-    playClick();
+    playEffect(SND_CLICK);
     CGameScene* menu = CGameScene::create(GS_MAIN_MENU);
     if (!menu) return;
     if (eng::TransitionFade* fade = eng::TransitionFade::create(kBackFade, menu))

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
 #include "track/logic/TrackTables.h"
 #include "track/logic/TrackTypes.h"
 
@@ -100,7 +101,7 @@ void CGameEnemy::run() {
 }
 
 void CGameEnemy::luoShi(eng::Node*) {
-    CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_DROP_LAND);
+    playEffect(SND_DROP_LAND);
     if (!skeleton) return;
     dust = CCSpineNode::create(kDustSkeleton);
     if (!dust) return;
@@ -137,6 +138,6 @@ void CGameEnemy::dead() {
         }
     }
     const int sound = knockOutSound(kind);
-    if (sound) CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), sound);
+    if (sound) playEffect(sound);
     actionState = AS_DEAD;
 }

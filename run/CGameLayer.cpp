@@ -20,6 +20,7 @@
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/EffectSound.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTypes.h"
 
@@ -42,8 +43,6 @@ float jitter() { return static_cast<float>(draw(5) - 2); }
 eng::Size winSize() { return eng::Director::shared().getWinSize(); }
 
 eng::Sprite* picture(int id) { return CCImageManager::shared()->GetCCSpriteById(id); }
-
-void effect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
 }  // namespace
 
 CGameLayer* CGameLayer::create() { return eng::makeAutoreleased<CGameLayer>(); }
@@ -330,7 +329,7 @@ void CGameLayer::runStartAchievements() { AchievementRules::runStart(CCTotalMana
 void CGameLayer::gameHonorFinish(int id) { AchievementRules::grant(CCTotalManager::shared()->appSave, id, *this); }
 
 void CGameLayer::achievementGranted(int id) {
-    effect(AchievementRules::SND_ACHIEVEMENT);
+    playEffect(AchievementRules::SND_ACHIEVEMENT);
     if (Add_Scrool_Effect* notice = Add_Scrool_Effect::create(id)) addChild(notice, kNoticeZ);
 }
 

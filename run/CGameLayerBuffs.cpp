@@ -1,7 +1,6 @@
 // The run's timed buffs on screen: the knock-back, the five buffs' icons and effect nodes, the cloud
 // sprint's sparks, bridges and speed, the Buddha light, double gold and the gourd's pulled coins.
 #include "core/CCImageManager.h"
-#include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Blink.h"
@@ -19,6 +18,7 @@
 #include "run/logic/SpeedBands.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
 #include "track/CCMapNode.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTables.h"
@@ -68,7 +68,7 @@ void CGameLayer::gameBuff() {
             default: gourdTick(t); break;
         }
         if (t.blink && buffIcons[i]) buffIcons[i]->runAction(eng::Blink::create(kIconBlinkTime, kIconBlinks));
-        if (t.sound) CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), t.sound);
+        if (t.sound) playEffect(t.sound);
     }
     pulledCoins();
 }
@@ -226,6 +226,6 @@ void CGameLayer::pulledCoins() {
         CCMapNode* node = mapLayer->segments[size_t(c.slot)];
         CGameTools* coin = node ? node->coins[size_t(c.index)] : nullptr;
         if (coin && coin->getSkeleton()) coin->getSkeleton()->setVisible(false);
-        CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), BuffEffects::SND_COIN);
+        playEffect(BuffEffects::SND_COIN);
     }
 }

@@ -13,6 +13,7 @@
 #include "run/logic/AchievementRules.h"
 #include "run/logic/RevivePrice.h"
 #include "run/logic/StateNodeRecorder.h"
+#include "toolkit/EffectSound.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTypes.h"
 
@@ -56,9 +57,8 @@ void CGameLayer::OpenGameMenu(eng::Ref*) {
     // Already paused (a second request in the frame that opened it): one pause screen only.
     if (!runActive) return;
     runActive = 0;
-    CCSoundManager* sound = CCSoundManager::shared();
-    sound->setEffect(CCSoundManager::IsEffect(), SND_CLICK);
-    sound->setBackSound(CCSoundManager::IsBackSound(), BGM_MENU);
+    playEffect(SND_CLICK);
+    CCSoundManager::shared()->setBackSound(CCSoundManager::IsBackSound(), BGM_MENU);
     if (!getChildByTag(TAG_PAUSE_DIM)) {
         if (eng::LayerColor* dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, kDimAlpha))) addChild(dim, kDimZ, TAG_PAUSE_DIM);
     }

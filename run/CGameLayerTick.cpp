@@ -24,6 +24,7 @@
 #include "run/logic/TaskRules.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
 #include "track/CCMapNode.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTypes.h"
@@ -39,7 +40,6 @@ constexpr float kNearRestart = 800.0f;
 constexpr int kDropReach = 600;
 
 eng::Size winSize() { return eng::Director::shared().getWinSize(); }
-void effect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
 
 // Plays an animation on a skeleton, once or looped.
 void play(CCSpineNode* node, const char* name, bool forever) {
@@ -286,7 +286,7 @@ void CGameLayer::stateChange() {
 void CGameLayer::deathSteps() {
     TrackState& st = mapLayer->state();
     CCTotalManager* total = CCTotalManager::shared();
-    effect(SND_DEATH);
+    playEffect(SND_DEATH);
     BuffTimers::clearTimed(st.buffTicks, st.buffOn);
     if (!getChildByTag(TAG_BUDDHA_LIGHT)) buildBuddhaLight();
     if (eng::Node* light = getChildByTag(TAG_BUDDHA_LIGHT)) light->setVisible(false);

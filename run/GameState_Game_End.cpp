@@ -17,6 +17,7 @@
 #include "run/RunPanelParts.h"
 #include "run/logic/WrapAdd.h"
 #include "toolkit/ButtonFactory.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/UiStyle.h"
 
 using namespace RunPanelParts;

@@ -23,6 +23,7 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/DialogLayer.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/UiStyle.h"
 
 using namespace RunPanelParts;

@@ -28,6 +28,7 @@
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/UiStyle.h"
 #include "track/CCMapNode.h"
 #include "track/logic/MapLibrary.h"
@@ -281,7 +282,7 @@ void GameState_Game_Teach::physicsStep() {
     runner->jumpPhase = s.jumpPhase;
     jumpOffset = s.jumpOffset;
     jumpSpeed = s.jumpSpeed;
-    if (out.sound) RunPanelParts::playEffect(out.sound);
+    if (out.sound) playEffect(out.sound);
     if (out.showDust && runner->dust) {
         runner->dust->setVisible(true);
         runner->dust->stopAllActions();
@@ -397,7 +398,7 @@ void GameState_Game_Teach::startJump() {
 
 void GameState_Game_Teach::menuCloseCallback(eng::Ref*) {
     if (leaving_) return;
-    RunPanelParts::playEffect(SND_CANCEL);
+    playEffect(SND_CANCEL);
     eng::Director::shared().resume();
     startRun(true);
 }

@@ -18,6 +18,7 @@
 #include "run/logic/LevelTable.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/UiStyle.h"
 
 using namespace RunPanelParts;

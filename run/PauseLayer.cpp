@@ -16,6 +16,7 @@
 #include "run/RunPanelParts.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/DialogLayer.h"
+#include "toolkit/EffectSound.h"
 
 using namespace RunPanelParts;
 

@@ -5,7 +5,6 @@
 
 #include "core/CCImageManager.h"
 #include "core/CCResManager.h"
-#include "core/CCSoundManager.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Scale9Sprite.h"
@@ -37,8 +36,6 @@ eng::Scale9Sprite* frame(eng::Size size) {
     if (s) s->setPreferredSize(size);
     return s;
 }
-
-void playEffect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
 
 float wholeWidth(const eng::Sprite* sprite) {
     return sprite ? std::floor(sprite->getContentSize().width) : 0.0f;

@@ -1,6 +1,6 @@
 #pragma once
 // The pieces the panels around a run are made of: pictures by number, texts of the string table,
-// labels in the panels' font, the dimming veil, the nine-slice frame, and the effect sound.
+// labels in the panels' font, the dimming veil and the nine-slice frame.
 #include <cstdint>
 #include <string>
 
@@ -32,8 +32,6 @@ std::string number(int value);
 eng::LayerColor* veil();
 // The nine-slice frame of the panels at a size; null when the picture is missing.
 eng::Scale9Sprite* frame(eng::Size size);
-// Plays an effect while the effect switch is on.
-void playEffect(int id);
 // Whole points of a picture's width (0 for none).
 float wholeWidth(const eng::Sprite* sprite);
 

@@ -15,6 +15,7 @@
 #include "engine/TouchDispatcher.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -63,8 +64,6 @@ eng::Label* inkLabel(const std::string& text) {
     if (label) label->setColor(UiStyle::kInk);
     return label;
 }
-
-void playEffect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/EffectSound.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ void GameMenu_PlayerInfo::OnTimer(float) {
 }
 
 void GameMenu_PlayerInfo::Go_to_Shop(eng::Ref*) {
-    CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_CLICK);
+    playEffect(SND_CLICK);
     if (CCTotalManager::shared()->liveShop || !shopSceneMaker_) return;
     eng::Scene* shop = shopSceneMaker_();
     if (!shop) return;
