@@ -1,7 +1,6 @@
 #include "menus/CGameState_MainMenu.h"
 
 #include "app/CGameScene.h"
-#include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/CallFunc.h"
@@ -22,6 +21,7 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 
 namespace {
 
@@ -60,21 +60,21 @@ constexpr float kOnlineY = 270;
 constexpr const char* kMusicBone = "music";
 constexpr const char* kSoundBone = "sound";
 
-eng::Sprite* image(int id) { return CCImageManager::shared()->GetCCSpriteById(id); }
+using PanelParts::picture;
 
 // Puts piece on face at a point given from the piece's and the face's sizes.
 void addPiece(eng::Sprite* face, int pieceId, eng::Vec2 (*place)(eng::Size f, eng::Size d)) {
     if (!face) return;
-    if (eng::Sprite* piece = image(pieceId)) {
+    if (eng::Sprite* piece = picture(pieceId)) {
         piece->setPosition(place(face->getContentSize(), piece->getContentSize()));
         face->addChild(piece);
     }
 }
 
 eng::Sprite* soloFace() {
-    eng::Sprite* face = image(kSoloFace);
+    eng::Sprite* face = picture(kSoloFace);
     if (!face) return nullptr;
-    if (eng::Sprite* label = image(kSoloLabel)) {
+    if (eng::Sprite* label = picture(kSoloLabel)) {
         label->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
         face->addChild(label);
     }
@@ -85,9 +85,9 @@ eng::Sprite* soloFace() {
 }
 
 eng::Sprite* startFace() {
-    eng::Sprite* face = image(kStartFace);
+    eng::Sprite* face = picture(kStartFace);
     if (!face) return nullptr;
-    if (eng::Sprite* label = image(kStartLabel)) {
+    if (eng::Sprite* label = picture(kStartLabel)) {
         label->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
         face->addChild(label);
     }
@@ -98,7 +98,7 @@ eng::Sprite* startFace() {
 }
 
 eng::Sprite* exitFace() {
-    eng::Sprite* face = image(kRoundTile);
+    eng::Sprite* face = picture(kRoundTile);
     if (!face) return nullptr;
     addPiece(face, kExitLabel, [](eng::Size f, eng::Size) { return eng::Vec2(f.width / 2 - 2, f.height / 2); });
     return face;
@@ -152,7 +152,7 @@ bool CGameState_MainMenu::init(unsigned short menuMode) {
 
 void CGameState_MainMenu::InitInterface(unsigned short) {
     const float w = winSize.width, h = winSize.height;
-    if (eng::Sprite* background = image(kBackground)) {
+    if (eng::Sprite* background = picture(kBackground)) {
         background->setPosition(w / 2, h / 2);
         addChild(background, 0);
     }
@@ -186,8 +186,8 @@ void CGameState_MainMenu::addOptionControls() {
         addChild(optionSpine, kOptionsFigureZ);
     }
     // A touch area over the options figure: the tile, invisible, as both images.
-    eng::Sprite* normal = image(kRoundTile);
-    eng::Sprite* pressed = image(kRoundTile);
+    eng::Sprite* normal = picture(kRoundTile);
+    eng::Sprite* pressed = picture(kRoundTile);
     if (normal && pressed) {
         normal->setVisible(false);
         pressed->setVisible(false);
@@ -197,7 +197,7 @@ void CGameState_MainMenu::addOptionControls() {
     }
     // The four entries, bottom to top; touch areas only, disabled while the panel is folded.
     for (int k = 0; k < kOptionCount; ++k) {
-        eng::Sprite* entryImage = image(kRoundTile);
+        eng::Sprite* entryImage = picture(kRoundTile);
         if (!entryImage) continue;
         entryImage->setVisible(false);
         eng::MenuItemSprite* entry = eng::MenuItemSprite::create(entryImage, nullptr, this,

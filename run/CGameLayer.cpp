@@ -1,7 +1,5 @@
 #include "run/CGameLayer.h"
 
-#include <cstdio>
-
 #include "app/CGameScene.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
@@ -21,6 +19,7 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTypes.h"
 
@@ -41,9 +40,9 @@ int pick(int first, int last) { return first + static_cast<int>(draw(last - firs
 float jitter() { return static_cast<float>(draw(5) - 2); }
 
 eng::Size winSize() { return eng::Director::shared().getWinSize(); }
-
-eng::Sprite* picture(int id) { return CCImageManager::shared()->GetCCSpriteById(id); }
 }  // namespace
+
+using PanelParts::picture;
 
 CGameLayer* CGameLayer::create() { return eng::makeAutoreleased<CGameLayer>(); }
 
@@ -144,9 +143,7 @@ void CGameLayer::scheduleTick() { schedule(eng::updateSelector(&CGameLayer::myUp
 
 void CGameLayer::setNumber(int tag, int value, float y) {
     removeChildByTag(tag);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    CDrawNumber* n = CDrawNumber::create(text, kDigits, 10, '0', CDrawNumber::ALIGN_CENTER);
+    CDrawNumber* n = CDrawNumber::create(PanelParts::number(value), kDigits, 10, '0', CDrawNumber::ALIGN_CENTER);
     if (!n) return;
     n->setPosition(winSize().width - 100, y);
     addChild(n, kHudZ, tag);

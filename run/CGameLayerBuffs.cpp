@@ -1,6 +1,5 @@
 // The run's timed buffs on screen: the knock-back, the five buffs' icons and effect nodes, the cloud
 // sprint's sparks, bridges and speed, the Buddha light, double gold and the gourd's pulled coins.
-#include "core/CCImageManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Blink.h"
@@ -19,6 +18,7 @@
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "track/CCMapNode.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTables.h"
@@ -83,14 +83,13 @@ void CGameLayer::knockBack() {
 
 void CGameLayer::buffIconAdd(int buff, int slot) {
     const eng::Size w = winSize();
-    CCImageManager* images = CCImageManager::shared();
-    eng::Sprite* frame = images->GetCCSpriteById(kIconFrame);
+    eng::Sprite* frame = PanelParts::picture(kIconFrame);
     if (!frame) return;
     frame->setAnchorPoint(eng::Vec2(0, 0.5f));
     frame->setPosition(float(int((w.width - 300) * 0.5f + 60.0f * float(slot))), float(int(w.height - 48)));
     addChild(frame, kHudZ);
     const IconPicture& pic = kIconPictures[size_t(buff)];
-    if (eng::Sprite* p = images->GetCCSpriteById(pic.image)) {
+    if (eng::Sprite* p = PanelParts::picture(pic.image)) {
         const eng::Size fs = frame->getContentSize();
         const eng::Size ps = p->getContentSize();
         p->setAnchorPoint(eng::Vec2(0, 0));
@@ -145,7 +144,7 @@ void CGameLayer::cloudTick(const BuffTick& t) {
     }
     for (const BridgePlaced& b : PitBridge::scan(st, st.theme, winSize().width)) {
         CCMapNode* node = mapLayer->segments[size_t(b.slot)];
-        eng::Sprite* p = node ? CCImageManager::shared()->GetCCSpriteById(b.choice.picture) : nullptr;
+        eng::Sprite* p = node ? PanelParts::picture(b.choice.picture) : nullptr;
         if (!p) continue;
         p->setAnchorPoint(eng::Vec2(0.5f, 0));
         if (b.choice.mirrored) p->setScaleX(-1.0f);

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/CGameScene.h"
-#include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
@@ -17,6 +16,7 @@
 #include "run/CGamePlayer.h"
 #include "run/logic/AchievementRules.h"
 #include "run/logic/DeathDelay.h"
+#include "run/logic/EnemyTable.h"
 #include "run/logic/OpponentReplay.h"
 #include "run/logic/RunScore.h"
 #include "run/logic/SpeedBands.h"
@@ -25,6 +25,7 @@
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "track/CCMapNode.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTypes.h"
@@ -219,12 +220,11 @@ void CGameLayer::barrierStep(int slot) {
     const int code = g.enemyCode;
     const float h = static_cast<float>(CGameEnemy::barrierHeight(code));
     if (!g.barrierShown) {
-        CCImageManager* images = CCImageManager::shared();
-        const int ids[3] = {3 * code + 3543, 3 * code + 3542, 3 * code + 3544};
+        const std::array<int, 3> ids = EnemyTable::barrierImages(code);
         const int zs[3] = {10, 13, 12};
         eng::Sprite** slots[3] = {&obstacleSprites0[s], &obstacleSprites1[s], &obstacleSprites2[s]};
         for (int i = 0; i < 3; ++i) {
-            eng::Sprite* p = images->GetCCSpriteById(ids[i]);
+            eng::Sprite* p = PanelParts::picture(ids[size_t(i)]);
             *slots[i] = p;
             if (!p) continue;
             p->setPositionX(-200);

@@ -14,13 +14,13 @@
 #include "engine/Sprite.h"
 #include "run/CGameLayer.h"
 #include "run/GameState_LevelUp.h"
-#include "run/RunPanelParts.h"
 #include "run/logic/WrapAdd.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
-using namespace RunPanelParts;
+using namespace PanelParts;
 
 namespace {
 const eng::Size kPanel(420, 300);

@@ -15,7 +15,6 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "run/CGameLayer.h"
-#include "run/RunPanelParts.h"
 #include "run/logic/RevivePrice.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCMyMenu.h"
@@ -24,9 +23,10 @@
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
-using namespace RunPanelParts;
+using namespace PanelParts;
 
 namespace {
 const eng::Size kPanel(440, 300);

@@ -12,11 +12,12 @@
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
 #include "run/CGameLayer.h"
-#include "run/RunPanelParts.h"
 #include "run/logic/TaskRules.h"
 #include "toolkit/ButtonFactory.h"
+#include "toolkit/PanelParts.h"
+#include "toolkit/UiStyle.h"
 
-using namespace RunPanelParts;
+using namespace PanelParts;
 
 namespace {
 const eng::Size kCell(266, 209);
@@ -134,8 +135,8 @@ eng::TableViewCell* GameState_Game_ShowTask::tableCellAtIndex(eng::TableView* ta
         cx = x0 + b.width / 2;
         cy = b.height / 2;
     }
-    if (eng::Label* words = eng::Label::create(text(unsigned(shownTextId[idx])), kFont, kFontSize, kTextBox,
-                                               eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
+    if (eng::Label* words = eng::Label::create(text(unsigned(shownTextId[idx])), UiStyle::kFont, UiStyle::kFontSize,
+                                               kTextBox, eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
         words->setColor(kInk);
         words->setPosition(cx, cy);
         cell->addChild(words);

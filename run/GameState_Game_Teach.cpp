@@ -23,12 +23,12 @@
 #include "engine/Sprite.h"
 #include "engine/TransitionFade.h"
 #include "run/CGamePlayer.h"
-#include "run/RunPanelParts.h"
 #include "run/logic/RunnerOutfit.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 #include "track/CCMapNode.h"
 #include "track/logic/MapLibrary.h"
@@ -118,13 +118,13 @@ bool GameState_Game_Teach::init() {
 
     // Ground strip and background. Each copy of the strip shows only its first step's width
     // before the next copy covers it, so a copy is cut to that part of the picture.
-    const eng::Sprite* whole = RunPanelParts::picture(kGroundImage);
+    const eng::Sprite* whole = PanelParts::picture(kGroundImage);
     const eng::Size full = whole ? whole->getContentSize() : eng::Size();
     const float shown = std::min(full.width, std::ceil(kGroundStep / kGroundScaleX));
     for (int i = 0; whole && i < w.width / kGroundStep; ++i) {
         eng::Sprite* s = shown < full.width
                              ? CCImageManager::shared()->GetCCSpriteByIdRect(kGroundImage, eng::Rect(0, 0, shown, full.height))
-                             : RunPanelParts::picture(kGroundImage);
+                             : PanelParts::picture(kGroundImage);
         if (!s) break;
         s->setAnchorPoint(eng::Vec2(0, 0));
         s->setScaleX(kGroundScaleX);
@@ -132,7 +132,7 @@ bool GameState_Game_Teach::init() {
         addChild(s, 0);
     }
     for (int i = 0; i < 2; ++i) {
-        eng::Sprite* s = RunPanelParts::picture(kBackgroundImage);
+        eng::Sprite* s = PanelParts::picture(kBackgroundImage);
         if (!s) break;
         s->setAnchorPoint(eng::Vec2(0, 0));
         s->setScaleX(kBackgroundScaleX);
@@ -161,7 +161,7 @@ bool GameState_Game_Teach::init() {
     const int obstacleIds[3] = {kObstacleBack, kObstacleFront, kObstacleBeam};
     const int obstacleZ[3] = {29, 31, 31};
     for (int k = 0; k < 3; ++k) {
-        obstacles[size_t(k)] = RunPanelParts::picture(obstacleIds[k]);
+        obstacles[size_t(k)] = PanelParts::picture(obstacleIds[k]);
         if (!obstacles[size_t(k)]) continue;
         obstacles[size_t(k)]->setPosition(3 * w.width, kObstacleY);
         addChild(obstacles[size_t(k)], obstacleZ[k]);
@@ -207,7 +207,7 @@ void GameState_Game_Teach::decorate(CCMapNode* segment) {
     RandomSource& rng = RandomSource::game();
     if (rng.below(100) >= 50) return;
     const int id = kDecorationFirst + static_cast<int>(rng.below(kDecorationCount));
-    eng::Sprite* s = RunPanelParts::picture(id);
+    eng::Sprite* s = PanelParts::picture(id);
     if (!s) return;
     s->setAnchorPoint(eng::Vec2(0, 0));
     s->setPosition(-50, id == kLowDecoration ? 115.0f : 120.0f);
@@ -306,7 +306,7 @@ void GameState_Game_Teach::resume() {
 void GameState_Game_Teach::dialog(int textId, int kind) {
     const eng::Size w = winSize();
     if (kind >= 0 && kind <= 2) {
-        veil = RunPanelParts::veil();
+        veil = PanelParts::veil();
         if (veil) addChild(veil, kVeilZ);
     }
     if (kind >= 0 && kind <= 3) {
@@ -322,11 +322,11 @@ void GameState_Game_Teach::dialog(int textId, int kind) {
             addChild(gesture, kGestureZ);
         }
     }
-    textBox = RunPanelParts::frame(kTextBoxSize);
+    textBox = PanelParts::frame(kTextBoxSize);
     if (!textBox) return;
     textBox->setPosition(w.width / 2 + 130, w.height - 70);
     addChild(textBox, kHintZ);
-    if (eng::Label* words = eng::Label::create(RunPanelParts::text(unsigned(textId)), UiStyle::kFont,
+    if (eng::Label* words = eng::Label::create(PanelParts::text(unsigned(textId)), UiStyle::kFont,
                                                UiStyle::kFontSize, kTextSize, eng::TextHAlignment::LEFT,
                                                eng::TextVAlignment::CENTER)) {
         words->setColor(UiStyle::kInk);

@@ -14,14 +14,14 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "run/GameState_Game_End.h"
-#include "run/RunPanelParts.h"
 #include "run/logic/LevelTable.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
-using namespace RunPanelParts;
+using namespace PanelParts;
 
 namespace {
 const eng::Size kPanel(440, 300);

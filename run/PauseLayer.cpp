@@ -13,12 +13,12 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "run/CGameLayer.h"
-#include "run/RunPanelParts.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 
-using namespace RunPanelParts;
+using namespace PanelParts;
 
 namespace {
 constexpr int kFace = 5136;

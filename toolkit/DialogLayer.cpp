@@ -4,8 +4,6 @@
 #include <string>
 
 #include "app/CGameScene.h"
-#include "core/CCImageManager.h"
-#include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -16,6 +14,7 @@
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -45,7 +44,6 @@ constexpr KindLook kLooks[DialogLayer::kKindCount] = {
     {0, 0, 0, kCancel, kOk},          // DLG_EXCHANGE: text 1061 + value
 };
 
-constexpr int kPanel = 5116;
 constexpr eng::Size kPanelSize(390, 98);
 constexpr int kLeftFace = 5133, kRightFace = 5134;
 constexpr float kButtonDx = 108, kButtonDy = -82;
@@ -58,12 +56,6 @@ constexpr int kPriceDigits = 5152;
 constexpr float kExchangeWidth = 340;
 
 bool validKind(int kind) { return kind >= 0 && kind < DialogLayer::kKindCount; }
-
-eng::Label* inkLabel(const std::string& text) {
-    eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize);
-    if (label) label->setColor(UiStyle::kInk);
-    return label;
-}
 
 }  // namespace
 
@@ -90,12 +82,9 @@ void DialogLayer::initDialog(eng::Ref* target, eng::MenuHandler handler, int kin
     winSize = eng::Director::shared().getWinSize();
     kind = kind_;
     const float W = winSize.width, H = winSize.height;
-    if (eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(kPanel)) {
-        if (eng::Scale9Sprite* panel = eng::Scale9Sprite::createWithSpriteFrame(frame)) {
-            panel->setPreferredSize(kPanelSize);
-            panel->setPosition(eng::Vec2(W / 2, H / 2));
-            addChild(panel);
-        }
+    if (eng::Scale9Sprite* panel = PanelParts::frame(kPanelSize)) {
+        panel->setPosition(eng::Vec2(W / 2, H / 2));
+        addChild(panel);
     }
     addContent(value);
 
@@ -118,14 +107,14 @@ void DialogLayer::addContent(int value) {
     const float W = winSize.width, H = winSize.height;
     const KindLook& look = kLooks[kind];
     if (look.picture) {
-        if (eng::Sprite* picture = CCImageManager::shared()->GetCCSpriteById(look.picture)) {
+        if (eng::Sprite* picture = PanelParts::picture(look.picture)) {
             picture->setPosition(eng::Vec2(W / 2, H / 2));
             addChild(picture);
         }
         return;
     }
     if (kind == DLG_EXCHANGE) {
-        const std::string text = CCResManager::shared()->GetText(kExchangeTexts + static_cast<unsigned>(value));
+        const std::string text = PanelParts::text(kExchangeTexts + static_cast<unsigned>(value));
         if (eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize,
                                                    eng::Size(kExchangeWidth, 0), eng::TextHAlignment::LEFT)) {
             label->setColor(UiStyle::kInk);
@@ -134,7 +123,7 @@ void DialogLayer::addContent(int value) {
         }
         return;
     }
-    eng::Label* label = inkLabel(CCResManager::shared()->GetText(look.text));
+    eng::Label* label = PanelParts::label(PanelParts::text(look.text), UiStyle::kInk);
     if (!label) return;
     const float width = label->getContentSize().width;
     float x = (W - width) / 2;
@@ -149,7 +138,7 @@ void DialogLayer::addPrice(float labelRight, int value) {
     CDrawNumber* number =
         CDrawNumber::create(std::to_string(value), kPriceDigits, 10, '0', CDrawNumber::ALIGN_LEFT);
     if (!number) return;
-    if (eng::Sprite* icon = CCImageManager::shared()->GetCCSpriteById(kLooks[kind].currency)) {
+    if (eng::Sprite* icon = PanelParts::picture(kLooks[kind].currency)) {
         // The layout leaves 22 points before the digits for an icon of 20; a wider one is moved
         // left so that it ends as far before the digits.
         const float iconX = std::min(kIconOffset, -icon->getContentSize().width - kIconGap);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
@@ -17,6 +16,7 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr float kShopFade = 0.4f;
 constexpr int kMenuPriority = 1;
 
 eng::Sprite* placed(int imageId, eng::Node* parent, float x, float y) {
-    eng::Sprite* sprite = CCImageManager::shared()->GetCCSpriteById(imageId);
+    eng::Sprite* sprite = PanelParts::picture(imageId);
     if (!sprite) return nullptr;
     sprite->setPosition(eng::Vec2(x, y));
     parent->addChild(sprite);
@@ -118,7 +118,7 @@ void GameMenu_PlayerInfo::addBalance(eng::Node* values, int amount, float x, flo
     if (large) {
         // The sign follows the glyphs 5 points after their end, on their centre line.
         const float glyphsEnd = static_cast<float>(number->textStartX(1) + number->step());
-        if (eng::Sprite* sign = CCImageManager::shared()->GetCCSpriteById(kMillionSign)) {
+        if (eng::Sprite* sign = PanelParts::picture(kMillionSign)) {
             sign->setAnchorPoint(eng::Vec2(0, 0.5f));
             sign->setPosition(eng::Vec2(glyphsEnd + kSignGap, 0));
             number->addChild(sign);
@@ -136,7 +136,7 @@ void GameMenu_PlayerInfo::show_Info() {
     const float y = winSize.height - kRowFromTop;
 
     placed(kValuePanel, values, 144, y);
-    if (eng::Sprite* bar = CCImageManager::shared()->GetCCSpriteById(kExpBar)) {
+    if (eng::Sprite* bar = PanelParts::picture(kExpBar)) {
         bar->setAnchorPoint(eng::Vec2(0, 0.5f));
         bar->setPosition(eng::Vec2(kExpBarRight - bar->getContentSize().width, y));
         bar->setScaleX(expBarScale(save.level, save.exp));
