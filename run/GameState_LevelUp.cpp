@@ -11,8 +11,6 @@
 #include "engine/Menu.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "run/GameState_Game_End.h"
 #include "run/logic/LevelTable.h"
 #include "toolkit/ButtonFactory.h"
@@ -139,43 +137,4 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
     }
     playEffect(SND_ACHIEVEMENT);
     return true;
-}
-
-void GameState_LevelUp::onEnter() {
-    eng::Layer::onEnter();
-    eng::TouchDispatcher::shared().addTargetedDelegate(this, TOUCH_PRIO_LEVEL_UP, true);
-}
-
-void GameState_LevelUp::onExit() {
-    eng::TouchDispatcher::shared().removeDelegate(this);
-    touchTracked = false;
-    eng::Layer::onExit();
-}
-
-bool GameState_LevelUp::touchBegan(eng::Touch* touch) {
-    if (!touchTracked && menu) {
-        touchTracked = menu->touchBegan(touch);
-        trackedTouchId = touch->getId();
-    }
-    return true;
-}
-
-void GameState_LevelUp::touchMoved(eng::Touch* touch) {
-    if (touchTracked && touch->getId() == trackedTouchId) menu->touchMoved(touch);
-}
-
-void GameState_LevelUp::touchEnded(eng::Touch* touch) {
-    if (!touchTracked || touch->getId() != trackedTouchId) return;
-    touchTracked = false;
-    // The press removes this panel: both stay alive until the menu is done.
-    eng::RefGuard<GameState_LevelUp> self(this);
-    eng::RefGuard<eng::Menu> keep(menu);
-    menu->touchEnded(touch);
-}
-
-void GameState_LevelUp::touchCancelled(eng::Touch* touch) {
-    if (!touchTracked || touch->getId() != trackedTouchId) return;
-    touchTracked = false;
-    eng::RefGuard<eng::Menu> keep(menu);
-    menu->touchCancelled(touch);
 }

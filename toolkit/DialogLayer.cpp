@@ -10,7 +10,6 @@
 #include "engine/Menu.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "engine/TouchDispatcher.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/EffectSound.h"
@@ -150,43 +149,6 @@ void DialogLayer::addPrice(float labelRight, int value) {
         eng::Vec2(labelRight + number->getContentSize().width / 2 + kPriceGap, winSize.height / 2));
     number->setScale(kPriceScale);
     addChild(number);
-}
-
-void DialogLayer::onEnter() {
-    eng::LayerColor::onEnter();
-    eng::TouchDispatcher::shared().addTargetedDelegate(this, TOUCH_PRIO_MODAL, true);
-}
-
-void DialogLayer::onExit() {
-    eng::TouchDispatcher::shared().removeDelegate(this);
-    touchTracked = false;
-    eng::LayerColor::onExit();
-}
-
-bool DialogLayer::touchBegan(eng::Touch* touch) {
-    if (!touchTracked && menu) {
-        touchTracked = menu->touchBegan(touch);
-        trackedTouchId = touch->getId();
-    }
-    return true;
-}
-
-void DialogLayer::touchMoved(eng::Touch* touch) {
-    if (touchTracked && touch->getId() == trackedTouchId) menu->touchMoved(touch);
-}
-
-void DialogLayer::touchEnded(eng::Touch* touch) {
-    if (!touchTracked || touch->getId() != trackedTouchId) return;
-    touchTracked = false;
-    eng::RefGuard<eng::Menu> keep(menu);
-    menu->touchEnded(touch);
-}
-
-void DialogLayer::touchCancelled(eng::Touch* touch) {
-    if (!touchTracked || touch->getId() != trackedTouchId) return;
-    touchTracked = false;
-    eng::RefGuard<eng::Menu> keep(menu);
-    menu->touchCancelled(touch);
 }
 
 void DialogLayer::cancelMenuItemCallback(eng::Ref*) {
