@@ -3,6 +3,7 @@
 #include "app/CGameScene.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/CallFunc.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
@@ -25,10 +26,8 @@
 
 namespace {
 
-constexpr int kBackground = 5001;
 constexpr int kTitleSkeleton = 201;
 constexpr int kOptionsSkeleton = 114;
-constexpr int kRoundTile = 5173;      // options button, option entries, exit face
 constexpr int kSoloFace = 5171;
 constexpr int kSoloLabel = 5204;
 constexpr int kSoloPiece = 5060;
@@ -98,7 +97,7 @@ eng::Sprite* startFace() {
 }
 
 eng::Sprite* exitFace() {
-    eng::Sprite* face = picture(kRoundTile);
+    eng::Sprite* face = picture(IMG_ROUND_TILE);
     if (!face) return nullptr;
     addPiece(face, kExitLabel, [](eng::Size f, eng::Size) { return eng::Vec2(f.width / 2 - 2, f.height / 2); });
     return face;
@@ -152,7 +151,7 @@ bool CGameState_MainMenu::init(unsigned short menuMode) {
 
 void CGameState_MainMenu::InitInterface(unsigned short) {
     const float w = winSize.width, h = winSize.height;
-    if (eng::Sprite* background = picture(kBackground)) {
+    if (eng::Sprite* background = picture(IMG_MENU_BACKGROUND)) {
         background->setPosition(w / 2, h / 2);
         addChild(background, 0);
     }
@@ -186,8 +185,8 @@ void CGameState_MainMenu::addOptionControls() {
         addChild(optionSpine, kOptionsFigureZ);
     }
     // A touch area over the options figure: the tile, invisible, as both images.
-    eng::Sprite* normal = picture(kRoundTile);
-    eng::Sprite* pressed = picture(kRoundTile);
+    eng::Sprite* normal = picture(IMG_ROUND_TILE);
+    eng::Sprite* pressed = picture(IMG_ROUND_TILE);
     if (normal && pressed) {
         normal->setVisible(false);
         pressed->setVisible(false);
@@ -197,7 +196,7 @@ void CGameState_MainMenu::addOptionControls() {
     }
     // The four entries, bottom to top; touch areas only, disabled while the panel is folded.
     for (int k = 0; k < kOptionCount; ++k) {
-        eng::Sprite* entryImage = picture(kRoundTile);
+        eng::Sprite* entryImage = picture(IMG_ROUND_TILE);
         if (!entryImage) continue;
         entryImage->setVisible(false);
         eng::MenuItemSprite* entry = eng::MenuItemSprite::create(entryImage, nullptr, this,

@@ -3,6 +3,7 @@
 #include "app/CGameScene.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kBackground = 5001;
 constexpr int kRunnerSkeleton = 216;
 constexpr int kArrowSkeleton = 215;
 constexpr int kTitlePlate = 5073;
@@ -90,7 +90,7 @@ bool GameState_DialogBox::init(GameStateType pageState, int firstId, int count) 
     winSize = eng::Director::shared().getWinSize();
     const float w = winSize.width, h = winSize.height;
 
-    if (eng::Sprite* background = PanelParts::picture(kBackground)) {
+    if (eng::Sprite* background = PanelParts::picture(IMG_MENU_BACKGROUND)) {
         background->setPosition(w / 2, h / 2);
         addChild(background, 0);
     }

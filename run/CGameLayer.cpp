@@ -4,6 +4,7 @@
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -30,7 +31,6 @@ constexpr int kShieldSkeleton = 23;
 constexpr int kHudZ = 15;
 constexpr int kEffectZ = 300;
 constexpr int kNoticeZ = 30;
-constexpr int kDigits = 5153;
 constexpr float kStretch = 100.0f;
 
 long draw(long n) { return RandomSource::game().below(n); }
@@ -143,7 +143,7 @@ void CGameLayer::scheduleTick() { schedule(eng::updateSelector(&CGameLayer::myUp
 
 void CGameLayer::setNumber(int tag, int value, float y) {
     removeChildByTag(tag);
-    CDrawNumber* n = CDrawNumber::create(PanelParts::number(value), kDigits, 10, '0', CDrawNumber::ALIGN_CENTER);
+    CDrawNumber* n = CDrawNumber::create(PanelParts::number(value), IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_CENTER);
     if (!n) return;
     n->setPosition(winSize().width - 100, y);
     addChild(n, kHudZ, tag);
@@ -156,7 +156,7 @@ void CGameLayer::buildHud() {
     const Row rows[3] = {
         {w.height - 27, {{5126, w.width - 246}, {5127, w.width - 241}, {5121, w.width - 168}}, TAG_HUD_SCORE, score},
         {w.height - 63, {{5126, w.width - 246}, {5122, w.width - 47}, {0, 0}}, TAG_HUD_DISTANCE, distance},
-        {w.height - 99, {{5126, w.width - 246}, {5054, w.width - 188}, {5120, w.width - 168}}, TAG_HUD_GOLD, gold},
+        {w.height - 99, {{5126, w.width - 246}, {IMG_COIN, w.width - 188}, {IMG_SIGN_TIMES, w.width - 168}}, TAG_HUD_GOLD, gold},
     };
     for (const Row& row : rows) {
         for (const Piece& p : row.pieces) {
@@ -216,7 +216,7 @@ eng::Sprite* CGameLayer::makeNearLayer(int index) {
         }
         case 2: s = picture(7301); break;
         case 3: s = picture(pick(7200, 7202)); break;
-        default: s = picture(3067); break;
+        default: s = picture(IMG_STAGE0_HILLS); break;
     }
     if (!s) return nullptr;
     s->setAnchorPoint(eng::Vec2(0, 0));
@@ -295,7 +295,7 @@ void CGameLayer::buildBackground() {
             wide(7209, 0);
             break;
         }
-        default: addBackdrop(3068, 0, true, false); break;
+        default: addBackdrop(IMG_STAGE0_SKY, 0, true, false); break;
     }
     layerStep = 0.2;
     for (int i = 0; i < 2; ++i) {

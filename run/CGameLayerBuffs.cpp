@@ -1,6 +1,7 @@
 // The run's timed buffs on screen: the knock-back, the five buffs' icons and effect nodes, the cloud
 // sprint's sparks, bridges and speed, the Buddha light, double gold and the gourd's pulled coins.
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Blink.h"
 #include "engine/Director.h"
@@ -40,7 +41,9 @@ struct IconPicture {
     float scale;
 };
 // By BuffType: double gold, gourd, Buddha light, cloud, shield.
-constexpr IconPicture kIconPictures[kTimedBuffs] = {{6105, 0.7f}, {6101, 0.7f}, {6104, 0.7f}, {6113, 0.5f}, {6102, 0.7f}};
+constexpr IconPicture kIconPictures[kTimedBuffs] = {{IMG_ITEM_DOUBLE_GOLD, 0.7f}, {IMG_ITEM_GOURD, 0.7f},
+                                                   {IMG_ITEM_HALO, 0.7f}, {IMG_ITEM_CLOUD, 0.5f},
+                                                   {IMG_ITEM_SHIELD, 0.7f}};
 
 eng::Size winSize() { return eng::Director::shared().getWinSize(); }
 

@@ -3,6 +3,7 @@
 #include "app/CGameScene.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/SaveIndexes.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -27,7 +28,6 @@ const eng::Size kPanel(420, 300);
 constexpr int kTitle = 5229;
 constexpr float kTitleY = 260;
 constexpr int kUpperFace = 5135;
-constexpr int kLowerFace = 5134;
 constexpr int kRestartLabel = 5234;
 constexpr int kMainMenuLabel = 5222;
 constexpr int kDuelMainMenuLabel = 7443;
@@ -73,11 +73,11 @@ bool GameState_Game_End::init() {
     if (online) {
         upperMenu = addButton(kUpperFace, kDuelMainMenuLabel, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
                               kUpperButton);
-        lowerMenu = addButton(kLowerFace, kDuelLabel, eng::menuHandler(&GameState_Game_End::GotoVS), kLowerButton);
+        lowerMenu = addButton(IMG_FACE_RIGHT, kDuelLabel, eng::menuHandler(&GameState_Game_End::GotoVS), kLowerButton);
     } else {
         upperMenu = addButton(kUpperFace, kRestartLabel, eng::menuHandler(&GameState_Game_End::RestartRun),
                               kUpperButton);
-        lowerMenu = addButton(kLowerFace, kMainMenuLabel, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
+        lowerMenu = addButton(IMG_FACE_RIGHT, kMainMenuLabel, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
                               kLowerButton);
     }
     addRows();

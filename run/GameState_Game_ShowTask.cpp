@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/FadeIn.h"
 #include "engine/Label.h"
@@ -30,8 +31,6 @@ const eng::Size kTextBox(130, 110);
 const eng::Color3B kInk(122, 37, 8);
 const eng::Color3B kRewardColour(255, 255, 255);
 constexpr float kProgressY = 35;
-constexpr int kButtonFace = 5134;
-constexpr int kButtonLabel = 5241;
 constexpr int kHeadingText = 1038;
 constexpr int kExpText = 1039;
 constexpr int kGoldText = 1040;
@@ -64,7 +63,7 @@ bool GameState_Game_ShowTask::init(CGameLayer* run) {
 
     if (eng::LayerColor* v = veil()) addChild(v);
     eng::MenuItemSprite* item =
-        ButtonFactory::labelButton(kButtonFace, kButtonLabel, runLayer, eng::menuHandler(&CGameLayer::gameLose));
+        ButtonFactory::labelButton(IMG_FACE_RIGHT, IMG_LABEL_OK, runLayer, eng::menuHandler(&CGameLayer::gameLose));
     if (item) {
         item->setPosition(winSize.width / 2 + 274, winSize.height / 2 - 150 - 44);
         menu = eng::Menu::create(item);

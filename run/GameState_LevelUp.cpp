@@ -5,6 +5,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -25,13 +26,6 @@ namespace {
 const eng::Size kPanel(440, 300);
 constexpr float kMidY = 150;
 constexpr int kTitle = 5305;
-constexpr int kLevelWord = 5220;
-constexpr int kDigits = 5153;
-constexpr int kGoldIcon = 5054;
-constexpr int kTimes = 5120;
-constexpr int kDiamondIcon = 5067;
-constexpr int kButtonFace = 5134;
-constexpr int kButtonLabel = 5241;
 constexpr int kGoldPerLevel = 50;
 constexpr float kIconGap = 6;
 constexpr float kTimesGap = 4;
@@ -39,7 +33,7 @@ constexpr float kPartGap = 36;
 
 // The level number: its digits centred on the point.
 CDrawNumber* digits(int value, eng::Vec2 at) {
-    CDrawNumber* n = CDrawNumber::create(number(value), kDigits, 10, '0', CDrawNumber::ALIGN_CENTER);
+    CDrawNumber* n = CDrawNumber::create(number(value), IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_CENTER);
     if (!n) return nullptr;
     n->setPosition(at);
     return n;
@@ -76,7 +70,7 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
     }
     // The level line.
     const float levelY = kMidY + 10;
-    eng::Sprite* word = picture(kLevelWord);
+    eng::Sprite* word = picture(IMG_LABEL_LEVEL);
     const float wordX = cx - 30;
     if (word) {
         word->setPosition(wordX, levelY);
@@ -96,18 +90,18 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
             pieces.push_back(icon);
             gaps.push_back(kIconGap);
         }
-        if (eng::Sprite* times = picture(kTimes)) {
+        if (eng::Sprite* times = picture(IMG_SIGN_TIMES)) {
             pieces.push_back(times);
             gaps.push_back(kTimesGap);
         }
-        CDrawNumber* n = CDrawNumber::create(number(value), kDigits, 10, '0', CDrawNumber::ALIGN_LEFT);
+        CDrawNumber* n = CDrawNumber::create(number(value), IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_LEFT);
         if (n) {
             pieces.push_back(n);
             gaps.push_back(gapAfter);
         }
     };
-    rewardPart(kGoldIcon, kGoldPerLevel * level, kPartGap);
-    rewardPart(kDiamondIcon, 1, 0);
+    rewardPart(IMG_COIN, kGoldPerLevel * level, kPartGap);
+    rewardPart(IMG_DIAMOND, 1, 0);
     float width = 0;
     for (size_t i = 0; i < pieces.size(); ++i) width += pieces[i]->getContentSize().width + gaps[i];
     float x = cx - width / 2;
@@ -125,7 +119,7 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
         box->addChild(line);
     }
 
-    eng::MenuItemSprite* item = ButtonFactory::labelButton(kButtonFace, kButtonLabel, target,
+    eng::MenuItemSprite* item = ButtonFactory::labelButton(IMG_FACE_RIGHT, IMG_LABEL_OK, target,
                                                            eng::menuHandler(&GameState_Game_End::lvUpLayerRemove));
     if (item) {
         item->setPosition(winSize.width / 2, winSize.height / 2 - kPanel.height / 2);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -24,8 +25,6 @@ constexpr int kInfoPanel = 7445;
 constexpr eng::Size kInfoPanelSize(385, 225);
 constexpr int kItemPicture = 5340;  // + item
 constexpr int kItemName = 5335;     // + item
-constexpr int kLevelLabel = 5220;
-constexpr int kPriceDigits = 5152;
 constexpr unsigned kRowText = 1036;
 constexpr unsigned kTopLevelText = 1037;
 constexpr unsigned kCloseText = 1073;
@@ -105,11 +104,11 @@ bool CCLayer_Dialog::initToolInfo(int item) {
         picture->setPosition(eng::Vec2(W / 2 - picture->getContentSize().width / 2 + 10, H / 2 + 70));
         panel->addChild(picture);
     }
-    if (eng::Sprite* lv = PanelParts::picture(kLevelLabel)) {
+    if (eng::Sprite* lv = PanelParts::picture(IMG_LABEL_LEVEL)) {
         lv->setPosition(eng::Vec2(W / 2 + 35, H / 2 + 70));
         panel->addChild(lv);
     }
-    if (CDrawNumber* number = CDrawNumber::create(std::to_string(level), kPriceDigits, 10, '0',
+    if (CDrawNumber* number = CDrawNumber::create(std::to_string(level), IMG_DIGITS_PRICE, 10, '0',
                                                   CDrawNumber::ALIGN_LEFT)) {
         number->setPosition(eng::Vec2(W / 2 + 50, H / 2 + 70));
         panel->addChild(number);

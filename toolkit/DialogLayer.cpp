@@ -5,6 +5,7 @@
 
 #include "app/CGameScene.h"
 #include "core/CCSoundManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -26,32 +27,29 @@ struct KindLook {
     int rightLabel;
 };
 
-constexpr int kCoin = 5054, kDiamond = 5067;
-constexpr int kNo = 5130, kYes = 5132, kCancel = 5242, kOk = 5241;
+constexpr int kCancel = 5242;
 constexpr unsigned kExchangeTexts = 1061;  // + value
 
 constexpr KindLook kLooks[DialogLayer::kKindCount] = {
-    {501, 0, kCoin, kNo, kYes},       // DLG_PRICE_GOLD
-    {502, 0, 0, kNo, kYes},           // DLG_NO_GOLD
-    {499, 0, kDiamond, kNo, kYes},    // DLG_PRICE_DIAMOND
-    {500, 0, 0, kNo, kYes},           // DLG_NO_DIAMOND
-    {0, 5240, 0, kCancel, kOk},       // DLG_EXIT_GAME
-    {0, 5243, 0, kCancel, kOk},       // DLG_QUIT_RUN
-    {1034, 0, 0, kNo, kYes},          // DLG_DELETE_FRIEND
-    {450, 0, kCoin, kNo, kYes},       // DLG_UPGRADE_GOLD
-    {450, 0, kDiamond, kNo, kYes},    // DLG_UPGRADE_DIAMOND
-    {0, 0, 0, kCancel, kOk},          // DLG_EXCHANGE: text 1061 + value
+    {501, 0, IMG_COIN, IMG_LABEL_NO, IMG_LABEL_YES},     // DLG_PRICE_GOLD
+    {502, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},            // DLG_NO_GOLD
+    {499, 0, IMG_DIAMOND, IMG_LABEL_NO, IMG_LABEL_YES},  // DLG_PRICE_DIAMOND
+    {500, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},            // DLG_NO_DIAMOND
+    {0, 5240, 0, kCancel, IMG_LABEL_OK},                 // DLG_EXIT_GAME
+    {0, 5243, 0, kCancel, IMG_LABEL_OK},                 // DLG_QUIT_RUN
+    {1034, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},           // DLG_DELETE_FRIEND
+    {450, 0, IMG_COIN, IMG_LABEL_NO, IMG_LABEL_YES},     // DLG_UPGRADE_GOLD
+    {450, 0, IMG_DIAMOND, IMG_LABEL_NO, IMG_LABEL_YES},  // DLG_UPGRADE_DIAMOND
+    {0, 0, 0, kCancel, IMG_LABEL_OK},                    // DLG_EXCHANGE: text 1061 + value
 };
 
 constexpr eng::Size kPanelSize(390, 98);
-constexpr int kLeftFace = 5133, kRightFace = 5134;
 constexpr float kButtonDx = 108, kButtonDy = -82;
 constexpr float kPriceShift = 30;     // price kinds: the text moves left to make room
 constexpr float kPriceGap = 15;
 constexpr float kIconOffset = -22;
 constexpr float kIconGap = 2;
 constexpr float kPriceScale = 0.7f;
-constexpr int kPriceDigits = 5152;
 constexpr float kExchangeWidth = 340;
 
 bool validKind(int kind) { return kind >= 0 && kind < DialogLayer::kKindCount; }
@@ -89,8 +87,8 @@ void DialogLayer::initDialog(eng::Ref* target, eng::MenuHandler handler, int kin
 
     const KindLook& look = kLooks[kind];
     eng::MenuItemSprite* left = ButtonFactory::labelButton(
-        kLeftFace, look.leftLabel, this, eng::menuHandler(&DialogLayer::cancelMenuItemCallback));
-    eng::MenuItemSprite* right = ButtonFactory::labelButton(kRightFace, look.rightLabel, target, handler);
+        IMG_FACE_LEFT, look.leftLabel, this, eng::menuHandler(&DialogLayer::cancelMenuItemCallback));
+    eng::MenuItemSprite* right = ButtonFactory::labelButton(IMG_FACE_RIGHT, look.rightLabel, target, handler);
     if (left) left->setPosition(eng::Vec2(W / 2 - kButtonDx, H / 2 + kButtonDy));
     if (right) right->setPosition(eng::Vec2(W / 2 + kButtonDx, H / 2 + kButtonDy));
     menu = eng::Menu::create(left, right);
@@ -135,7 +133,7 @@ void DialogLayer::addContent(int value) {
 
 void DialogLayer::addPrice(float labelRight, int value) {
     CDrawNumber* number =
-        CDrawNumber::create(std::to_string(value), kPriceDigits, 10, '0', CDrawNumber::ALIGN_LEFT);
+        CDrawNumber::create(std::to_string(value), IMG_DIGITS_PRICE, 10, '0', CDrawNumber::ALIGN_LEFT);
     if (!number) return;
     if (eng::Sprite* icon = PanelParts::picture(kLooks[kind].currency)) {
         // The layout leaves 22 points before the digits for an icon of 20; a wider one is moved

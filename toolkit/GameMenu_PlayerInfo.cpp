@@ -5,6 +5,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/RepeatForever.h"
 #include "engine/Scene.h"
@@ -25,10 +26,7 @@ constexpr int kValuePanel = 5076;
 constexpr int kExpBar = 5074;
 constexpr int kLevelIcon = 5070;
 constexpr int kIconFrame = 5068;
-constexpr int kCoin = 5054;
-constexpr int kDiamond = 5067;
 constexpr int kLevelDigits = 5150;
-constexpr int kCountDigits = 5153;
 constexpr int kMillionSign = 6015;
 constexpr int kAddButton = 5056;
 constexpr int kShopButton = 5141;
@@ -112,7 +110,7 @@ float GameMenu_PlayerInfo::expBarScale(int level, int exp) {
 
 void GameMenu_PlayerInfo::addBalance(eng::Node* values, int amount, float x, float y) {
     const bool large = amount >= kLargeValue;
-    CDrawNumber* number = CDrawNumber::create(large ? std::string("1") : std::to_string(amount), kCountDigits,
+    CDrawNumber* number = CDrawNumber::create(large ? std::string("1") : std::to_string(amount), IMG_DIGITS_COUNT,
                                               10, '0', CDrawNumber::ALIGN_CENTER);
     if (!number) return;
     if (large) {
@@ -149,10 +147,10 @@ void GameMenu_PlayerInfo::show_Info() {
         values->addChild(level);
     }
     placed(kValuePanel, values, 344, y);
-    addCurrencyIcon(values, kCoin, 255, y);
+    addCurrencyIcon(values, IMG_COIN, 255, y);
     addBalance(values, save.gold, 344, y);
     placed(kValuePanel, values, 574, y);
-    addCurrencyIcon(values, kDiamond, 485, y);
+    addCurrencyIcon(values, IMG_DIAMOND, 485, y);
     addBalance(values, save.diamonds, 574, y);
 
     addChild(values, 0, kValuesTag);

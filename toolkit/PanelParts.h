@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/logic/ImageIds.h"
 #include "engine/Geometry.h"
 
 namespace eng {
@@ -16,7 +17,6 @@ class Sprite;
 namespace PanelParts {
 
 constexpr uint8_t kVeilOpacity = 180;
-constexpr int kFrameImage = 5116;
 
 // A picture by image number; null (logged by the image manager) when missing.
 eng::Sprite* picture(int imageId);
@@ -30,7 +30,7 @@ std::string number(int value);
 eng::LayerColor* veil();
 // The nine-slice frame of the panels (or of another panel picture) at a size; null when the
 // picture is missing.
-eng::Scale9Sprite* frame(eng::Size size, int imageId = kFrameImage);
+eng::Scale9Sprite* frame(eng::Size size, int imageId = IMG_PANEL);
 // Whole points of a picture's width (0 for none).
 float wholeWidth(const eng::Sprite* sprite);
 
