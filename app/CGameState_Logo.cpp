@@ -10,6 +10,7 @@
 #include "engine/TouchDispatcher.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
 
 namespace {
 constexpr int kLateEffectFrame = 100;
@@ -55,8 +56,8 @@ void CGameState_Logo::ChangeScence(eng::Node*) {
 
 void CGameState_Logo::OnTimer(float) {
     int seen = frameCount++;
-    if (seen == 0) CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_LOGO_FIRST);
-    else if (seen == kLateEffectFrame - 1) CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_LOGO_LATE);
+    if (seen == 0) playEffect(SND_LOGO_FIRST);
+    else if (seen == kLateEffectFrame - 1) playEffect(SND_LOGO_LATE);
 }
 
 void CGameState_Logo::repeatAction(eng::Node* node) {

@@ -1,14 +1,7 @@
 #include "core/TotalManagerProfile.h"
 
 #include "core/CCTotalManager.h"
-
-namespace {
-
-// Indexes into the save record's tables.
-constexpr int kStatTotalGold = 2;    // STAT_TOTAL_GOLD
-constexpr int kAchLogin7Days = 49;   // ACH_LOGIN_7_DAYS
-
-}  // namespace
+#include "core/logic/SaveIndexes.h"
 
 int32_t TotalManagerProfile::onlinePlayerId() const {
     return static_cast<int32_t>(profile_.appSave.playerId);
@@ -24,10 +17,10 @@ net::DailyLoginState TotalManagerProfile::dailyLoginState() const {
     s.loginRewardDue = profile_.appSet.loginRewardDue;
     s.lastLoginDay = profile_.appSet.lastLoginDay;
     s.loginStreak = profile_.appSet.loginStreak;
-    s.loginSevenDaysReached = profile_.appSave.honors[kAchLogin7Days] != 0;
+    s.loginSevenDaysReached = profile_.appSave.honors[ACH_LOGIN_7_DAYS] != 0;
     s.gold = profile_.appSave.gold;
     s.diamonds = profile_.appSave.diamonds;
-    s.totalGold = profile_.appSave.stats[kStatTotalGold];
+    s.totalGold = profile_.appSave.stats[STAT_TOTAL_GOLD];
     s.streakNoticePending = profile_.streakNoticePending != 0;
     return s;
 }
@@ -36,10 +29,10 @@ bool TotalManagerProfile::storeDailyLoginState(const net::DailyLoginState& s) {
     profile_.appSet.loginRewardDue = s.loginRewardDue;
     profile_.appSet.lastLoginDay = s.lastLoginDay;
     profile_.appSet.loginStreak = s.loginStreak;
-    if (s.loginSevenDaysReached) profile_.appSave.honors[kAchLogin7Days] = 1;
+    if (s.loginSevenDaysReached) profile_.appSave.honors[ACH_LOGIN_7_DAYS] = 1;
     profile_.appSave.gold = s.gold;
     profile_.appSave.diamonds = s.diamonds;
-    profile_.appSave.stats[kStatTotalGold] = s.totalGold;
+    profile_.appSave.stats[STAT_TOTAL_GOLD] = s.totalGold;
     profile_.streakNoticePending = s.streakNoticePending ? 1 : 0;
     // The save record first, then the settings.
     bool saved = profile_.SaveDataData(SAVE_PROFILE);

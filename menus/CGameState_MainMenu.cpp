@@ -4,6 +4,7 @@
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/CallFunc.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
@@ -20,13 +21,13 @@
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/DialogLayer.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 
 namespace {
 
-constexpr int kBackground = 5001;
 constexpr int kTitleSkeleton = 201;
 constexpr int kOptionsSkeleton = 114;
-constexpr int kRoundTile = 5173;      // options button, option entries, exit face
 constexpr int kSoloFace = 5171;
 constexpr int kSoloLabel = 5204;
 constexpr int kSoloPiece = 5060;
@@ -58,23 +59,21 @@ constexpr float kOnlineY = 270;
 constexpr const char* kMusicBone = "music";
 constexpr const char* kSoundBone = "sound";
 
-void playEffect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
-
-eng::Sprite* image(int id) { return CCImageManager::shared()->GetCCSpriteById(id); }
+using PanelParts::picture;
 
 // Puts piece on face at a point given from the piece's and the face's sizes.
 void addPiece(eng::Sprite* face, int pieceId, eng::Vec2 (*place)(eng::Size f, eng::Size d)) {
     if (!face) return;
-    if (eng::Sprite* piece = image(pieceId)) {
+    if (eng::Sprite* piece = picture(pieceId)) {
         piece->setPosition(place(face->getContentSize(), piece->getContentSize()));
         face->addChild(piece);
     }
 }
 
 eng::Sprite* soloFace() {
-    eng::Sprite* face = image(kSoloFace);
+    eng::Sprite* face = picture(kSoloFace);
     if (!face) return nullptr;
-    if (eng::Sprite* label = image(kSoloLabel)) {
+    if (eng::Sprite* label = picture(kSoloLabel)) {
         label->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
         face->addChild(label);
     }
@@ -85,9 +84,9 @@ eng::Sprite* soloFace() {
 }
 
 eng::Sprite* startFace() {
-    eng::Sprite* face = image(kStartFace);
+    eng::Sprite* face = picture(kStartFace);
     if (!face) return nullptr;
-    if (eng::Sprite* label = image(kStartLabel)) {
+    if (eng::Sprite* label = picture(kStartLabel)) {
         label->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
         face->addChild(label);
     }
@@ -98,7 +97,7 @@ eng::Sprite* startFace() {
 }
 
 eng::Sprite* exitFace() {
-    eng::Sprite* face = image(kRoundTile);
+    eng::Sprite* face = picture(IMG_ROUND_TILE);
     if (!face) return nullptr;
     addPiece(face, kExitLabel, [](eng::Size f, eng::Size) { return eng::Vec2(f.width / 2 - 2, f.height / 2); });
     return face;
@@ -140,7 +139,7 @@ bool CGameState_MainMenu::init(unsigned short menuMode) {
 
 void CGameState_MainMenu::InitInterface(unsigned short) {
     const float w = winSize.width, h = winSize.height;
-    if (eng::Sprite* background = image(kBackground)) {
+    if (eng::Sprite* background = picture(IMG_MENU_BACKGROUND)) {
         background->setPosition(w / 2, h / 2);
         addChild(background, 0);
     }
@@ -174,8 +173,8 @@ void CGameState_MainMenu::addOptionControls() {
         addChild(optionSpine, kOptionsFigureZ);
     }
     // A touch area over the options figure: the tile, invisible, as both images.
-    eng::Sprite* normal = image(kRoundTile);
-    eng::Sprite* pressed = image(kRoundTile);
+    eng::Sprite* normal = picture(IMG_ROUND_TILE);
+    eng::Sprite* pressed = picture(IMG_ROUND_TILE);
     if (normal && pressed) {
         normal->setVisible(false);
         pressed->setVisible(false);
@@ -185,7 +184,7 @@ void CGameState_MainMenu::addOptionControls() {
     }
     // The four entries, bottom to top; touch areas only, disabled while the panel is folded.
     for (int k = 0; k < kOptionCount; ++k) {
-        eng::Sprite* entryImage = image(kRoundTile);
+        eng::Sprite* entryImage = picture(IMG_ROUND_TILE);
         if (!entryImage) continue;
         entryImage->setVisible(false);
         eng::MenuItemSprite* entry = eng::MenuItemSprite::create(entryImage, nullptr, this,

@@ -12,7 +12,8 @@
 #include "engine/Sprite.h"
 #include "menus/logic/DiamondExchange.h"
 #include "menus/logic/MenuSink.h"
-#include "run/RunPanelParts.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCMyMenu.h"
@@ -22,9 +23,8 @@
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/ScreenRegistry.h"
 
-using RunPanelParts::number;
-using RunPanelParts::picture;
-using RunPanelParts::playEffect;
+using PanelParts::number;
+using PanelParts::picture;
 
 static_assert(DiamondExchange::kTooFewMessage == MSG_SHOP_SHORT);
 static_assert(DiamondExchange::kOffers[0].message == MSG_SHOP_EXCHANGED_10);

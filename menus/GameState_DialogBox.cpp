@@ -5,6 +5,7 @@
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -16,11 +17,12 @@
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
 
-constexpr int kBackground = 5001;
 constexpr int kRunnerSkeleton = 216;
 constexpr int kArrowSkeleton = 215;
 constexpr int kTitlePlate = 5073;
@@ -46,21 +48,18 @@ constexpr float kUpArrowY = 250;
 constexpr float kDownArrowY = 70;
 constexpr float kArrowScale = 0.4f;
 
-void playClick() { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_CLICK); }
-
 eng::Label* makeLine(const TextPageLine& line) {
-    const std::string text = CCResManager::shared()->GetText(line.textId);
+    const std::string text = PanelParts::text(line.textId);
     return eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize, eng::Size(line.wrapWidth, 0),
                               line.centred ? eng::TextHAlignment::CENTER : eng::TextHAlignment::LEFT);
 }
 
 // One state of the tutorial switch: the frame with its picture on it, as normal and selected image.
 eng::MenuItemSprite* toggleState(int pictureId) {
-    eng::Sprite* images[2] = {CCImageManager::shared()->GetCCSpriteById(kToggleFrame),
-                              CCImageManager::shared()->GetCCSpriteById(kToggleFrame)};
+    eng::Sprite* images[2] = {PanelParts::picture(kToggleFrame), PanelParts::picture(kToggleFrame)};
     for (eng::Sprite* frame : images) {
         if (!frame) return nullptr;
-        if (eng::Sprite* picture = CCImageManager::shared()->GetCCSpriteById(pictureId)) {
+        if (eng::Sprite* picture = PanelParts::picture(pictureId)) {
             const eng::Size f = frame->getContentSize();
             picture->setPosition(f.width / 2 + 1, f.height / 2 - 3);
             frame->addChild(picture);
@@ -93,7 +92,7 @@ bool GameState_DialogBox::init(GameStateType pageState, int firstId, int count) 
     winSize = eng::Director::shared().getWinSize();
     const float w = winSize.width, h = winSize.height;
 
-    if (eng::Sprite* background = CCImageManager::shared()->GetCCSpriteById(kBackground)) {
+    if (eng::Sprite* background = PanelParts::picture(IMG_MENU_BACKGROUND)) {
         background->setPosition(w / 2, h / 2);
         addChild(background, 0);
     }
@@ -126,10 +125,10 @@ bool GameState_DialogBox::init(GameStateType pageState, int firstId, int count) 
 }
 
 void GameState_DialogBox::addTitle() {
-    eng::Sprite* plate = CCImageManager::shared()->GetCCSpriteById(kTitlePlate);
+    eng::Sprite* plate = PanelParts::picture(kTitlePlate);
     if (!plate) return;
     plate->setPosition(winSize.width / 2 + kPageShiftX, winSize.height - kTitleFromTop);
-    if (eng::Sprite* title = CCImageManager::shared()->GetCCSpriteById(state == GS_HELP ? kHelpTitle : kAboutTitle)) {
+    if (eng::Sprite* title = PanelParts::picture(state == GS_HELP ? kHelpTitle : kAboutTitle)) {
         const eng::Size f = plate->getContentSize();
         title->setPosition(f.width / 2, f.height / 2);
         plate->addChild(title);
@@ -138,7 +137,7 @@ void GameState_DialogBox::addTitle() {
 }
 
 void GameState_DialogBox::addTutorialSwitch() {
-    if (eng::Sprite* caption = CCImageManager::shared()->GetCCSpriteById(kTutorialCaption)) {
+    if (eng::Sprite* caption = PanelParts::picture(kTutorialCaption)) {
         caption->setPosition(kLeftColumnX, kCaptionY);
         addChild(caption, 0);
     }
@@ -204,7 +203,7 @@ void GameState_DialogBox::createLines() {
         label->setColor(eng::Color3B(line.colour.r, line.colour.g, line.colour.b));
         label->setTag(line.index);
         if (line.iconId) {
-            if (eng::Sprite* icon = CCImageManager::shared()->GetCCSpriteById(line.iconId)) {
+            if (eng::Sprite* icon = PanelParts::picture(line.iconId)) {
                 icon->setAnchorPoint(eng::Vec2(0.5f, 0));
                 icon->setPosition(TextPageLines::kIconOffsetX, line.iconY);
                 label->addChild(icon);
@@ -239,14 +238,14 @@ void GameState_DialogBox::myUpdate(float) {
 }
 
 void GameState_DialogBox::jiaochengCallback(eng::Ref*) {
-    playClick();
+    playEffect(SND_CLICK);
     CCTotalManager* total = CCTotalManager::shared();
     total->appSave.tutorialPending = total->appSave.tutorialPending ? 0 : 1;
     (void)total->SaveDataData(SAVE_PROFILE);
 }
 
 void GameState_DialogBox::backCallback(eng::Ref*) {
-    playClick();
+    playEffect(SND_CLICK);
     ScreenRegistry::replaceWith(GS_MAIN_MENU, kBackFade);
 }
 

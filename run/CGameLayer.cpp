@@ -6,6 +6,7 @@
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -20,6 +21,8 @@
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTypes.h"
 
@@ -30,7 +33,6 @@ constexpr int kShieldSkeleton = 23;
 constexpr int kHudZ = 15;
 constexpr int kEffectZ = 300;
 constexpr int kNoticeZ = 30;
-constexpr int kDigits = 5153;
 constexpr float kStretch = 100.0f;
 
 long draw(long n) { return RandomSource::game().below(n); }
@@ -40,11 +42,9 @@ int pick(int first, int last) { return first + static_cast<int>(draw(last - firs
 float jitter() { return static_cast<float>(draw(5) - 2); }
 
 eng::Size winSize() { return eng::Director::shared().getWinSize(); }
-
-eng::Sprite* picture(int id) { return CCImageManager::shared()->GetCCSpriteById(id); }
-
-void effect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
 }  // namespace
+
+using PanelParts::picture;
 
 CGameLayer* CGameLayer::create() { return eng::makeAutoreleased<CGameLayer>(); }
 
@@ -146,9 +146,7 @@ void CGameLayer::scheduleTick() { schedule(eng::updateSelector(&CGameLayer::myUp
 
 void CGameLayer::setNumber(int tag, int value, float y) {
     removeChildByTag(tag);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    CDrawNumber* n = CDrawNumber::create(text, kDigits, 10, '0', CDrawNumber::ALIGN_CENTER);
+    CDrawNumber* n = CDrawNumber::create(PanelParts::number(value), IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_CENTER);
     if (!n) return;
     n->setPosition(winSize().width - 100, y);
     addChild(n, kHudZ, tag);
@@ -161,7 +159,7 @@ void CGameLayer::buildHud() {
     const Row rows[3] = {
         {w.height - 27, {{5126, w.width - 246}, {5127, w.width - 241}, {5121, w.width - 168}}, TAG_HUD_SCORE, score},
         {w.height - 63, {{5126, w.width - 246}, {5122, w.width - 47}, {0, 0}}, TAG_HUD_DISTANCE, distance},
-        {w.height - 99, {{5126, w.width - 246}, {5054, w.width - 188}, {5120, w.width - 168}}, TAG_HUD_GOLD, gold},
+        {w.height - 99, {{5126, w.width - 246}, {IMG_COIN, w.width - 188}, {IMG_SIGN_TIMES, w.width - 168}}, TAG_HUD_GOLD, gold},
     };
     for (const Row& row : rows) {
         for (const Piece& p : row.pieces) {
@@ -221,7 +219,7 @@ eng::Sprite* CGameLayer::makeNearLayer(int index) {
         }
         case 2: s = picture(7301); break;
         case 3: s = picture(pick(7200, 7202)); break;
-        default: s = picture(3067); break;
+        default: s = picture(IMG_STAGE0_HILLS); break;
     }
     if (!s) return nullptr;
     s->setAnchorPoint(eng::Vec2(0, 0));
@@ -300,7 +298,7 @@ void CGameLayer::buildBackground() {
             wide(7209, 0);
             break;
         }
-        default: addBackdrop(3068, 0, true, false); break;
+        default: addBackdrop(IMG_STAGE0_SKY, 0, true, false); break;
     }
     layerStep = 0.2;
     for (int i = 0; i < 2; ++i) {
@@ -331,7 +329,7 @@ void CGameLayer::runStartAchievements() { AchievementRules::runStart(CCTotalMana
 void CGameLayer::gameHonorFinish(int id) { AchievementRules::grant(CCTotalManager::shared()->appSave, id, *this); }
 
 void CGameLayer::achievementGranted(int id) {
-    effect(AchievementRules::SND_ACHIEVEMENT);
+    playEffect(AchievementRules::SND_ACHIEVEMENT);
     if (Add_Scrool_Effect* notice = Add_Scrool_Effect::create(id)) addChild(notice, kNoticeZ);
 }
 

@@ -1,8 +1,7 @@
 // The run's timed buffs on screen: the knock-back, the five buffs' icons and effect nodes, the cloud
 // sprint's sparks, bridges and speed, the Buddha light, double gold and the gourd's pulled coins.
-#include "core/CCImageManager.h"
-#include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Blink.h"
 #include "engine/Director.h"
@@ -19,6 +18,8 @@
 #include "run/logic/SpeedBands.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "track/CCMapNode.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTables.h"
@@ -40,7 +41,9 @@ struct IconPicture {
     float scale;
 };
 // By BuffType: double gold, gourd, Buddha light, cloud, shield.
-constexpr IconPicture kIconPictures[kTimedBuffs] = {{6105, 0.7f}, {6101, 0.7f}, {6104, 0.7f}, {6113, 0.5f}, {6102, 0.7f}};
+constexpr IconPicture kIconPictures[kTimedBuffs] = {{IMG_ITEM_DOUBLE_GOLD, 0.7f}, {IMG_ITEM_GOURD, 0.7f},
+                                                   {IMG_ITEM_HALO, 0.7f}, {IMG_ITEM_CLOUD, 0.5f},
+                                                   {IMG_ITEM_SHIELD, 0.7f}};
 
 eng::Size winSize() { return eng::Director::shared().getWinSize(); }
 
@@ -68,7 +71,7 @@ void CGameLayer::gameBuff() {
             default: gourdTick(t); break;
         }
         if (t.blink && buffIcons[i]) buffIcons[i]->runAction(eng::Blink::create(kIconBlinkTime, kIconBlinks));
-        if (t.sound) CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), t.sound);
+        if (t.sound) playEffect(t.sound);
     }
     pulledCoins();
 }
@@ -83,14 +86,13 @@ void CGameLayer::knockBack() {
 
 void CGameLayer::buffIconAdd(int buff, int slot) {
     const eng::Size w = winSize();
-    CCImageManager* images = CCImageManager::shared();
-    eng::Sprite* frame = images->GetCCSpriteById(kIconFrame);
+    eng::Sprite* frame = PanelParts::picture(kIconFrame);
     if (!frame) return;
     frame->setAnchorPoint(eng::Vec2(0, 0.5f));
     frame->setPosition(float(int((w.width - 300) * 0.5f + 60.0f * float(slot))), float(int(w.height - 48)));
     addChild(frame, kHudZ);
     const IconPicture& pic = kIconPictures[size_t(buff)];
-    if (eng::Sprite* p = images->GetCCSpriteById(pic.image)) {
+    if (eng::Sprite* p = PanelParts::picture(pic.image)) {
         const eng::Size fs = frame->getContentSize();
         const eng::Size ps = p->getContentSize();
         p->setAnchorPoint(eng::Vec2(0, 0));
@@ -145,7 +147,7 @@ void CGameLayer::cloudTick(const BuffTick& t) {
     }
     for (const BridgePlaced& b : PitBridge::scan(st, st.theme, winSize().width)) {
         CCMapNode* node = mapLayer->segments[size_t(b.slot)];
-        eng::Sprite* p = node ? CCImageManager::shared()->GetCCSpriteById(b.choice.picture) : nullptr;
+        eng::Sprite* p = node ? PanelParts::picture(b.choice.picture) : nullptr;
         if (!p) continue;
         p->setAnchorPoint(eng::Vec2(0.5f, 0));
         if (b.choice.mirrored) p->setScaleX(-1.0f);
@@ -226,6 +228,6 @@ void CGameLayer::pulledCoins() {
         CCMapNode* node = mapLayer->segments[size_t(c.slot)];
         CGameTools* coin = node ? node->coins[size_t(c.index)] : nullptr;
         if (coin && coin->getSkeleton()) coin->getSkeleton()->setVisible(false);
-        CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), BuffEffects::SND_COIN);
+        playEffect(BuffEffects::SND_COIN);
     }
 }

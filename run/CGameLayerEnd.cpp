@@ -15,6 +15,7 @@
 #include "run/logic/RunUpload.h"
 #include "run/logic/Settlement.h"
 #include "toolkit/CCLayer_Wait.h"
+#include "toolkit/EffectSound.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackCore.h"
 
@@ -27,7 +28,7 @@ class SettlementSink : public RunSink {
 public:
     explicit SettlementSink(CGameLayer& run) : run_(run) {}
     void achievementGranted(int id) override { run_.achievementGranted(id); }
-    void taskDrawn(int) override { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_ACHIEVEMENT); }
+    void taskDrawn(int) override { playEffect(SND_ACHIEVEMENT); }
     void saveProfile() override { run_.saveProfile(); }
 
 private:

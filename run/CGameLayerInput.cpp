@@ -13,11 +13,12 @@
 #include "run/logic/AchievementRules.h"
 #include "run/logic/RevivePrice.h"
 #include "run/logic/StateNodeRecorder.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTypes.h"
 
 namespace {
-constexpr uint8_t kDimAlpha = 180;
 constexpr int kDimZ = 1000;
 constexpr double kRevivedNearStep = 0.5;
 constexpr double kRevivedFarStep = 1.0;
@@ -56,11 +57,10 @@ void CGameLayer::OpenGameMenu(eng::Ref*) {
     // Already paused (a second request in the frame that opened it): one pause screen only.
     if (!runActive) return;
     runActive = 0;
-    CCSoundManager* sound = CCSoundManager::shared();
-    sound->setEffect(CCSoundManager::IsEffect(), SND_CLICK);
-    sound->setBackSound(CCSoundManager::IsBackSound(), BGM_MENU);
+    playEffect(SND_CLICK);
+    CCSoundManager::shared()->setBackSound(CCSoundManager::IsBackSound(), BGM_MENU);
     if (!getChildByTag(TAG_PAUSE_DIM)) {
-        if (eng::LayerColor* dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, kDimAlpha))) addChild(dim, kDimZ, TAG_PAUSE_DIM);
+        if (eng::LayerColor* dim = PanelParts::veil()) addChild(dim, kDimZ, TAG_PAUSE_DIM);
     }
     const eng::Size w = eng::Director::shared().getWinSize();
     eng::RenderTexture* snapshot = eng::RenderTexture::create(int(w.width), int(w.height));

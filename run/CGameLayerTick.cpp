@@ -17,6 +17,7 @@
 #include "run/CGamePlayer.h"
 #include "run/logic/AchievementRules.h"
 #include "run/logic/DeathDelay.h"
+#include "track/logic/EnemyTable.h"
 #include "run/logic/OpponentReplay.h"
 #include "run/logic/RunScore.h"
 #include "run/logic/SpeedBands.h"
@@ -24,6 +25,8 @@
 #include "run/logic/TaskRules.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "track/CCMapNode.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTypes.h"
@@ -39,7 +42,6 @@ constexpr float kNearRestart = 800.0f;
 constexpr int kDropReach = 600;
 
 eng::Size winSize() { return eng::Director::shared().getWinSize(); }
-void effect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
 
 // Plays an animation on a skeleton, once or looped.
 void play(CCSpineNode* node, const char* name, bool forever) {
@@ -219,12 +221,11 @@ void CGameLayer::barrierStep(int slot) {
     const int code = g.enemyCode;
     const float h = static_cast<float>(CGameEnemy::barrierHeight(code));
     if (!g.barrierShown) {
-        CCImageManager* images = CCImageManager::shared();
-        const int ids[3] = {3 * code + 3543, 3 * code + 3542, 3 * code + 3544};
+        const std::array<int, 3> ids = EnemyTable::barrierImages(code);
         const int zs[3] = {10, 13, 12};
         eng::Sprite** slots[3] = {&obstacleSprites0[s], &obstacleSprites1[s], &obstacleSprites2[s]};
         for (int i = 0; i < 3; ++i) {
-            eng::Sprite* p = images->GetCCSpriteById(ids[i]);
+            eng::Sprite* p = PanelParts::picture(ids[size_t(i)]);
             *slots[i] = p;
             if (!p) continue;
             p->setPositionX(-200);
@@ -286,7 +287,7 @@ void CGameLayer::stateChange() {
 void CGameLayer::deathSteps() {
     TrackState& st = mapLayer->state();
     CCTotalManager* total = CCTotalManager::shared();
-    effect(SND_DEATH);
+    playEffect(SND_DEATH);
     BuffTimers::clearTimed(st.buffTicks, st.buffOn);
     if (!getChildByTag(TAG_BUDDHA_LIGHT)) buildBuddhaLight();
     if (eng::Node* light = getChildByTag(TAG_BUDDHA_LIGHT)) light->setVisible(false);

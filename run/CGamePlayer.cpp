@@ -9,15 +9,12 @@
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/DressOutfit.h"
+#include "toolkit/EffectSound.h"
 #include "track/logic/TrackTypes.h"
 
 namespace {
 constexpr int kDustSkeleton = 51;
 constexpr float kDustX = -30.0f;
-
-void effect(int id) {
-    if (id > 0) CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id);
-}
 }  // namespace
 
 CGamePlayer* CGamePlayer::create(float x, float y, int32_t role, bool other) {
@@ -107,7 +104,7 @@ int CGamePlayer::attackChoice(int32_t role, int16_t weapon) {
 
 void CGamePlayer::attack(int32_t role, int16_t weapon) {
     if (actionState != AS_RUN) return;
-    effect(attackSound(weapon));
+    if (const int sound = attackSound(weapon); sound > 0) playEffect(sound);
     previousState = AS_RUN;
     actionState = AS_ATTACK;
     auto back = [this]() { return eng::CallFuncN::create(this, &CGamePlayer::run); };
@@ -124,7 +121,7 @@ void CGamePlayer::slip() {
     actionState = AS_SLIP;
     stopSkeleton();
     runAction = playOnce("slip", eng::CallFuncN::create(this, &CGamePlayer::run));
-    effect(SND_SLIP);
+    playEffect(SND_SLIP);
 }
 
 int CGamePlayer::jumpSound(int32_t role) {
@@ -140,7 +137,7 @@ void CGamePlayer::jump1(int32_t role) {
     previousState = actionState;
     if (dust) dust->setVisible(false);
     if (jumpCount >= 2) return;
-    effect(jumpSound(role));
+    playEffect(jumpSound(role));
     CCTotalManager* total = CCTotalManager::shared();
     if (jumpCount == 0) total->runJumps += 1;
     else if (jumpCount == 1) total->runDoubleJumps += 1;

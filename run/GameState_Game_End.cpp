@@ -3,6 +3,8 @@
 #include "toolkit/ScreenRegistry.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
+#include "core/logic/SaveIndexes.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -13,20 +15,19 @@
 #include "engine/Sprite.h"
 #include "run/CGameLayer.h"
 #include "run/GameState_LevelUp.h"
-#include "run/RunPanelParts.h"
-#include "run/logic/LevelTable.h"
 #include "run/logic/WrapAdd.h"
 #include "toolkit/ButtonFactory.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
-using namespace RunPanelParts;
+using namespace PanelParts;
 
 namespace {
 const eng::Size kPanel(420, 300);
 constexpr int kTitle = 5229;
 constexpr float kTitleY = 260;
 constexpr int kUpperFace = 5135;
-constexpr int kLowerFace = 5134;
 constexpr int kRestartLabel = 5234;
 constexpr int kMainMenuLabel = 5222;
 constexpr int kDuelMainMenuLabel = 7443;
@@ -72,11 +73,11 @@ bool GameState_Game_End::init() {
     if (online) {
         upperMenu = addButton(kUpperFace, kDuelMainMenuLabel, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
                               kUpperButton);
-        lowerMenu = addButton(kLowerFace, kDuelLabel, eng::menuHandler(&GameState_Game_End::GotoVS), kLowerButton);
+        lowerMenu = addButton(IMG_FACE_RIGHT, kDuelLabel, eng::menuHandler(&GameState_Game_End::GotoVS), kLowerButton);
     } else {
         upperMenu = addButton(kUpperFace, kRestartLabel, eng::menuHandler(&GameState_Game_End::RestartRun),
                               kUpperButton);
-        lowerMenu = addButton(kLowerFace, kMainMenuLabel, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
+        lowerMenu = addButton(IMG_FACE_RIGHT, kMainMenuLabel, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
                               kLowerButton);
     }
     addRows();

@@ -4,6 +4,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/CallFunc.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -15,7 +16,6 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "run/CGameLayer.h"
-#include "run/RunPanelParts.h"
 #include "run/logic/RevivePrice.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCMyMenu.h"
@@ -24,9 +24,11 @@
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
-using namespace RunPanelParts;
+using namespace PanelParts;
 
 namespace {
 const eng::Size kPanel(440, 300);
@@ -34,12 +36,6 @@ constexpr float kSpineDrop = 70;
 constexpr float kButtonSpread = 108;
 constexpr float kButtonDrop = 183;
 constexpr float kPriceDrop = 100;
-constexpr int kGiveUpFace = 5133;
-constexpr int kGiveUpLabel = 5130;
-constexpr int kReviveFace = 5134;
-constexpr int kReviveLabel = 5132;
-constexpr int kPriceDigits = 5152;
-constexpr int kDiamondIcon = 5067;
 constexpr float kPriceScale = 0.9f;
 constexpr float kIconX = -22;
 constexpr float kIconGap = 2;
@@ -93,11 +89,11 @@ void GameState_Game_Relive::build() {
     }
     CCTotalManager* total = CCTotalManager::shared();
     diamondsSeen = total->appSave.diamonds;
-    giveUpMenu = addButton(kGiveUpFace, kGiveUpLabel, eng::menuHandler(&GameState_Game_Relive::GiveUp),
+    giveUpMenu = addButton(IMG_FACE_LEFT, IMG_LABEL_NO, eng::menuHandler(&GameState_Game_Relive::GiveUp),
                            eng::Vec2(w / 2 - kButtonSpread, h / 2 - kButtonDrop));
     const int32_t price = currentPrice();
     if (RevivePrice::showsPrice(total->gameMode, price)) addPrice(price);
-    reviveMenu = addButton(kReviveFace, kReviveLabel, eng::menuHandler(&GameState_Game_Relive::Play_Relive_Action),
+    reviveMenu = addButton(IMG_FACE_RIGHT, IMG_LABEL_YES, eng::menuHandler(&GameState_Game_Relive::Play_Relive_Action),
                            eng::Vec2(w / 2 + kButtonSpread, h / 2 - kButtonDrop));
 }
 
@@ -121,13 +117,13 @@ void GameState_Game_Relive::addPrice(int32_t price) {
         addChild(line);
         half = line->getContentSize().width / 2;
     }
-    CDrawNumber* n = CDrawNumber::create(number(price), kPriceDigits, 10, '0', CDrawNumber::ALIGN_LEFT);
+    CDrawNumber* n = CDrawNumber::create(number(price), IMG_DIGITS_PRICE, 10, '0', CDrawNumber::ALIGN_LEFT);
     if (!n) return;
     n->setScale(kPriceScale);
     // The layout leaves 22 points before the digits for an icon of 20; a wider icon moves the
     // number right by the difference, so it still starts where the text ends.
     float iconX = kIconX;
-    if (eng::Sprite* icon = picture(kDiamondIcon)) {
+    if (eng::Sprite* icon = picture(IMG_DIAMOND)) {
         iconX = std::min(kIconX, -icon->getContentSize().width - kIconGap);
         icon->setAnchorPoint(eng::Vec2(0, 0.5f));
         icon->setPosition(iconX, 0);

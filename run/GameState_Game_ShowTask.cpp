@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/FadeIn.h"
 #include "engine/Label.h"
@@ -12,11 +13,12 @@
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
 #include "run/CGameLayer.h"
-#include "run/RunPanelParts.h"
 #include "run/logic/TaskRules.h"
 #include "toolkit/ButtonFactory.h"
+#include "toolkit/PanelParts.h"
+#include "toolkit/UiStyle.h"
 
-using namespace RunPanelParts;
+using namespace PanelParts;
 
 namespace {
 const eng::Size kCell(266, 209);
@@ -29,8 +31,6 @@ const eng::Size kTextBox(130, 110);
 const eng::Color3B kInk(122, 37, 8);
 const eng::Color3B kRewardColour(255, 255, 255);
 constexpr float kProgressY = 35;
-constexpr int kButtonFace = 5134;
-constexpr int kButtonLabel = 5241;
 constexpr int kHeadingText = 1038;
 constexpr int kExpText = 1039;
 constexpr int kGoldText = 1040;
@@ -63,7 +63,7 @@ bool GameState_Game_ShowTask::init(CGameLayer* run) {
 
     if (eng::LayerColor* v = veil()) addChild(v);
     eng::MenuItemSprite* item =
-        ButtonFactory::labelButton(kButtonFace, kButtonLabel, runLayer, eng::menuHandler(&CGameLayer::gameLose));
+        ButtonFactory::labelButton(IMG_FACE_RIGHT, IMG_LABEL_OK, runLayer, eng::menuHandler(&CGameLayer::gameLose));
     if (item) {
         item->setPosition(winSize.width / 2 + 274, winSize.height / 2 - 150 - 44);
         menu = eng::Menu::create(item);
@@ -134,8 +134,8 @@ eng::TableViewCell* GameState_Game_ShowTask::tableCellAtIndex(eng::TableView* ta
         cx = x0 + b.width / 2;
         cy = b.height / 2;
     }
-    if (eng::Label* words = eng::Label::create(text(unsigned(shownTextId[idx])), kFont, kFontSize, kTextBox,
-                                               eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
+    if (eng::Label* words = eng::Label::create(text(unsigned(shownTextId[idx])), UiStyle::kFont, UiStyle::kFontSize,
+                                               kTextBox, eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
         words->setColor(kInk);
         words->setPosition(cx, cy);
         cell->addChild(words);

@@ -10,6 +10,7 @@
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -23,21 +24,20 @@
 #include "engine/Sprite.h"
 #include "engine/TransitionFade.h"
 #include "run/CGamePlayer.h"
-#include "run/RunPanelParts.h"
 #include "run/logic/RunnerOutfit.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 #include "track/CCMapNode.h"
 #include "track/logic/MapLibrary.h"
 #include "track/logic/TrackTypes.h"
 
 namespace {
-constexpr int kGroundImage = 3068;
 constexpr float kGroundStep = 9.0f;
 constexpr float kGroundScaleX = 1.1f;
-constexpr int kBackgroundImage = 3067;
 constexpr float kBackgroundScaleX = 1.05f;
 constexpr int kSegmentZ = 10;
 constexpr long kPlainMap = 100;
@@ -45,9 +45,7 @@ constexpr long kPitEntryMap = 112;
 constexpr long kPitMap = 121;
 constexpr long kPitExitMap = 113;
 constexpr float kFallbackWidth = 100.0f;  // a segment whose record is missing still takes its place
-constexpr int kDecorationFirst = 3058;
 constexpr int kDecorationCount = 7;
-constexpr int kLowDecoration = 3063;
 constexpr int kObstacleRecycle = 6;
 constexpr int kEnemyRecycle = 18;
 constexpr float kEnemyLead = 20.0f;
@@ -57,7 +55,6 @@ constexpr int kObstacleBeam = 4009;
 constexpr float kObstacleY = 160.0f;
 constexpr int kEnemySkeleton = 5;
 constexpr int kGestureSkeleton = 215;
-constexpr int kCloseFace = 5133;
 constexpr int kCloseLabel = 5316;
 constexpr float kCloseFade = 0.4f;
 constexpr float kEnemyFlight = 1.0f;
@@ -117,13 +114,13 @@ bool GameState_Game_Teach::init() {
 
     // Ground strip and background. Each copy of the strip shows only its first step's width
     // before the next copy covers it, so a copy is cut to that part of the picture.
-    const eng::Sprite* whole = RunPanelParts::picture(kGroundImage);
+    const eng::Sprite* whole = PanelParts::picture(IMG_STAGE0_SKY);
     const eng::Size full = whole ? whole->getContentSize() : eng::Size();
     const float shown = std::min(full.width, std::ceil(kGroundStep / kGroundScaleX));
     for (int i = 0; whole && i < w.width / kGroundStep; ++i) {
         eng::Sprite* s = shown < full.width
-                             ? CCImageManager::shared()->GetCCSpriteByIdRect(kGroundImage, eng::Rect(0, 0, shown, full.height))
-                             : RunPanelParts::picture(kGroundImage);
+                             ? CCImageManager::shared()->GetCCSpriteByIdRect(IMG_STAGE0_SKY, eng::Rect(0, 0, shown, full.height))
+                             : PanelParts::picture(IMG_STAGE0_SKY);
         if (!s) break;
         s->setAnchorPoint(eng::Vec2(0, 0));
         s->setScaleX(kGroundScaleX);
@@ -131,7 +128,7 @@ bool GameState_Game_Teach::init() {
         addChild(s, 0);
     }
     for (int i = 0; i < 2; ++i) {
-        eng::Sprite* s = RunPanelParts::picture(kBackgroundImage);
+        eng::Sprite* s = PanelParts::picture(IMG_STAGE0_HILLS);
         if (!s) break;
         s->setAnchorPoint(eng::Vec2(0, 0));
         s->setScaleX(kBackgroundScaleX);
@@ -160,7 +157,7 @@ bool GameState_Game_Teach::init() {
     const int obstacleIds[3] = {kObstacleBack, kObstacleFront, kObstacleBeam};
     const int obstacleZ[3] = {29, 31, 31};
     for (int k = 0; k < 3; ++k) {
-        obstacles[size_t(k)] = RunPanelParts::picture(obstacleIds[k]);
+        obstacles[size_t(k)] = PanelParts::picture(obstacleIds[k]);
         if (!obstacles[size_t(k)]) continue;
         obstacles[size_t(k)]->setPosition(3 * w.width, kObstacleY);
         addChild(obstacles[size_t(k)], obstacleZ[k]);
@@ -175,7 +172,7 @@ bool GameState_Game_Teach::init() {
     }
 
     if (eng::MenuItemSprite* close = ButtonFactory::labelButton(
-            kCloseFace, kCloseLabel, this, eng::menuHandler(&GameState_Game_Teach::menuCloseCallback))) {
+            IMG_FACE_LEFT, kCloseLabel, this, eng::menuHandler(&GameState_Game_Teach::menuCloseCallback))) {
         close->setPosition(std::floor(w.width - 140), std::floor(w.height / 2 + 90));
         if (eng::Menu* menu = eng::Menu::create(close)) {
             menu->setPosition(0, 0);
@@ -205,11 +202,11 @@ CCMapNode* GameState_Game_Teach::makeSegment(int index, long resId, float x) {
 void GameState_Game_Teach::decorate(CCMapNode* segment) {
     RandomSource& rng = RandomSource::game();
     if (rng.below(100) >= 50) return;
-    const int id = kDecorationFirst + static_cast<int>(rng.below(kDecorationCount));
-    eng::Sprite* s = RunPanelParts::picture(id);
+    const int id = IMG_STAGE0_TREE + static_cast<int>(rng.below(kDecorationCount));
+    eng::Sprite* s = PanelParts::picture(id);
     if (!s) return;
     s->setAnchorPoint(eng::Vec2(0, 0));
-    s->setPosition(-50, id == kLowDecoration ? 115.0f : 120.0f);
+    s->setPosition(-50, id == IMG_STAGE0_GRASS ? 115.0f : 120.0f);
     segment->addChild(s, 1);
 }
 
@@ -281,7 +278,7 @@ void GameState_Game_Teach::physicsStep() {
     runner->jumpPhase = s.jumpPhase;
     jumpOffset = s.jumpOffset;
     jumpSpeed = s.jumpSpeed;
-    if (out.sound) RunPanelParts::playEffect(out.sound);
+    if (out.sound) playEffect(out.sound);
     if (out.showDust && runner->dust) {
         runner->dust->setVisible(true);
         runner->dust->stopAllActions();
@@ -305,7 +302,7 @@ void GameState_Game_Teach::resume() {
 void GameState_Game_Teach::dialog(int textId, int kind) {
     const eng::Size w = winSize();
     if (kind >= 0 && kind <= 2) {
-        veil = RunPanelParts::veil();
+        veil = PanelParts::veil();
         if (veil) addChild(veil, kVeilZ);
     }
     if (kind >= 0 && kind <= 3) {
@@ -321,11 +318,11 @@ void GameState_Game_Teach::dialog(int textId, int kind) {
             addChild(gesture, kGestureZ);
         }
     }
-    textBox = RunPanelParts::frame(kTextBoxSize);
+    textBox = PanelParts::frame(kTextBoxSize);
     if (!textBox) return;
     textBox->setPosition(w.width / 2 + 130, w.height - 70);
     addChild(textBox, kHintZ);
-    if (eng::Label* words = eng::Label::create(RunPanelParts::text(unsigned(textId)), UiStyle::kFont,
+    if (eng::Label* words = eng::Label::create(PanelParts::text(unsigned(textId)), UiStyle::kFont,
                                                UiStyle::kFontSize, kTextSize, eng::TextHAlignment::LEFT,
                                                eng::TextVAlignment::CENTER)) {
         words->setColor(UiStyle::kInk);
@@ -397,7 +394,7 @@ void GameState_Game_Teach::startJump() {
 
 void GameState_Game_Teach::menuCloseCallback(eng::Ref*) {
     if (leaving_) return;
-    RunPanelParts::playEffect(SND_CANCEL);
+    playEffect(SND_CANCEL);
     eng::Director::shared().resume();
     startRun(true);
 }

@@ -5,34 +5,27 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "run/GameState_Game_End.h"
-#include "run/RunPanelParts.h"
 #include "run/logic/LevelTable.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
-using namespace RunPanelParts;
+using namespace PanelParts;
 
 namespace {
 const eng::Size kPanel(440, 300);
 constexpr float kMidY = 150;
 constexpr int kTitle = 5305;
-constexpr int kLevelWord = 5220;
-constexpr int kDigits = 5153;
-constexpr int kGoldIcon = 5054;
-constexpr int kTimes = 5120;
-constexpr int kDiamondIcon = 5067;
-constexpr int kButtonFace = 5134;
-constexpr int kButtonLabel = 5241;
 constexpr int kGoldPerLevel = 50;
 constexpr float kIconGap = 6;
 constexpr float kTimesGap = 4;
@@ -40,7 +33,7 @@ constexpr float kPartGap = 36;
 
 // The level number: its digits centred on the point.
 CDrawNumber* digits(int value, eng::Vec2 at) {
-    CDrawNumber* n = CDrawNumber::create(number(value), kDigits, 10, '0', CDrawNumber::ALIGN_CENTER);
+    CDrawNumber* n = CDrawNumber::create(number(value), IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_CENTER);
     if (!n) return nullptr;
     n->setPosition(at);
     return n;
@@ -77,7 +70,7 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
     }
     // The level line.
     const float levelY = kMidY + 10;
-    eng::Sprite* word = picture(kLevelWord);
+    eng::Sprite* word = picture(IMG_LABEL_LEVEL);
     const float wordX = cx - 30;
     if (word) {
         word->setPosition(wordX, levelY);
@@ -97,18 +90,18 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
             pieces.push_back(icon);
             gaps.push_back(kIconGap);
         }
-        if (eng::Sprite* times = picture(kTimes)) {
+        if (eng::Sprite* times = picture(IMG_SIGN_TIMES)) {
             pieces.push_back(times);
             gaps.push_back(kTimesGap);
         }
-        CDrawNumber* n = CDrawNumber::create(number(value), kDigits, 10, '0', CDrawNumber::ALIGN_LEFT);
+        CDrawNumber* n = CDrawNumber::create(number(value), IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_LEFT);
         if (n) {
             pieces.push_back(n);
             gaps.push_back(gapAfter);
         }
     };
-    rewardPart(kGoldIcon, kGoldPerLevel * level, kPartGap);
-    rewardPart(kDiamondIcon, 1, 0);
+    rewardPart(IMG_COIN, kGoldPerLevel * level, kPartGap);
+    rewardPart(IMG_DIAMOND, 1, 0);
     float width = 0;
     for (size_t i = 0; i < pieces.size(); ++i) width += pieces[i]->getContentSize().width + gaps[i];
     float x = cx - width / 2;
@@ -126,7 +119,7 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
         box->addChild(line);
     }
 
-    eng::MenuItemSprite* item = ButtonFactory::labelButton(kButtonFace, kButtonLabel, target,
+    eng::MenuItemSprite* item = ButtonFactory::labelButton(IMG_FACE_RIGHT, IMG_LABEL_OK, target,
                                                            eng::menuHandler(&GameState_Game_End::lvUpLayerRemove));
     if (item) {
         item->setPosition(winSize.width / 2, winSize.height / 2 - kPanel.height / 2);
@@ -138,43 +131,4 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
     }
     playEffect(SND_ACHIEVEMENT);
     return true;
-}
-
-void GameState_LevelUp::onEnter() {
-    eng::Layer::onEnter();
-    eng::TouchDispatcher::shared().addTargetedDelegate(this, TOUCH_PRIO_LEVEL_UP, true);
-}
-
-void GameState_LevelUp::onExit() {
-    eng::TouchDispatcher::shared().removeDelegate(this);
-    touchTracked = false;
-    eng::Layer::onExit();
-}
-
-bool GameState_LevelUp::touchBegan(eng::Touch* touch) {
-    if (!touchTracked && menu) {
-        touchTracked = menu->touchBegan(touch);
-        trackedTouchId = touch->getId();
-    }
-    return true;
-}
-
-void GameState_LevelUp::touchMoved(eng::Touch* touch) {
-    if (touchTracked && touch->getId() == trackedTouchId) menu->touchMoved(touch);
-}
-
-void GameState_LevelUp::touchEnded(eng::Touch* touch) {
-    if (!touchTracked || touch->getId() != trackedTouchId) return;
-    touchTracked = false;
-    // The press removes this panel: both stay alive until the menu is done.
-    eng::RefGuard<GameState_LevelUp> self(this);
-    eng::RefGuard<eng::Menu> keep(menu);
-    menu->touchEnded(touch);
-}
-
-void GameState_LevelUp::touchCancelled(eng::Touch* touch) {
-    if (!touchTracked || touch->getId() != trackedTouchId) return;
-    touchTracked = false;
-    eng::RefGuard<eng::Menu> keep(menu);
-    menu->touchCancelled(touch);
 }

@@ -4,6 +4,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
@@ -13,11 +14,12 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "run/CGameLayer.h"
-#include "run/RunPanelParts.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/DialogLayer.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 
-using namespace RunPanelParts;
+using namespace PanelParts;
 
 namespace {
 constexpr int kFace = 5136;
@@ -32,11 +34,8 @@ constexpr int kVeilZ = 28;
 constexpr int kTileZ = 30;
 constexpr int kBackZ = 31;
 constexpr int kDialogZ = 10;
-constexpr int kTile = 5173;
 constexpr int kSwitchOnFirst = 5174;   // + k: 5175 music, 5176 effects
 constexpr int kSwitchOffFirst = 5307;  // + k: 5308, 5309
-constexpr int kBackFace = 5134;
-constexpr int kBackLabel = 5241;
 
 // The face of a pause button: the wooden board, an ornament at each end (the left one mirrored)
 // and the action's label in the middle.
@@ -195,7 +194,7 @@ void PauseLayer::openSettings() {
     addSwitch(2, set.effectsOn != 0);
     const eng::Size w = getContentSize();
     eng::MenuItemSprite* back =
-        ButtonFactory::labelButton(kBackFace, kBackLabel, this, eng::menuHandler(&PauseLayer::backPauseMenu));
+        ButtonFactory::labelButton(IMG_FACE_RIGHT, IMG_LABEL_OK, this, eng::menuHandler(&PauseLayer::backPauseMenu));
     if (!back) return;
     back->setPosition(std::trunc(w.width / 2), std::trunc(w.height / 2 - 50));
     settingsBackMenu = eng::Menu::create(back);
@@ -207,7 +206,7 @@ void PauseLayer::openSettings() {
 // Switch k: 1 music, 2 effects. State 0 shows the switch on, state 1 off.
 void PauseLayer::addSwitch(int k, bool on) {
     const eng::Size w = getContentSize();
-    eng::Sprite* tile = picture(kTile);
+    eng::Sprite* tile = picture(IMG_ROUND_TILE);
     if (!tile) return;
     tile->setPosition(std::trunc(w.width / 2 - 70 + 140 * (k - 1)), std::trunc(w.height / 2 + 50));
     settingsVeil->addChild(tile, kTileZ);

@@ -1,13 +1,12 @@
 #include "toolkit/Add_Scrool_Effect.h"
 
-#include "core/CCResManager.h"
 #include "engine/CallFuncN.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sequence.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
-#include "toolkit/UiStyle.h"
+#include "toolkit/PanelParts.h"
 
 namespace {
 constexpr int kScrollSkeleton = 212;
@@ -40,10 +39,8 @@ bool Add_Scrool_Effect::init(int id) {
 
 void Add_Scrool_Effect::OnTimer(float) {
     if (++frameCount != kTextFrame) return;
-    const std::string title = CCResManager::shared()->GetText(kTitleTexts + noticeId);
-    if (eng::Label* label = eng::Label::create(title, UiStyle::kFont, UiStyle::kFontSize)) {
+    if (eng::Label* label = PanelParts::label(PanelParts::text(kTitleTexts + noticeId), kTitleColour)) {
         label->setPosition(eng::Vec2(winSize.width / 2, kTextY));
-        label->setColor(kTitleColour);
         addChild(label);
     }
 }

@@ -1,7 +1,7 @@
 #include "toolkit/ButtonFactory.h"
 
-#include "core/CCImageManager.h"
 #include "engine/Sprite.h"
+#include "toolkit/PanelParts.h"
 
 namespace {
 
@@ -9,9 +9,9 @@ constexpr float kPressedScale = 0.95f;
 constexpr float kPressedShift = 1.0f / 40;
 
 eng::Sprite* faceWithLabel(int faceId, int labelId) {
-    eng::Sprite* face = CCImageManager::shared()->GetCCSpriteById(faceId);
+    eng::Sprite* face = PanelParts::picture(faceId);
     if (!face) return nullptr;
-    if (eng::Sprite* label = CCImageManager::shared()->GetCCSpriteById(labelId)) {
+    if (eng::Sprite* label = PanelParts::picture(labelId)) {
         const eng::Size size = face->getContentSize();
         label->setPosition(eng::Vec2(size.width / 2, size.height / 2));
         face->addChild(label);
@@ -28,8 +28,8 @@ void ButtonFactory::makePressedImage(eng::Node* image) {
 }
 
 eng::MenuItemSprite* ButtonFactory::imageButton(int imageId, eng::Ref* target, eng::MenuHandler handler) {
-    eng::Sprite* normal = CCImageManager::shared()->GetCCSpriteById(imageId);
-    eng::Sprite* pressed = CCImageManager::shared()->GetCCSpriteById(imageId);
+    eng::Sprite* normal = PanelParts::picture(imageId);
+    eng::Sprite* pressed = PanelParts::picture(imageId);
     if (!normal || !pressed) return nullptr;
     makePressedImage(pressed);
     return eng::MenuItemSprite::create(normal, pressed, target, handler);

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CCImageManager.h"
-#include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -14,12 +13,11 @@
 #include "engine/Sprite.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/DialogMsgType.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
 
-constexpr uint8_t kDimOpacity = 180;
-constexpr int kMessagePanel = 5116;
 constexpr eng::Size kMessagePanelSize(390, 98);
 constexpr eng::Size kMessageTextBox(342, 52);
 
@@ -27,25 +25,10 @@ constexpr int kInfoPanel = 7445;
 constexpr eng::Size kInfoPanelSize(385, 225);
 constexpr int kItemPicture = 5340;  // + item
 constexpr int kItemName = 5335;     // + item
-constexpr int kLevelLabel = 5220;
-constexpr int kPriceDigits = 5152;
 constexpr unsigned kRowText = 1036;
 constexpr unsigned kTopLevelText = 1037;
 constexpr unsigned kCloseText = 1073;
 constexpr eng::Color3B kCloseColour(204, 0, 0);
-
-eng::Label* panelLabel(const std::string& text) {
-    eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize);
-    if (label) label->setColor(UiStyle::kInk);
-    return label;
-}
-
-eng::Scale9Sprite* panelOf(int imageId, eng::Size size) {
-    eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(imageId);
-    eng::Scale9Sprite* panel = frame ? eng::Scale9Sprite::createWithSpriteFrame(frame) : nullptr;
-    if (panel) panel->setPreferredSize(size);
-    return panel;
-}
 
 }  // namespace
 
@@ -84,15 +67,15 @@ bool CCLayer_Dialog::HideWait() {
 
 bool CCLayer_Dialog::init(uint16_t code_) {
     if (!CCMyLayer::init(kPriority)) return false;
-    if (eng::LayerColor* dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, kDimOpacity))) addChild(dim);
+    if (eng::LayerColor* dim = PanelParts::veil()) addChild(dim);
     code = code_;
     const eng::Vec2 centre(winSize.width / 2, winSize.height / 2);
-    if (eng::Scale9Sprite* panel = panelOf(kMessagePanel, kMessagePanelSize)) {
+    if (eng::Scale9Sprite* panel = PanelParts::frame(kMessagePanelSize)) {
         panel->setPosition(centre);
         addChild(panel);
     }
     const unsigned textId = DialogMsgText(code_);
-    const std::string text = textId ? CCResManager::shared()->GetText(textId) : std::string();
+    const std::string text = textId ? PanelParts::text(textId) : std::string();
     if (eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize, kMessageTextBox,
                                                eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
         label->setColor(UiStyle::kInk);
@@ -107,7 +90,7 @@ bool CCLayer_Dialog::initToolInfo(int item) {
     if (!CCMyLayer::init(kPriority)) return false;
     if (item < 0 || item >= kItemCount) return false;
     code = static_cast<uint16_t>(10 * item);
-    eng::Scale9Sprite* panel = panelOf(kInfoPanel, kInfoPanelSize);
+    eng::Scale9Sprite* panel = PanelParts::frame(kInfoPanelSize, kInfoPanel);
     if (!panel) {
         setTouchEnabled(true);
         return true;
@@ -117,46 +100,46 @@ bool CCLayer_Dialog::initToolInfo(int item) {
     const float W = kInfoPanelSize.width, H = kInfoPanelSize.height;
     const int level = std::clamp<int>(CCTotalManager::shared()->appSave.itemLevel[item], 0, kMaxItemLevel);
 
-    if (eng::Sprite* picture = CCImageManager::shared()->GetCCSpriteById(kItemPicture + item)) {
+    if (eng::Sprite* picture = PanelParts::picture(kItemPicture + item)) {
         picture->setPosition(eng::Vec2(W / 2 - picture->getContentSize().width / 2 + 10, H / 2 + 70));
         panel->addChild(picture);
     }
-    if (eng::Sprite* lv = CCImageManager::shared()->GetCCSpriteById(kLevelLabel)) {
+    if (eng::Sprite* lv = PanelParts::picture(IMG_LABEL_LEVEL)) {
         lv->setPosition(eng::Vec2(W / 2 + 35, H / 2 + 70));
         panel->addChild(lv);
     }
-    if (CDrawNumber* number = CDrawNumber::create(std::to_string(level), kPriceDigits, 10, '0',
+    if (CDrawNumber* number = CDrawNumber::create(std::to_string(level), IMG_DIGITS_PRICE, 10, '0',
                                                   CDrawNumber::ALIGN_LEFT)) {
         number->setPosition(eng::Vec2(W / 2 + 50, H / 2 + 70));
         panel->addChild(number);
     }
-    if (eng::Sprite* name = CCImageManager::shared()->GetCCSpriteById(kItemName + item)) {
+    if (eng::Sprite* name = PanelParts::picture(kItemName + item)) {
         name->setPosition(eng::Vec2(W / 2, H / 2 + 30));
         panel->addChild(name);
     }
 
     const int rows = level < kMaxItemLevel ? 2 : 1;
     for (int i = 0; i < rows; ++i) {
-        eng::Label* row = panelLabel(CCResManager::shared()->GetText(kRowText));
+        eng::Label* row = PanelParts::label(PanelParts::text(kRowText), UiStyle::kInk);
         if (!row) continue;
         row->setPosition(eng::Vec2(W / 2, H / 2 - 5 - 25 * i));
         panel->addChild(row);
         const eng::Size rowSize = row->getContentSize();
         const int values[2] = {level + i, kBuffSeconds[level + i]};
         for (int j = 0; j < 2; ++j) {
-            if (eng::Label* value = panelLabel(std::to_string(values[j]))) {
+            if (eng::Label* value = PanelParts::label(std::to_string(values[j]), UiStyle::kInk)) {
                 value->setPosition(eng::Vec2((rowSize.width + 20) * j - 10, rowSize.height / 2));
                 row->addChild(value);
             }
         }
     }
     if (level >= kMaxItemLevel) {
-        if (eng::Label* top = panelLabel(CCResManager::shared()->GetText(kTopLevelText))) {
+        if (eng::Label* top = PanelParts::label(PanelParts::text(kTopLevelText), UiStyle::kInk)) {
             top->setPosition(eng::Vec2(W / 2, H / 2 - 30));
             panel->addChild(top);
         }
     }
-    if (eng::Label* close = panelLabel(CCResManager::shared()->GetText(kCloseText))) {
+    if (eng::Label* close = PanelParts::label(PanelParts::text(kCloseText), UiStyle::kInk)) {
         close->setColor(kCloseColour);
         close->setPosition(eng::Vec2(W / 2, H / 2 - 65));
         panel->addChild(close);

@@ -6,10 +6,10 @@
 #include "engine/Scene.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/PanelParts.h"
 
 namespace {
 constexpr int kRunnerSkeleton = 216;
-constexpr uint8_t kDimOpacity = 180;
 }  // namespace
 
 bool CCLayer_Wait::ShowWait() { return ShowWait(eng::Director::shared().getRunningScene()); }
@@ -35,7 +35,7 @@ bool CCLayer_Wait::HideWait() {
 
 bool CCLayer_Wait::init() {
     if (!CCMyLayer::init(kPriority)) return false;
-    if (eng::LayerColor* dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, kDimOpacity))) addChild(dim);
+    if (eng::LayerColor* dim = PanelParts::veil()) addChild(dim);
     if (CCSpineNode* runner = CCSpineNode::create(kRunnerSkeleton)) {
         runner->setPosition(eng::Vec2(winSize.width / 2, winSize.height / 2));
         runner->runAction(eng::RepeatForever::create(CCRunSpine::create("run")));

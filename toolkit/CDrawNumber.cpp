@@ -1,10 +1,10 @@
 #include "toolkit/CDrawNumber.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/CCImageManager.h"
 #include "engine/Sprite.h"
+#include "toolkit/PanelParts.h"
 
 CDrawNumber* CDrawNumber::create(const char* text, int imageId, unsigned cells, unsigned firstChar,
                                  uint8_t align) {
@@ -62,11 +62,7 @@ void CDrawNumber::SetString(const char* text) {
     setContentSize(eng::Size(static_cast<float>(n * stepWidth), imageSize.height));
 }
 
-void CDrawNumber::SetNum(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", n);
-    SetString(text);
-}
+void CDrawNumber::SetNum(int n) { SetString(PanelParts::number(n).c_str()); }
 
 void CDrawNumber::SetChange(int from, int to, float interval, eng::Ref* target, DoneHandler handler) {
     counting = 1;

@@ -7,14 +7,16 @@
 #include "core/CCImageManager.h"
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "engine/TouchDispatcher.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -27,44 +29,32 @@ struct KindLook {
     int rightLabel;
 };
 
-constexpr int kCoin = 5054, kDiamond = 5067;
-constexpr int kNo = 5130, kYes = 5132, kCancel = 5242, kOk = 5241;
+constexpr int kCancel = 5242;
 constexpr unsigned kExchangeTexts = 1061;  // + value
 
 constexpr KindLook kLooks[DialogLayer::kKindCount] = {
-    {501, 0, kCoin, kNo, kYes},       // DLG_PRICE_GOLD
-    {502, 0, 0, kNo, kYes},           // DLG_NO_GOLD
-    {499, 0, kDiamond, kNo, kYes},    // DLG_PRICE_DIAMOND
-    {500, 0, 0, kNo, kYes},           // DLG_NO_DIAMOND
-    {0, 5240, 0, kCancel, kOk},       // DLG_EXIT_GAME
-    {0, 5243, 0, kCancel, kOk},       // DLG_QUIT_RUN
-    {1034, 0, 0, kNo, kYes},          // DLG_DELETE_FRIEND
-    {450, 0, kCoin, kNo, kYes},       // DLG_UPGRADE_GOLD
-    {450, 0, kDiamond, kNo, kYes},    // DLG_UPGRADE_DIAMOND
-    {0, 0, 0, kCancel, kOk},          // DLG_EXCHANGE: text 1061 + value
+    {501, 0, IMG_COIN, IMG_LABEL_NO, IMG_LABEL_YES},     // DLG_PRICE_GOLD
+    {502, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},            // DLG_NO_GOLD
+    {499, 0, IMG_DIAMOND, IMG_LABEL_NO, IMG_LABEL_YES},  // DLG_PRICE_DIAMOND
+    {500, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},            // DLG_NO_DIAMOND
+    {0, 5240, 0, kCancel, IMG_LABEL_OK},                 // DLG_EXIT_GAME
+    {0, 5243, 0, kCancel, IMG_LABEL_OK},                 // DLG_QUIT_RUN
+    {1034, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},           // DLG_DELETE_FRIEND
+    {450, 0, IMG_COIN, IMG_LABEL_NO, IMG_LABEL_YES},     // DLG_UPGRADE_GOLD
+    {450, 0, IMG_DIAMOND, IMG_LABEL_NO, IMG_LABEL_YES},  // DLG_UPGRADE_DIAMOND
+    {0, 0, 0, kCancel, IMG_LABEL_OK},                    // DLG_EXCHANGE: text 1061 + value
 };
 
-constexpr int kPanel = 5116;
 constexpr eng::Size kPanelSize(390, 98);
-constexpr int kLeftFace = 5133, kRightFace = 5134;
 constexpr float kButtonDx = 108, kButtonDy = -82;
 constexpr float kPriceShift = 30;     // price kinds: the text moves left to make room
 constexpr float kPriceGap = 15;
 constexpr float kIconOffset = -22;
 constexpr float kIconGap = 2;
 constexpr float kPriceScale = 0.7f;
-constexpr int kPriceDigits = 5152;
 constexpr float kExchangeWidth = 340;
 
 bool validKind(int kind) { return kind >= 0 && kind < DialogLayer::kKindCount; }
-
-eng::Label* inkLabel(const std::string& text) {
-    eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize);
-    if (label) label->setColor(UiStyle::kInk);
-    return label;
-}
-
-void playEffect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
 
 }  // namespace
 
@@ -91,19 +81,16 @@ void DialogLayer::initDialog(eng::Ref* target, eng::MenuHandler handler, int kin
     winSize = eng::Director::shared().getWinSize();
     kind = kind_;
     const float W = winSize.width, H = winSize.height;
-    if (eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(kPanel)) {
-        if (eng::Scale9Sprite* panel = eng::Scale9Sprite::createWithSpriteFrame(frame)) {
-            panel->setPreferredSize(kPanelSize);
-            panel->setPosition(eng::Vec2(W / 2, H / 2));
-            addChild(panel);
-        }
+    if (eng::Scale9Sprite* panel = PanelParts::frame(kPanelSize)) {
+        panel->setPosition(eng::Vec2(W / 2, H / 2));
+        addChild(panel);
     }
     addContent(value);
 
     const KindLook& look = kLooks[kind];
     eng::MenuItemSprite* left = ButtonFactory::labelButton(
-        kLeftFace, look.leftLabel, this, eng::menuHandler(&DialogLayer::cancelMenuItemCallback));
-    eng::MenuItemSprite* right = ButtonFactory::labelButton(kRightFace, look.rightLabel, target, handler);
+        IMG_FACE_LEFT, look.leftLabel, this, eng::menuHandler(&DialogLayer::cancelMenuItemCallback));
+    eng::MenuItemSprite* right = ButtonFactory::labelButton(IMG_FACE_RIGHT, look.rightLabel, target, handler);
     if (left) left->setPosition(eng::Vec2(W / 2 - kButtonDx, H / 2 + kButtonDy));
     if (right) right->setPosition(eng::Vec2(W / 2 + kButtonDx, H / 2 + kButtonDy));
     menu = eng::Menu::create(left, right);
@@ -119,14 +106,14 @@ void DialogLayer::addContent(int value) {
     const float W = winSize.width, H = winSize.height;
     const KindLook& look = kLooks[kind];
     if (look.picture) {
-        if (eng::Sprite* picture = CCImageManager::shared()->GetCCSpriteById(look.picture)) {
+        if (eng::Sprite* picture = PanelParts::picture(look.picture)) {
             picture->setPosition(eng::Vec2(W / 2, H / 2));
             addChild(picture);
         }
         return;
     }
     if (kind == DLG_EXCHANGE) {
-        const std::string text = CCResManager::shared()->GetText(kExchangeTexts + static_cast<unsigned>(value));
+        const std::string text = PanelParts::text(kExchangeTexts + static_cast<unsigned>(value));
         if (eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize,
                                                    eng::Size(kExchangeWidth, 0), eng::TextHAlignment::LEFT)) {
             label->setColor(UiStyle::kInk);
@@ -135,7 +122,7 @@ void DialogLayer::addContent(int value) {
         }
         return;
     }
-    eng::Label* label = inkLabel(CCResManager::shared()->GetText(look.text));
+    eng::Label* label = PanelParts::label(PanelParts::text(look.text), UiStyle::kInk);
     if (!label) return;
     const float width = label->getContentSize().width;
     float x = (W - width) / 2;
@@ -148,9 +135,9 @@ void DialogLayer::addContent(int value) {
 
 void DialogLayer::addPrice(float labelRight, int value) {
     CDrawNumber* number =
-        CDrawNumber::create(std::to_string(value), kPriceDigits, 10, '0', CDrawNumber::ALIGN_LEFT);
+        CDrawNumber::create(std::to_string(value), IMG_DIGITS_PRICE, 10, '0', CDrawNumber::ALIGN_LEFT);
     if (!number) return;
-    if (eng::Sprite* icon = CCImageManager::shared()->GetCCSpriteById(kLooks[kind].currency)) {
+    if (eng::Sprite* icon = PanelParts::picture(kLooks[kind].currency)) {
         // The layout leaves 22 points before the digits for an icon of 20; a wider one is moved
         // left so that it ends as far before the digits.
         const float iconX = std::min(kIconOffset, -icon->getContentSize().width - kIconGap);
@@ -162,43 +149,6 @@ void DialogLayer::addPrice(float labelRight, int value) {
         eng::Vec2(labelRight + number->getContentSize().width / 2 + kPriceGap, winSize.height / 2));
     number->setScale(kPriceScale);
     addChild(number);
-}
-
-void DialogLayer::onEnter() {
-    eng::LayerColor::onEnter();
-    eng::TouchDispatcher::shared().addTargetedDelegate(this, TOUCH_PRIO_MODAL, true);
-}
-
-void DialogLayer::onExit() {
-    eng::TouchDispatcher::shared().removeDelegate(this);
-    touchTracked = false;
-    eng::LayerColor::onExit();
-}
-
-bool DialogLayer::touchBegan(eng::Touch* touch) {
-    if (!touchTracked && menu) {
-        touchTracked = menu->touchBegan(touch);
-        trackedTouchId = touch->getId();
-    }
-    return true;
-}
-
-void DialogLayer::touchMoved(eng::Touch* touch) {
-    if (touchTracked && touch->getId() == trackedTouchId) menu->touchMoved(touch);
-}
-
-void DialogLayer::touchEnded(eng::Touch* touch) {
-    if (!touchTracked || touch->getId() != trackedTouchId) return;
-    touchTracked = false;
-    eng::RefGuard<eng::Menu> keep(menu);
-    menu->touchEnded(touch);
-}
-
-void DialogLayer::touchCancelled(eng::Touch* touch) {
-    if (!touchTracked || touch->getId() != trackedTouchId) return;
-    touchTracked = false;
-    eng::RefGuard<eng::Menu> keep(menu);
-    menu->touchCancelled(touch);
 }
 
 void DialogLayer::cancelMenuItemCallback(eng::Ref*) {

@@ -3,19 +3,16 @@
 // price kinds) or a picture, a cancel button on the left and a confirm button on the right.
 //
 // It takes every touch first among the game's layers (priority -129, swallowing) and hands the
-// touches to its own two-button menu, so nothing below reacts while it is up. Cancel closes it
-// (the leave-the-game kind then starts a fresh main menu); confirm calls the caller's handler on
-// the caller's target with the pressed item as sender, and leaves closing to the handler (callers
-// add it with tag 6 and remove that child).
+// touches to its own two-button menu (ModalMenuLayer), so nothing below reacts while it is up.
+// Cancel closes it (the leave-the-game kind then starts a fresh main menu); confirm calls the
+// caller's handler on the caller's target with the pressed item as sender, and leaves closing to
+// the handler (callers add it with tag 6 and remove that child).
 //
 // One touch is followed at a time: other fingers are claimed and ignored, and a cancelled touch
 // or the dialog leaving the stage releases the held button without firing it.
 #include "engine/LayerColor.h"
 #include "engine/MenuItem.h"
-
-namespace eng {
-class Menu;
-}
+#include "toolkit/ModalMenuLayer.h"
 
 enum DialogKindType : int {
     DLG_PRICE_GOLD = 0,
@@ -30,7 +27,7 @@ enum DialogKindType : int {
     DLG_EXCHANGE = 9,
 };
 
-class DialogLayer : public eng::LayerColor {
+class DialogLayer : public ModalMenuLayer<eng::LayerColor> {
 public:
     static constexpr int TOUCH_PRIO_MODAL = -129;
     static constexpr int Z_DIALOG = 10;
@@ -43,29 +40,17 @@ public:
     [[nodiscard]] virtual bool init(eng::Ref* target, eng::MenuHandler handler, int kind, int value);
     ~DialogLayer() override;
 
-    void onEnter() override;
-    void onExit() override;
-    bool touchBegan(eng::Touch* touch) override;
-    void touchMoved(eng::Touch* touch) override;
-    void touchEnded(eng::Touch* touch) override;
-    void touchCancelled(eng::Touch* touch) override;
-
     void cancelMenuItemCallback(eng::Ref* sender);
     // Plays the confirm sound and closes the dialog (no button uses it).
     void okMenuItemCallback(eng::Ref* sender);
 
     int getKind() const { return kind; }
-    bool isTouchTracked() const { return touchTracked; }
-    eng::Menu* getMenu() const { return menu; }
 
 protected:
-    DialogLayer() = default;
+    DialogLayer() : ModalMenuLayer(TOUCH_PRIO_MODAL) {}
     using eng::LayerColor::init;
     void initDialog(eng::Ref* target, eng::MenuHandler handler, int kind, int value);
 
-    eng::Menu* menu = nullptr;  // child
-    bool touchTracked = false;
-    int trackedTouchId = 0;
     int kind = 0;
     eng::Size winSize;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/RepeatForever.h"
 #include "engine/Scene.h"
@@ -17,6 +17,8 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/PanelParts.h"
 
 namespace {
 
@@ -25,10 +27,7 @@ constexpr int kValuePanel = 5076;
 constexpr int kExpBar = 5074;
 constexpr int kLevelIcon = 5070;
 constexpr int kIconFrame = 5068;
-constexpr int kCoin = 5054;
-constexpr int kDiamond = 5067;
 constexpr int kLevelDigits = 5150;
-constexpr int kCountDigits = 5153;
 constexpr int kMillionSign = 6015;
 constexpr int kAddButton = 5056;
 constexpr int kShopButton = 5141;
@@ -41,7 +40,7 @@ constexpr float kSignGap = 5;
 constexpr int kMenuPriority = 1;
 
 eng::Sprite* placed(int imageId, eng::Node* parent, float x, float y) {
-    eng::Sprite* sprite = CCImageManager::shared()->GetCCSpriteById(imageId);
+    eng::Sprite* sprite = PanelParts::picture(imageId);
     if (!sprite) return nullptr;
     sprite->setPosition(eng::Vec2(x, y));
     parent->addChild(sprite);
@@ -110,13 +109,13 @@ float GameMenu_PlayerInfo::expBarScale(int level, int exp) {
 
 void GameMenu_PlayerInfo::addBalance(eng::Node* values, int amount, float x, float y) {
     const bool large = amount >= kLargeValue;
-    CDrawNumber* number = CDrawNumber::create(large ? std::string("1") : std::to_string(amount), kCountDigits,
+    CDrawNumber* number = CDrawNumber::create(large ? std::string("1") : std::to_string(amount), IMG_DIGITS_COUNT,
                                               10, '0', CDrawNumber::ALIGN_CENTER);
     if (!number) return;
     if (large) {
         // The sign follows the glyphs 5 points after their end, on their centre line.
         const float glyphsEnd = static_cast<float>(number->textStartX(1) + number->step());
-        if (eng::Sprite* sign = CCImageManager::shared()->GetCCSpriteById(kMillionSign)) {
+        if (eng::Sprite* sign = PanelParts::picture(kMillionSign)) {
             sign->setAnchorPoint(eng::Vec2(0, 0.5f));
             sign->setPosition(eng::Vec2(glyphsEnd + kSignGap, 0));
             number->addChild(sign);
@@ -134,7 +133,7 @@ void GameMenu_PlayerInfo::show_Info() {
     const float y = winSize.height - kRowFromTop;
 
     placed(kValuePanel, values, 144, y);
-    if (eng::Sprite* bar = CCImageManager::shared()->GetCCSpriteById(kExpBar)) {
+    if (eng::Sprite* bar = PanelParts::picture(kExpBar)) {
         bar->setAnchorPoint(eng::Vec2(0, 0.5f));
         bar->setPosition(eng::Vec2(kExpBarRight - bar->getContentSize().width, y));
         bar->setScaleX(expBarScale(save.level, save.exp));
@@ -147,10 +146,10 @@ void GameMenu_PlayerInfo::show_Info() {
         values->addChild(level);
     }
     placed(kValuePanel, values, 344, y);
-    addCurrencyIcon(values, kCoin, 255, y);
+    addCurrencyIcon(values, IMG_COIN, 255, y);
     addBalance(values, save.gold, 344, y);
     placed(kValuePanel, values, 574, y);
-    addCurrencyIcon(values, kDiamond, 485, y);
+    addCurrencyIcon(values, IMG_DIAMOND, 485, y);
     addBalance(values, save.diamonds, 574, y);
 
     addChild(values, 0, kValuesTag);
@@ -162,6 +161,6 @@ void GameMenu_PlayerInfo::OnTimer(float) {
 }
 
 void GameMenu_PlayerInfo::Go_to_Shop(eng::Ref*) {
-    CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_CLICK);
+    playEffect(SND_CLICK);
     ScreenRegistry::openShop();
 }

@@ -10,8 +10,10 @@
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
+#include "track/logic/EnemyTable.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
 #include "track/logic/TrackTables.h"
 #include "track/logic/TrackTypes.h"
 
@@ -55,12 +57,13 @@ bool CGameEnemy::init(float x, float y, int32_t code) {
     if (k == EK_BARRIER) {
         CCImageManager* images = CCImageManager::shared();
         const float h = static_cast<float>(barrierHeight(code));
-        const int pictures[3][2] = {{3 * code + 3543, 1}, {3 * code + 3542, 11}, {3 * code + 3544, 10}};
-        for (const auto& p : pictures) {
-            eng::Sprite* s = images->GetCCSpriteById(p[0]);
+        const std::array<int, 3> pictures = EnemyTable::barrierImages(code);
+        const int zs[3] = {1, 11, 10};
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            eng::Sprite* s = images->GetCCSpriteById(pictures[i]);
             if (!s) continue;
             s->setPosition(x, y + h);
-            addChild(s, p[1]);
+            addChild(s, zs[i]);
         }
     } else {
         skeleton = CCSpineNode::create(code);
@@ -100,7 +103,7 @@ void CGameEnemy::run() {
 }
 
 void CGameEnemy::luoShi(eng::Node*) {
-    CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_DROP_LAND);
+    playEffect(SND_DROP_LAND);
     if (!skeleton) return;
     dust = CCSpineNode::create(kDustSkeleton);
     if (!dust) return;
@@ -137,6 +140,6 @@ void CGameEnemy::dead() {
         }
     }
     const int sound = knockOutSound(kind);
-    if (sound) CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), sound);
+    if (sound) playEffect(sound);
     actionState = AS_DEAD;
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/CCResManager.h"
-#include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/RepeatForever.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/EffectSound.h"
 #include "track/CCMapNode.h"
 #include "track/logic/MapLibrary.h"
 #include "track/logic/TrackCore.h"
@@ -169,7 +169,7 @@ void CMyMapLayer::applyEvents(const TrackEvents& events) {
                 if (node && node->enemy) node->enemy->dead();
                 break;
             case TrackEventType::Sound:
-                CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), e.index);
+                playEffect(e.index);
                 break;
             case TrackEventType::Dust:
                 if (node) {

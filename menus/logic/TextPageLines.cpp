@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/logic/ImageIds.h"
+
 namespace {
 
 using Rgb = TextPageLine::Rgb;
@@ -20,7 +22,8 @@ struct ItemIcon {
     int line;
     int icon;
 };
-constexpr ItemIcon kItemIcons[] = {{17, 6105}, {18, 6101}, {19, 6104}, {20, 6102}, {21, 6113}};
+constexpr ItemIcon kItemIcons[] = {{17, IMG_ITEM_DOUBLE_GOLD}, {18, IMG_ITEM_GOURD}, {19, IMG_ITEM_HALO},
+                                   {20, IMG_ITEM_SHIELD}, {21, IMG_ITEM_CLOUD}};
 
 bool in(int k, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), k) != set.end(); }
 

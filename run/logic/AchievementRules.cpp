@@ -1,6 +1,6 @@
 #include "run/logic/AchievementRules.h"
 
-#include "run/logic/LevelTable.h"
+#include "core/logic/SaveIndexes.h"
 #include "run/logic/RunResult.h"
 #include "run/logic/RunSink.h"
 #include "run/logic/TaskRules.h"

@@ -1,22 +1,8 @@
 #pragma once
-// The experience table of the 25 player levels, and the thirteen statistics of the save record.
+// The experience table of the 25 player levels.
 #include <cstdint>
 
-enum StatType : int32_t {
-    STAT_TOTAL_SCORE = 0,
-    STAT_TOTAL_DISTANCE = 1,
-    STAT_TOTAL_GOLD = 2,
-    STAT_TOTAL_KILLS = 3,
-    STAT_TOTAL_JUMPS = 4,
-    STAT_TOTAL_ITEMS = 5,
-    STAT_BEST_SCORE = 6,
-    STAT_BEST_DISTANCE = 7,
-    STAT_BEST_GOLD = 8,
-    STAT_BEST_KILLS = 9,
-    STAT_BEST_JUMPS = 10,
-    STAT_BEST_ITEMS = 11,
-    STAT_SPARE = 12,
-};
+#include "core/logic/SaveIndexes.h"
 
 class LevelTable {
 public:

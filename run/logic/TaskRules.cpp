@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "core/logic/RandomSource.h"
-#include "run/logic/LevelTable.h"
+#include "core/logic/SaveIndexes.h"
 #include "run/logic/RunResult.h"
 #include "run/logic/RunScore.h"
 #include "run/logic/RunSink.h"

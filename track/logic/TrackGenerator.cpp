@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/logic/ImageIds.h"
 #include "core/logic/RandomSource.h"
 #include "track/logic/MapLibrary.h"
 #include "track/logic/PickupDraw.h"
@@ -93,10 +94,10 @@ void TrackGenerator::decorateBase(int slot) {
     switch (state_.theme) {
         case THEME_0:
             if (fiftyFifty()) {
-                d.imageId = imageOf(3058, rng_.below(9));
+                d.imageId = imageOf(IMG_STAGE0_TREE, rng_.below(9));
                 d.x = -350; d.y = 120; d.z = 1;
                 addDecoration(slot, d);
-                d.imageId = 3063;
+                d.imageId = IMG_STAGE0_GRASS;
                 d.y = 115;
                 addDecoration(slot, d);
             }
@@ -226,15 +227,15 @@ void TrackGenerator::decorate(int prev, Shape shape) {
             if (fiftyFifty()) { d.centred = true; roll(imageOf(3065, rng_.below(2)), 0, 110, 9); }
         } else if (shape == Shape::LowFlat) {
             if (fiftyFifty()) {
-                int img = imageOf(3058, rng_.below(7));
-                if (img == 3063) roll(img, 0, 110, 10);
+                int img = imageOf(IMG_STAGE0_TREE, rng_.below(7));
+                if (img == IMG_STAGE0_GRASS) roll(img, 0, 110, 10);
                 else roll(img, 50, 120, 10);
             }
         } else if (shape == Shape::HighFlat) {
             if (fiftyFifty()) {
-                int img = imageOf(3058, rng_.below(7));
-                if (img == 3058) roll(img, 0, 220, 10);
-                else if (img == 3063) roll(img, 0, 210, 10);
+                int img = imageOf(IMG_STAGE0_TREE, rng_.below(7));
+                if (img == IMG_STAGE0_TREE) roll(img, 0, 220, 10);
+                else if (img == IMG_STAGE0_GRASS) roll(img, 0, 210, 10);
                 else roll(img, 50, 220, 10);
             }
         }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/logic/RandomSource.h"
-#include "run/logic/EnemyTable.h"
+#include "track/logic/EnemyTable.h"
 #include "run/logic/ToolTable.h"
 #include "track/logic/TrackTables.h"
 

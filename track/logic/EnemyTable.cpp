@@ -1,4 +1,4 @@
-#include "run/logic/EnemyTable.h"
+#include "track/logic/EnemyTable.h"
 
 #include "track/logic/TrackTables.h"
 

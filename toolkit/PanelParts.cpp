@@ -1,24 +1,24 @@
-#include "run/RunPanelParts.h"
+#include "toolkit/PanelParts.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "core/CCImageManager.h"
 #include "core/CCResManager.h"
-#include "core/CCSoundManager.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "toolkit/UiStyle.h"
 
-namespace RunPanelParts {
+namespace PanelParts {
 
 eng::Sprite* picture(int imageId) { return CCImageManager::shared()->GetCCSpriteById(imageId); }
 
 std::string text(unsigned id) { return CCResManager::shared()->GetText(id); }
 
 eng::Label* label(const std::string& text, eng::Color3B colour) {
-    eng::Label* l = eng::Label::create(text, kFont, kFontSize);
+    eng::Label* l = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize);
     if (l) l->setColor(colour);
     return l;
 }
@@ -31,17 +31,15 @@ std::string number(int value) {
 
 eng::LayerColor* veil() { return eng::LayerColor::create(eng::Color4B(0, 0, 0, kVeilOpacity)); }
 
-eng::Scale9Sprite* frame(eng::Size size) {
-    eng::SpriteFrame* f = CCImageManager::shared()->GetCCFrameById(kFrameImage);
+eng::Scale9Sprite* frame(eng::Size size, int imageId) {
+    eng::SpriteFrame* f = CCImageManager::shared()->GetCCFrameById(imageId);
     eng::Scale9Sprite* s = f ? eng::Scale9Sprite::createWithSpriteFrame(f) : nullptr;
     if (s) s->setPreferredSize(size);
     return s;
 }
 
-void playEffect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
-
 float wholeWidth(const eng::Sprite* sprite) {
     return sprite ? std::floor(sprite->getContentSize().width) : 0.0f;
 }
 
-}  // namespace RunPanelParts
+}  // namespace PanelParts

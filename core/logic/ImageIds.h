@@ -1,0 +1,39 @@
+#pragma once
+// The image numbers (ids of the image table, data file 2) that more than one screen or rule
+// shows, each named once. Pictures only one file uses stay named there.
+
+enum ImageIdType : int {
+    // stage 0's backdrop and decorations
+    IMG_STAGE0_TREE = 3058,   // the first of its decorations
+    IMG_STAGE0_GRASS = 3063,
+    IMG_STAGE0_HILLS = 3067,
+    IMG_STAGE0_SKY = 3068,
+
+    IMG_MENU_BACKGROUND = 5001,
+
+    // money and counters
+    IMG_COIN = 5054,
+    IMG_DIAMOND = 5067,
+    IMG_SIGN_TIMES = 5120,    // "x"
+    IMG_LABEL_LEVEL = 5220,   // "Lv"
+    IMG_DIGITS_PRICE = 5152,  // digit strips: ten equal cells
+    IMG_DIGITS_COUNT = 5153,
+
+    // the nine-slice frame of the panels
+    IMG_PANEL = 5116,
+
+    // two-part buttons: faces and the words on them
+    IMG_FACE_LEFT = 5133,
+    IMG_FACE_RIGHT = 5134,
+    IMG_LABEL_NO = 5130,
+    IMG_LABEL_YES = 5132,
+    IMG_LABEL_OK = 5241,
+    IMG_ROUND_TILE = 5173,
+
+    // the run items' icons
+    IMG_ITEM_GOURD = 6101,
+    IMG_ITEM_SHIELD = 6102,
+    IMG_ITEM_HALO = 6104,
+    IMG_ITEM_DOUBLE_GOLD = 6105,
+    IMG_ITEM_CLOUD = 6113,
+};
