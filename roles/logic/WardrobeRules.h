@@ -48,16 +48,24 @@ class WardrobeRules {
 public:
     // The seven headgear items, by slot; the same for every role.
     static constexpr WardrobeItem HEAD_TABLE[kHeadSlots] = {
-        {HEAD_ALALEI, 5, 5000, 15},    {HEAD_NANGUATOU, 9, 9000, 20}, {HEAD_HULUWA, 12, 12000, 30},
+        {HEAD_ALALEI, 5, 5000, 15},       {HEAD_NANGUATOU, 9, 9000, 20},  {HEAD_HULUWA, 12, 12000, 30},
         {HEAD_YUHANGYUAN, 14, 14000, 35}, {HEAD_SAIYAREN, 17, 17000, 38}, {HEAD_YANGYANG, 19, 19000, 40},
         {HEAD_QIUZHANG, 21, 21000, 45},
     };
     // The weapons of each role, by slot; zeros past the role's last weapon.
     static constexpr WardrobeItem WEAPON_TABLE[kRoleCount][kWeaponSlots] = {
-        {{WPN_MUBANG, 0, 0, 0}, {WPN_JINGUBANG, 6, 3000, 8}, {WPN_MOBANG, 7, 5000, 15},
-         {WPN_JIUCHIDINGPA, 8, 8000, 20}, {WPN_QINGLONGDAO, 11, 10000, 25}, {WPN_DAJIAN, 13, 12000, 30}},
-        {{WPN_MUBANG, 0, 0, 0}, {WPN_JINGUBANG, 6, 3000, 8}, {WPN_MOBANG, 7, 5000, 15},
-         {WPN_JIUCHIDINGPA, 8, 8000, 20}, {WPN_QINGLONGDAO, 11, 10000, 25}, {WPN_DAJIAN, 13, 12000, 30}},
+        {{WPN_MUBANG, 0, 0, 0},
+         {WPN_JINGUBANG, 6, 3000, 8},
+         {WPN_MOBANG, 7, 5000, 15},
+         {WPN_JIUCHIDINGPA, 8, 8000, 20},
+         {WPN_QINGLONGDAO, 11, 10000, 25},
+         {WPN_DAJIAN, 13, 12000, 30}},
+        {{WPN_MUBANG, 0, 0, 0},
+         {WPN_JINGUBANG, 6, 3000, 8},
+         {WPN_MOBANG, 7, 5000, 15},
+         {WPN_JIUCHIDINGPA, 8, 8000, 20},
+         {WPN_QINGLONGDAO, 11, 10000, 25},
+         {WPN_DAJIAN, 13, 12000, 30}},
         {{WPN_SHANZI, 0, 0, 0}, {WPN_MAO, 15, 10000, 25}, {WPN_HUOJIAN, 22, 15000, 35}, {}, {}, {}},
         {{WPN_SAN, 0, 0, 0}, {WPN_BIANZI, 18, 10000, 25}, {WPN_GUGONG, 20, 15000, 35}, {}, {}, {}},
     };

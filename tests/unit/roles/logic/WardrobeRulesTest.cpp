@@ -41,7 +41,8 @@ std::string fileFlags(const std::vector<uint8_t>& bytes, int role, size_t field,
 }
 
 int32_t le32(const std::vector<uint8_t>& b, size_t off) {
-    return int32_t(uint32_t(b[off]) | uint32_t(b[off + 1]) << 8 | uint32_t(b[off + 2]) << 16 | uint32_t(b[off + 3]) << 24);
+    return int32_t(uint32_t(b[off]) | uint32_t(b[off + 1]) << 8 | uint32_t(b[off + 2]) << 16 |
+                   uint32_t(b[off + 3]) << 24);
 }
 
 int16_t le16(const std::vector<uint8_t>& b, size_t off) { return int16_t(uint16_t(b[off] | b[off + 1] << 8)); }
@@ -63,18 +64,12 @@ TEST(WardrobeRules, RowStatesByLevel) {
         const char* heads;
     };
     const Case cases[] = {
-        {1, "ELLLLL", "ELL", "ELL", "LLLLLLL"},
-        {4, "ELLLLL", "ELL", "ELL", "LLLLLLL"},
-        {5, "ELLLLL", "ELL", "ELL", "ULLLLLL"},
-        {6, "EULLLL", "ELL", "ELL", "ULLLLLL"},
-        {8, "EUUULL", "ELL", "ELL", "ULLLLLL"},
-        {13, "EUUUUU", "ELL", "ELL", "UUULLLL"},
-        {14, "EUUUUU", "ELL", "ELL", "UUUULLL"},
-        {15, "EUUUUU", "EUL", "ELL", "UUUULLL"},
-        {18, "EUUUUU", "EUL", "EUL", "UUUUULL"},
-        {20, "EUUUUU", "EUL", "EUU", "UUUUUUL"},
-        {21, "EUUUUU", "EUL", "EUU", "UUUUUUU"},
-        {22, "EUUUUU", "EUU", "EUU", "UUUUUUU"},
+        {1, "ELLLLL", "ELL", "ELL", "LLLLLLL"},  {4, "ELLLLL", "ELL", "ELL", "LLLLLLL"},
+        {5, "ELLLLL", "ELL", "ELL", "ULLLLLL"},  {6, "EULLLL", "ELL", "ELL", "ULLLLLL"},
+        {8, "EUUULL", "ELL", "ELL", "ULLLLLL"},  {13, "EUUUUU", "ELL", "ELL", "UUULLLL"},
+        {14, "EUUUUU", "ELL", "ELL", "UUUULLL"}, {15, "EUUUUU", "EUL", "ELL", "UUUULLL"},
+        {18, "EUUUUU", "EUL", "EUL", "UUUUULL"}, {20, "EUUUUU", "EUL", "EUU", "UUUUUUL"},
+        {21, "EUUUUU", "EUL", "EUU", "UUUUUUU"}, {22, "EUUUUU", "EUU", "EUU", "UUUUUUU"},
         {25, "EUUUUU", "EUU", "EUU", "UUUUUUU"},
     };
     for (const Case& c : cases) {
@@ -137,17 +132,22 @@ TEST(WardrobeRules, PurchasesAndTheirSharing) {
         const char* unlocked;  // by role 0..3: the slot's unlocked flag
     };
     const Case cases[] = {
-        {"role 0 weapon for gold, shared with role 1", Weapon, 0, 1, 6, 3000, 0, WardrobeBuy::Bought, 0, 0, "1100", "1000"},
-        {"role 1 weapon for gold, shared with role 0", Weapon, 1, 4, 11, 10500, 3, WardrobeBuy::Bought, 500, 3, "1100", "0100"},
+        {"role 0 weapon for gold, shared with role 1", Weapon, 0, 1, 6, 3000, 0, WardrobeBuy::Bought, 0, 0, "1100",
+         "1000"},
+        {"role 1 weapon for gold, shared with role 0", Weapon, 1, 4, 11, 10500, 3, WardrobeBuy::Bought, 500, 3, "1100",
+         "0100"},
         {"gold one short", Weapon, 0, 1, 6, 2999, 100, WardrobeBuy::NoGold, 2999, 100, "0000", "1000"},
-        {"locked weapon for diamonds, both roles unlocked", Weapon, 1, 5, 1, 99999, 30, WardrobeBuy::Bought, 99999, 0, "1100", "1100"},
+        {"locked weapon for diamonds, both roles unlocked", Weapon, 1, 5, 1, 99999, 30, WardrobeBuy::Bought, 99999, 0,
+         "1100", "1100"},
         {"diamonds one short", Weapon, 0, 5, 1, 99999, 29, WardrobeBuy::NoDiamonds, 99999, 29, "0000", "0000"},
         {"role 2 weapon for gold, its own only", Weapon, 2, 1, 15, 10000, 0, WardrobeBuy::Bought, 0, 0, "0010", "0010"},
         {"role 3 weapon for diamonds, its own only", Weapon, 3, 2, 1, 0, 35, WardrobeBuy::Bought, 0, 0, "0001", "0001"},
         {"no fourth weapon for role 2", Weapon, 2, 3, 25, 99999, 999, WardrobeBuy::Refused, 99999, 999, "0000", "0000"},
-        {"slot 0 is owned from the start", Weapon, 3, 0, 1, 99999, 999, WardrobeBuy::Refused, 99999, 999, "1111", "0001"},
+        {"slot 0 is owned from the start", Weapon, 3, 0, 1, 99999, 999, WardrobeBuy::Refused, 99999, 999, "1111",
+         "0001"},
         {"headgear for gold, owned by all four", Head, 2, 0, 5, 5000, 0, WardrobeBuy::Bought, 0, 0, "1111", "0010"},
-        {"headgear for diamonds, unlocked for all four", Head, 3, 6, 1, 0, 45, WardrobeBuy::Bought, 0, 0, "1111", "1111"},
+        {"headgear for diamonds, unlocked for all four", Head, 3, 6, 1, 0, 45, WardrobeBuy::Bought, 0, 0, "1111",
+         "1111"},
         {"headgear gold short", Head, 0, 3, 14, 13999, 99, WardrobeBuy::NoGold, 13999, 99, "0000", "1000"},
         {"headgear diamonds short", Head, 1, 4, 1, 99999, 37, WardrobeBuy::NoDiamonds, 99999, 37, "0000", "0000"},
         {"no eighth headgear", Head, 1, 7, 25, 99999, 999, WardrobeBuy::Refused, 99999, 999, "", ""},
@@ -253,10 +253,10 @@ TEST(WardrobeRules, PreviewAnimationByWeapon) {
         const char* animation;
     };
     const Case cases[] = {
-        {0, WPN_MUBANG, "attack"},  {0, WPN_DAJIAN, "attack"},   {1, WPN_JIUCHIDINGPA, "attack"},
-        {1, WPN_HUOJIAN, "attack"}, {2, WPN_SHANZI, "attack"},   {2, WPN_MAO, "attack"},
+        {0, WPN_MUBANG, "attack"},   {0, WPN_DAJIAN, "attack"},  {1, WPN_JIUCHIDINGPA, "attack"},
+        {1, WPN_HUOJIAN, "attack"},  {2, WPN_SHANZI, "attack"},  {2, WPN_MAO, "attack"},
         {2, WPN_HUOJIAN, "attack2"}, {2, WPN_SAN, "attack"},     {3, WPN_SAN, "attack2"},
-        {3, WPN_BIANZI, "attack"},  {3, WPN_GUGONG, "attack3"},  {3, WPN_HUOJIAN, "attack"},
+        {3, WPN_BIANZI, "attack"},   {3, WPN_GUGONG, "attack3"}, {3, WPN_HUOJIAN, "attack"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(WardrobeRules::previewAnimation(c.role, c.weapon), c.animation) << c.role << " " << c.weapon;
@@ -288,7 +288,7 @@ TEST(WardrobeRules, PreviewHeadsAcrossBuilds) {
 }
 
 TEST(WardrobeRules, PriceDigitShift) {
-    const std::pair<int, int> cases[] = {{0, 10}, {8, 10}, {45, 10}, {98, 10}, {99, 20},
+    const std::pair<int, int> cases[] = {{0, 10},   {8, 10},   {45, 10},   {98, 10},   {99, 20},
                                          {998, 20}, {999, 30}, {3000, 30}, {21000, 30}};
     for (auto [price, d] : cases) EXPECT_EQ(WardrobeRules::priceDigitShift(price), d) << price;
     // Every price on sale: diamonds take the short shift, gold the long one.
