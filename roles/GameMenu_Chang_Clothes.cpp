@@ -115,6 +115,7 @@ bool GameMenu_Chang_Clothes::init(unsigned short shownRole) {
     }
     winSize = eng::Director::shared().getWinSize();
     role = shownRole;
+    if (eng::Sprite* frame = picture(kRowFrame)) rowFrameHeight = frame->getContentSize().height;
     previewWeaponSlot =
         static_cast<int16_t>(WardrobeRules::firstEquippedWeapon(CCTotalManager::shared()->appSave, role));
     setKeypadEnabled(true);
@@ -127,9 +128,7 @@ eng::Rect GameMenu_Chang_Clothes::listRect() const {
 }
 
 float GameMenu_Chang_Clothes::rowCentre(int row) const {
-    eng::Sprite* frame = picture(kRowFrame);
-    const float frameHeight = frame ? frame->getContentSize().height : 0;
-    return kListContent - kRowPitch * static_cast<float>(row) - frameHeight / 2;
+    return kListContent - kRowPitch * static_cast<float>(row) - rowFrameHeight / 2;
 }
 
 // ---- the build ----

@@ -111,4 +111,5 @@ private:
     int16_t previewHeadId = 0;
     int16_t previewWeaponSlot = 0;
     eng::Vec2 savedOffset{0, kNoSavedOffset};
+    float rowFrameHeight = 0;  // of the row frame picture, which places the rows' middles
 };
