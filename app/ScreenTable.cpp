@@ -6,6 +6,7 @@
 #include "menus/CGameState_MainMenu.h"
 #include "menus/CGameState_Shop.h"
 #include "menus/GameState_DialogBox.h"
+#include "roles/GameMenu_Chang_Clothes.h"
 #include "run/CGameLayer.h"
 #include "run/GameState_Game_Teach.h"
 #include "toolkit/ScreenRegistry.h"
@@ -26,6 +27,11 @@ eng::Node* helpPages() { return GameState_DialogBox::create(GS_HELP, 900, 26); }
 
 eng::Node* aboutPage() { return GameState_DialogBox::create(GS_ABOUT, 850, 21); }
 
+// The wardrobe of the current role.
+eng::Scene* wardrobe() {
+    return GameMenu_Chang_Clothes::scene(static_cast<unsigned short>(CCTotalManager::shared()->appSave.currentRole));
+}
+
 }  // namespace
 
 void ScreenTable::fill() {
@@ -38,6 +44,7 @@ void ScreenTable::fill() {
     ScreenRegistry::registerState(GS_HELP, &helpPages);
     ScreenRegistry::registerState(GS_ABOUT, &aboutPage);
     ScreenRegistry::registerScreen(LinkedScreen::Shop, &CGameState_Shop::scene);
+    ScreenRegistry::registerScreen(LinkedScreen::Wardrobe, &wardrobe);
     // The role and stage page (states 3 and 4), the shop, the online screens and the friend panel
     // are not in this build yet: the buttons that lead there leave the player where they are.
 }

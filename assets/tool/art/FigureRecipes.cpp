@@ -414,7 +414,14 @@ bool gearIcon(ArtCanvas& c, const RecipeArgs& a)
     const double w = c.width(), h = c.height();
     c.circle(w / 2, h / 2, std::min(w, h) / 2 - 2, a.color(1, pal::SKY), &pal::INK, 2.5);
     const std::string n = a.str(0);
-    if (weapon(c, n, w * 0.35, h * 0.08, w * 0.3, h * 0.84)) return true;
+    // A weapon lies across the tile, its head to the upper right.
+    const double len = std::min(w, h) * 0.9, across = len * 0.34;
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), w / 2, h / 2);
+    cairo_rotate(c.cr(), M_PI / 4);
+    const bool drawn = weapon(c, n, -across / 2, -len / 2, across, len);
+    cairo_restore(c.cr());
+    if (drawn) return true;
     c.circle(w / 2, h * 0.62, std::min(w, h) * 0.25, pal::SKIN, &pal::INK, 2);
     return headgear(c, n, w * 0.18, h * 0.12, w * 0.64, h * 0.64);
 }

@@ -24,6 +24,7 @@ RecipeBook::RecipeBook()
     addIconRecipes(*this);
     addFigureRecipes(*this);
     addSceneryRecipes(*this);
+    addWardrobeRecipes(*this);
 }
 
 bool RecipeBook::draw(const std::string& name, ArtCanvas& canvas, const std::vector<std::string>& args) const

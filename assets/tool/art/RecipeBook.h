@@ -42,6 +42,7 @@ void addUiRecipes(RecipeBook& book);
 void addIconRecipes(RecipeBook& book);
 void addFigureRecipes(RecipeBook& book);
 void addSceneryRecipes(RecipeBook& book);
+void addWardrobeRecipes(RecipeBook& book);
 
 // Shared by several families: an icon by name drawn into the box (x, y, size); false when unknown.
 bool drawIcon(ArtCanvas& c, const std::string& name, double x, double y, double size);

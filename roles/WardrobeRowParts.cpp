@@ -1,0 +1,111 @@
+#include "roles/WardrobeRowParts.h"
+
+#include <string>
+
+#include "core/CCImageManager.h"
+#include "engine/Sprite.h"
+#include "roles/logic/WardrobeRules.h"
+#include "toolkit/CDrawNumber.h"
+
+namespace {
+
+constexpr int kButtonBase = 5161;
+constexpr int kGoldIcon = 5054;
+constexpr int kDiamondIcon = 5067;
+constexpr int kPriceDigits = 5152;
+constexpr int kSmallDigits = 5151;
+constexpr int kLockPlate = 5137;
+constexpr int kLockIcon = 5138;
+constexpr unsigned kDigitCells = 10;
+
+constexpr float kFaceScaleX = 0.9f;
+constexpr float kPressedScaleX = 0.85f;
+constexpr float kPressedShift = 1.0f / 40;
+constexpr float kIconX = 30;
+constexpr float kLockRight = 10;  // the lock's right edge from the plate's
+constexpr float kLevelX = 27;
+constexpr float kPlateTilt = -15;
+constexpr float kPlateScale = 0.5f;
+
+eng::Sprite* picture(int id) { return CCImageManager::shared()->GetCCSpriteById(id); }
+
+void centreOn(eng::Sprite* base, eng::Node* child) {
+    if (!base || !child) return;
+    child->setPosition(base->getContentSize().width / 2, base->getContentSize().height / 2);
+    base->addChild(child);
+}
+
+void pressedAt(eng::Sprite* pressed, eng::Sprite* normal) {
+    const eng::Size size = normal->getContentSize();
+    pressed->setPosition(size.width * kPressedShift, size.height * kPressedShift);
+}
+
+eng::Sprite* labelFace(int labelId) {
+    eng::Sprite* face = picture(kButtonBase);
+    if (face) centreOn(face, picture(labelId));
+    return face;
+}
+
+eng::Sprite* priceFace(bool inGold, int32_t price) {
+    eng::Sprite* face = picture(kButtonBase);
+    if (!face) return nullptr;
+    const eng::Size size = face->getContentSize();
+    if (eng::Sprite* icon = picture(inGold ? kGoldIcon : kDiamondIcon)) {
+        icon->setPosition(kIconX, size.height / 2);
+        face->addChild(icon);
+    }
+    if (CDrawNumber* digits =
+            CDrawNumber::create(std::to_string(price), kPriceDigits, kDigitCells, '0', CDrawNumber::ALIGN_LEFT)) {
+        digits->setPosition(size.width / 2 - static_cast<float>(WardrobeRules::priceDigitShift(price)),
+                            size.height / 2);
+        face->addChild(digits);
+    }
+    return face;
+}
+
+}  // namespace
+
+eng::Sprite* WardrobeRowParts::iconFrame(int frameId, int iconId) {
+    eng::Sprite* frame = picture(frameId);
+    if (frame) centreOn(frame, picture(iconId));
+    return frame;
+}
+
+eng::MenuItemSprite* WardrobeRowParts::wearButton(int labelId, eng::Ref* target, eng::MenuHandler handler) {
+    eng::Sprite* normal = labelFace(labelId);
+    eng::Sprite* pressed = labelFace(labelId);
+    if (!normal || !pressed) return nullptr;
+    normal->setScaleX(kFaceScaleX);
+    pressed->setScaleX(kPressedScaleX);
+    pressedAt(pressed, normal);
+    return eng::MenuItemSprite::create(normal, pressed, target, handler);
+}
+
+eng::MenuItemSprite* WardrobeRowParts::priceButton(bool inGold, int32_t price, eng::Ref* target,
+                                                   eng::MenuHandler handler) {
+    eng::Sprite* normal = priceFace(inGold, price);
+    eng::Sprite* pressed = priceFace(inGold, price);
+    if (!normal || !pressed) return nullptr;
+    normal->setScaleX(kFaceScaleX);
+    pressed->setScale(kPressedScaleX);
+    pressedAt(pressed, normal);
+    return eng::MenuItemSprite::create(normal, pressed, target, handler);
+}
+
+eng::Sprite* WardrobeRowParts::lockPlate(int level) {
+    eng::Sprite* plate = picture(kLockPlate);
+    if (!plate) return nullptr;
+    const eng::Size size = plate->getContentSize();
+    if (eng::Sprite* lock = picture(kLockIcon)) {
+        lock->setPosition(size.width - kLockRight - lock->getContentSize().width / 2, size.height / 2);
+        plate->addChild(lock);
+    }
+    if (CDrawNumber* digits =
+            CDrawNumber::create(std::to_string(level), kSmallDigits, kDigitCells, '0', CDrawNumber::ALIGN_CENTER)) {
+        digits->setPosition(kLevelX, size.height / 2);
+        plate->addChild(digits);
+    }
+    plate->setRotationY(kPlateTilt);
+    plate->setScale(kPlateScale);
+    return plate;
+}
