@@ -13,6 +13,8 @@
 #include "engine/Sprite.h"
 #include "roles/WardrobeRowParts.h"
 #include "roles/logic/WardrobeRules.h"
+#include "toolkit/PanelParts.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/Add_Scrool_Effect.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCMyMenu.h"
@@ -22,6 +24,8 @@
 #include "toolkit/DressOutfit.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/ScreenRegistry.h"
+
+using PanelParts::picture;
 
 namespace {
 
@@ -65,10 +69,6 @@ constexpr float kHeadFrameDx = 10;
 constexpr float kHeadLockDx = 50;
 constexpr float kHeadButtonX = 570;
 constexpr float kLockDrop = 5;
-
-void playEffect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
-
-eng::Sprite* picture(int id) { return CCImageManager::shared()->GetCCSpriteById(id); }
 
 // A picture with another centred on it.
 eng::Sprite* plateWith(int plateId, int labelId) {

@@ -5,7 +5,10 @@
 #include "core/CCImageManager.h"
 #include "engine/Sprite.h"
 #include "roles/logic/WardrobeRules.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/CDrawNumber.h"
+
+using PanelParts::picture;
 
 namespace {
 
@@ -26,8 +29,6 @@ constexpr float kLockRight = 10;  // the lock's right edge from the plate's
 constexpr float kLevelX = 27;
 constexpr float kPlateTilt = -15;
 constexpr float kPlateScale = 0.5f;
-
-eng::Sprite* picture(int id) { return CCImageManager::shared()->GetCCSpriteById(id); }
 
 void centreOn(eng::Sprite* base, eng::Node* child) {
     if (!base || !child) return;
