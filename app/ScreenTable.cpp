@@ -6,6 +6,7 @@
 #include "menus/CGameState_MainMenu.h"
 #include "menus/CGameState_Shop.h"
 #include "menus/GameState_DialogBox.h"
+#include "roles/CGameState_Role_Choose.h"
 #include "run/CGameLayer.h"
 #include "run/GameState_Game_Teach.h"
 #include "toolkit/ScreenRegistry.h"
@@ -22,6 +23,14 @@ eng::Node* run() {
     return CGameLayer::create();
 }
 
+// The role and stage page: a role that may not be played any more falls back first.
+eng::Node* rolePage(GameModeType mode) {
+    CCTotalManager* total = CCTotalManager::shared();
+    total->ApplyRoleFallback();
+    total->gameMode = mode;
+    return CGameState_Role_Choose::create();
+}
+
 eng::Node* helpPages() { return GameState_DialogBox::create(GS_HELP, 900, 26); }
 
 eng::Node* aboutPage() { return GameState_DialogBox::create(GS_ABOUT, 850, 21); }
@@ -33,6 +42,8 @@ void ScreenTable::fill() {
     ScreenRegistry::registerState(GS_LOGO_PRE, [] { return static_cast<eng::Node*>(CCGameState_Logo_Pre::create()); });
     ScreenRegistry::registerState(GS_LOGO, [] { return static_cast<eng::Node*>(CGameState_Logo::create()); });
     ScreenRegistry::registerState(GS_MAIN_MENU, &mainMenu);
+    ScreenRegistry::registerState(GS_ROLE_CHOOSE_SINGLE, [] { return rolePage(MODE_SINGLE); });
+    ScreenRegistry::registerState(GS_ROLE_CHOOSE_ONLINE, [] { return rolePage(MODE_ONLINE); });
     ScreenRegistry::registerState(GS_RUN, &run);
     ScreenRegistry::registerState(GS_TEACH, [] { return static_cast<eng::Node*>(GameState_Game_Teach::create()); });
     ScreenRegistry::registerState(GS_HELP, &helpPages);
