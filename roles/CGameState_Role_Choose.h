@@ -97,6 +97,8 @@ public:
     void touchEnded(eng::Touch* touch) override;
     // A cancelled touch ends as a lifted one: a turned carousel still comes to rest.
     void touchCancelled(eng::Touch* touch) override;
+    // Off the stage (a screen pushed over the page) the page follows no finger any more.
+    void onExit() override;
 
     // ---- for checks ----
     int getPageRole() const { return pageRole; }

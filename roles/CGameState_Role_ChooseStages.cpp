@@ -249,6 +249,11 @@ void CGameState_Role_Choose::touchEnded(eng::Touch* touch) {
 
 void CGameState_Role_Choose::touchCancelled(eng::Touch* touch) { touchEnded(touch); }
 
+void CGameState_Role_Choose::onExit() {
+    dragTouchId = -1;
+    eng::Layer::onExit();
+}
+
 // ---- buying a stage ---------------------------------------------------------------------------
 
 void CGameState_Role_Choose::Click_Change_Stage(eng::Ref* sender) {

@@ -322,10 +322,11 @@ TEST_F(RolePage, GoInSinglePlayStartsTheTutorialFirstThenARunWithTheChosenRoleAn
         profile().fromRoleChoose = 0;
         s.currentStage = 0;
         showPage();
-        harness().tap(cardFrame(1));
         harness().tap(kLeftArrow);
         harness().tap(kLeftArrow);  // stage 2 in front
+        harness().tap(cardFrame(1));  // the page is built again; the carousel stands as it was
         ASSERT_EQ(s.currentStage, 2);
+        ASSERT_EQ(StageCarousel::frontStage(page()->getStageAngles()), 2);
         harness().tap(kGo);
         EXPECT_EQ(s.tutorialPending, c.pendingAfter);
         EXPECT_EQ(fileByte(CCTotalManager::kSaveFile, menustest::kSaveTutorialPending), c.pendingAfter);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "RolesScreen.h"
+#include "engine/TouchDispatcher.h"
 #include "screen/runend/RunEndScreen.h"
 
 using namespace rolestest;
@@ -115,6 +116,37 @@ TEST_F(Carousel, DragsTurnTheCardsAndComeToRestOnAStage) {
         expectAtRest(p, c.stage);
         EXPECT_EQ(fileInt(kSaveCurrentStage), c.redrawn ? c.stage : 0);
         EXPECT_EQ(dialog(), nullptr);
+    }
+}
+
+TEST_F(Carousel, ACancelledTouchAndASecondFingerStillLeaveTheCarouselAtRest) {
+    struct Case {
+        const char* what;
+        bool secondFinger;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"cancelled after turning past a quarter", false, true},
+        {"a second finger down and up while the first turns", true, false},
+    };
+    eng::TouchDispatcher& touches = eng::TouchDispatcher::shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        profile().appSave.currentStage = 0;
+        Page* p = showPage();
+        harness().press(Vec2(250, 70));
+        harness().step();
+        if (c.secondFinger) touches.touchBegan(1, Vec2(540, 60));
+        for (int i = 0; i < 2; ++i) {
+            harness().moveTo(Vec2(550, 70));
+            harness().step();
+        }
+        if (c.secondFinger) touches.touchEnded(1, Vec2(540, 60));
+        if (c.cancelled) touches.cancelAllTouches();
+        else harness().release(Vec2(550, 70));
+        harness().step();
+        expectAtRest(p, 3);
+        EXPECT_EQ(fileInt(kSaveCurrentStage), 3);
     }
 }
 
