@@ -34,6 +34,7 @@
 #include "toolkit/ScreenRegistry.h"
 
 using namespace RolePageParts;
+using RunPanelParts::picture;
 using RunPanelParts::playEffect;
 
 namespace {

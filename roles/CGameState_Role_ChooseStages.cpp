@@ -25,6 +25,7 @@
 #include "toolkit/ScreenRegistry.h"
 
 using namespace RolePageParts;
+using RunPanelParts::picture;
 using RunPanelParts::playEffect;
 namespace sc = StageCarousel;
 

@@ -6,11 +6,10 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "toolkit/CCMyMenu.h"
+#include "run/RunPanelParts.h"
 #include "toolkit/CDrawNumber.h"
 
 namespace RolePageParts {
-
-eng::Sprite* picture(int imageId) { return CCImageManager::shared()->GetCCSpriteById(imageId); }
 
 eng::Scale9Sprite* nineSlice(int imageId, eng::Size size) {
     eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(imageId);
@@ -20,10 +19,10 @@ eng::Scale9Sprite* nineSlice(int imageId, eng::Size size) {
 }
 
 eng::Sprite* pictureWithLabel(int faceId, int labelId) {
-    eng::Sprite* face = picture(faceId);
+    eng::Sprite* face = RunPanelParts::picture(faceId);
     if (!face) return nullptr;
     const eng::Size s = face->getContentSize();
-    place(face, picture(labelId), eng::Vec2(s.width / 2, s.height / 2));
+    place(face, RunPanelParts::picture(labelId), eng::Vec2(s.width / 2, s.height / 2));
     return face;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The pieces the role and stage page is made of: pictures and nine-slices by image number, the
-// page's two-image buttons, each in a one-item menu of the game at a touch priority, and a
-// number drawn from a digit strip.
+// The pieces the role and stage page is made of besides the panels' (run/RunPanelParts): nine-slices
+// by image number, pictures carrying a label, one-item menus of the game at a touch priority, and
+// a number drawn from a digit strip.
 #include <string>
 
 #include "engine/Geometry.h"
@@ -17,8 +17,6 @@ class CDrawNumber;
 
 namespace RolePageParts {
 
-// A picture by image number; null when missing.
-eng::Sprite* picture(int imageId);
 // A nine-slice of the image's frame at a size; null when missing.
 eng::Scale9Sprite* nineSlice(int imageId, eng::Size size);
 // A picture with another centred on it; null when the first is missing.
