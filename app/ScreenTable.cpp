@@ -49,6 +49,6 @@ void ScreenTable::fill() {
     ScreenRegistry::registerState(GS_HELP, &helpPages);
     ScreenRegistry::registerState(GS_ABOUT, &aboutPage);
     ScreenRegistry::registerScreen(LinkedScreen::Shop, &CGameState_Shop::scene);
-    // The role and stage page (states 3 and 4), the shop, the online screens and the friend panel
-    // are not in this build yet: the buttons that lead there leave the player where they are.
+    // The wardrobe, the item upgrade hub, the online screens and the friend panel are not in this
+    // build yet: the buttons that lead there leave the player where they are.
 }

@@ -55,9 +55,9 @@ constexpr float kCardStep = 200;
 constexpr float kBaseY = 237;
 constexpr float kFrameY = 300;
 constexpr float kFigureY = 246;
-constexpr float kSelectedMarkLift = 5;   // the mark stands out of the unpressed frame's corner
-constexpr float kTrialIconDx = 28;       // from the frame's middle
-constexpr float kTrialIconDrop = 20;     // from the frame's top
+constexpr float kSelectedMarkLift = 5;  // the mark stands out of the unpressed frame's corner
+constexpr float kTrialIconDx = 28;      // from the frame's middle
+constexpr float kTrialIconDrop = 20;    // from the frame's top
 constexpr float kPriceDx = -13;
 constexpr float kPriceY = 251;
 constexpr float kPriceScale = 0.85f;
@@ -73,7 +73,7 @@ constexpr int kLockedFace = 5345;
 constexpr int kGoLabel = 5216, kGoLockedLabel = 5346;
 constexpr int kDuelLabel = 7441, kDuelLockedLabel = 7444;
 constexpr int kBackLabel = 5207;
-constexpr float kCornerInset = 78;   // back and go: 78 from the side, 74 up
+constexpr float kCornerInset = 78;  // back and go: 78 from the side, 74 up
 constexpr float kCornerY = 74;
 constexpr int kItemsFace = 5135;
 constexpr int kItemsLabel = 5225;
@@ -115,16 +115,17 @@ void addMark(eng::Node* frame, int imageId, eng::Vec2 (*at)(eng::Size f, eng::Si
 void addFrameMarks(eng::Node* frame, const RoleRules::CardLook& look, bool pressedImage) {
     if (look.selectedMark) {
         if (pressedImage)
-            addMark(frame, kSelectedMark, [](eng::Size f, eng::Size m) {
-                return eng::Vec2(f.width - m.width / 2, f.height - m.height / 2);
-            });
+            addMark(frame, kSelectedMark,
+                    [](eng::Size f, eng::Size m) { return eng::Vec2(f.width - m.width / 2, f.height - m.height / 2); });
         else
             addMark(frame, kSelectedMark, [](eng::Size f, eng::Size m) {
-                return eng::Vec2(f.width - m.width / 2 + kSelectedMarkLift, f.height - m.height / 2 + kSelectedMarkLift);
+                return eng::Vec2(f.width - m.width / 2 + kSelectedMarkLift,
+                                 f.height - m.height / 2 + kSelectedMarkLift);
             });
     }
     if (look.lock)
-        addMark(frame, kLock, [](eng::Size f, eng::Size m) { return eng::Vec2(f.width - m.width / 2, f.height - m.height / 2); });
+        addMark(frame, kLock,
+                [](eng::Size f, eng::Size m) { return eng::Vec2(f.width - m.width / 2, f.height - m.height / 2); });
     if (look.trialRuns > 0) {
         eng::Sprite* icon = picture(kTrialIcon);
         if (!icon) return;
@@ -193,12 +194,12 @@ void CGameState_Role_Choose::Select_Role(unsigned short sel) {
     addButton(kRoundFace, kBackLabel, eng::menuHandler(&CGameState_Role_Choose::backCallback),
               eng::Vec2(kCornerInset, kCornerY), 0);
     Show_Stage();
-    addButton(kItemsFace, kItemsLabel, eng::menuHandler(&CGameState_Role_Choose::Goto_Daoju),
-              eng::Vec2(w / 2, kItemsY), 0);
+    addButton(kItemsFace, kItemsLabel, eng::menuHandler(&CGameState_Role_Choose::Goto_Daoju), eng::Vec2(w / 2, kItemsY),
+              0);
 }
 
-eng::MenuItemSprite* CGameState_Role_Choose::addButton(int faceId, int labelId, eng::MenuHandler handler,
-                                                       eng::Vec2 at, int z, int tag) {
+eng::MenuItemSprite* CGameState_Role_Choose::addButton(int faceId, int labelId, eng::MenuHandler handler, eng::Vec2 at,
+                                                       int z, int tag) {
     eng::MenuItemSprite* item = ButtonFactory::labelButton(faceId, labelId, this, handler);
     CCMyMenu* menu = menuOf(item, TOUCH_PRIO_PAGE, at);
     if (!menu) return nullptr;
@@ -284,8 +285,8 @@ void CGameState_Role_Choose::makeGoImages() {
 void CGameState_Role_Choose::addLobbyControls(int sel) {
     const float w = windowSize.width, h = windowSize.height;
     eng::Sprite* plate = picture(kNameBoxImage);
-    if (CCMyEditBox* box = plate ? CCMyEditBox::create(TOUCH_PRIO_NAME_BOX, plate->getContentSize(), kNameBoxImage)
-                                 : nullptr) {
+    if (CCMyEditBox* box =
+            plate ? CCMyEditBox::create(TOUCH_PRIO_NAME_BOX, plate->getContentSize(), kNameBoxImage) : nullptr) {
         box->setText(playerName());
         box->setPosition(eng::Vec2(kNameBoxX0 + kCardStep * static_cast<float>(sel), kNameBoxY));
         box->setFont(kNameFont, kNameFontSize);
@@ -338,8 +339,8 @@ void CGameState_Role_Choose::Click_Role(eng::Ref* sender) {
         saveProfile();
         return;
     }
-    if (RoleRules::price(r) > 0) addPriceDialog(eng::menuHandler(&CGameState_Role_Choose::UnLockRole), DLG_PRICE_DIAMOND,
-                                                RoleRules::price(r));
+    if (RoleRules::price(r) > 0)
+        addPriceDialog(eng::menuHandler(&CGameState_Role_Choose::UnLockRole), DLG_PRICE_DIAMOND, RoleRules::price(r));
 }
 
 void CGameState_Role_Choose::addPriceDialog(eng::MenuHandler handler, int kind, int value) {
@@ -402,7 +403,9 @@ void CGameState_Role_Choose::Goto_Quick_Match(eng::Ref*) {
     CCLayer_Wait::ShowWait();
 }
 
-void CGameState_Role_Choose::Goto_Daoju(eng::Ref*) { ScreenRegistry::pushScreen(LinkedScreen::UpgradeItems, kButtonFade); }
+void CGameState_Role_Choose::Goto_Daoju(eng::Ref*) {
+    ScreenRegistry::pushScreen(LinkedScreen::UpgradeItems, kButtonFade);
+}
 
 void CGameState_Role_Choose::backCallback(eng::Ref*) {
     playEffect(SND_CLICK);

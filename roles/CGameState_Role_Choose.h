@@ -29,10 +29,10 @@ class EditBox;
 class CGameState_Role_Choose : public eng::Layer, public eng::EditBoxDelegate {
 public:
     // ---- children found by tag ----
-    static constexpr int TAG_DIALOG = 6;           // the confirm dialog, at Z_DIALOG
-    static constexpr int TAG_FIGURE = 16;          // + role
-    static constexpr int TAG_STAGE_CARD = 100;     // + stage: the card inside its menu
-    static constexpr int TAG_STAGE_MENU = 200;     // + stage
+    static constexpr int TAG_DIALOG = 6;        // the confirm dialog, at Z_DIALOG
+    static constexpr int TAG_FIGURE = 16;       // + role
+    static constexpr int TAG_STAGE_CARD = 100;  // + stage: the card inside its menu
+    static constexpr int TAG_STAGE_MENU = 200;  // + stage
     static constexpr int TAG_LEFT_ARROW = 204;
     static constexpr int TAG_RIGHT_ARROW = 205;
     static constexpr int TAG_STAGE_NOTICE = 300;
@@ -42,7 +42,7 @@ public:
     static constexpr int kFriendPanelFirstTag = 502;
     static constexpr int kFriendPanelLastTag = 509;
     static constexpr int kMessageBoxTags[2] = {1000, 1001};
-    static constexpr int TAG_GO = 701;             // single play's go button
+    static constexpr int TAG_GO = 701;  // single play's go button
     static constexpr int Z_DIALOG = 10;
 
     static constexpr int TOUCH_PRIO_PAGE = 1;
@@ -123,7 +123,8 @@ private:
     void addGoButton();
     void makeGoImages();
     void addLobbyControls(int sel);
-    eng::MenuItemSprite* addButton(int faceId, int labelId, eng::MenuHandler handler, eng::Vec2 at, int z, int tag = -1);
+    eng::MenuItemSprite* addButton(int faceId, int labelId, eng::MenuHandler handler, eng::Vec2 at, int z,
+                                   int tag = -1);
     void previewLockedRoles();
     void actOnLobbyFlags();
     void removeChildrenTagged(int first, int last);
@@ -134,17 +135,17 @@ private:
 
     eng::Size windowSize;
     int16_t pageRole = 0;
-    CCSpineNode* roleSpines[kRoleCount] = {};         // children
+    CCSpineNode* roleSpines[kRoleCount] = {};           // children
     eng::MenuItemSprite* stageItems[kStageCount] = {};  // children of stageMenus
-    CCMyMenu* stageMenus[kStageCount] = {};           // children
+    CCMyMenu* stageMenus[kStageCount] = {};             // children
     StageCarousel::Angles stageAngles{};
-    StageCarousel::Drag drag;                          // touchStart, touchNow, touchInCarousel, carouselDragged
-    int dragTouchId = -1;                              // the finger the carousel follows
+    StageCarousel::Drag drag;  // touchStart, touchNow, touchInCarousel, carouselDragged
+    int dragTouchId = -1;      // the finger the carousel follows
     int16_t stageToBuy = 0;
     uint8_t stageOwnedSeen[kStageCount] = {};
-    eng::Node* goNormal = nullptr;                     // images of goItem
+    eng::Node* goNormal = nullptr;  // images of goItem
     eng::Node* goPressed = nullptr;
-    eng::MenuItemSprite* goItem = nullptr;             // child of goMenu
-    CCMyMenu* goMenu = nullptr;                        // child
-    eng::EditBox* nameBox = nullptr;                   // child, in the lobby
+    eng::MenuItemSprite* goItem = nullptr;  // child of goMenu
+    CCMyMenu* goMenu = nullptr;             // child
+    eng::EditBox* nameBox = nullptr;        // child, in the lobby
 };

@@ -1,7 +1,5 @@
 // The stage carousel of the role and stage page: its cards and arrows, dragging, snapping, the
 // arrows' quarter turns, buying a stage and the notice of a locked one.
-#include "roles/CGameState_Role_Choose.h"
-
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/CallFuncN.h"
@@ -15,6 +13,7 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "roles/CGameState_Role_Choose.h"
 #include "roles/RolePageParts.h"
 #include "roles/logic/StageRules.h"
 #include "run/RunPanelParts.h"
@@ -129,7 +128,8 @@ void CGameState_Role_Choose::addStageCard(int s) {
     if (front && locked) {
         eng::Sprite* pressed = stagePicture(s, locked);
         if (pressed) ButtonFactory::makePressedImage(pressed);
-        item = eng::MenuItemSprite::create(normal, pressed, this, eng::menuHandler(&CGameState_Role_Choose::Click_Change_Stage));
+        item = eng::MenuItemSprite::create(normal, pressed, this,
+                                           eng::menuHandler(&CGameState_Role_Choose::Click_Change_Stage));
     } else {
         item = eng::MenuItemSprite::create(normal, nullptr);
         // A menu item's touch area is its unscaled size: a card at the side or behind, drawn
@@ -167,9 +167,10 @@ void CGameState_Role_Choose::addArrow(sc::Arrow arrow) {
     if (!normal || !pressed) return;
     pressed->setScale(kArrowPressedScale);
     const bool left = arrow == sc::Arrow::Left;
-    eng::MenuItemSprite* item = eng::MenuItemSprite::create(
-        normal, pressed, this,
-        left ? eng::menuHandler(&CGameState_Role_Choose::TurnLeft_Stage) : eng::menuHandler(&CGameState_Role_Choose::TurnRight_Stage));
+    eng::MenuItemSprite* item =
+        eng::MenuItemSprite::create(normal, pressed, this,
+                                    left ? eng::menuHandler(&CGameState_Role_Choose::TurnLeft_Stage)
+                                         : eng::menuHandler(&CGameState_Role_Choose::TurnRight_Stage));
     if (!item) return;
     const eng::Size size = normal->getContentSize();
     item->setContentSize(eng::Size(size.width + kArrowWiden, size.height));
@@ -276,8 +277,7 @@ void CGameState_Role_Choose::Buy_Stage(eng::Ref*) {
         case StageRules::Purchase::TooLittleGold:
             addPriceDialog(eng::menuHandler(&CGameState_Role_Choose::sure_Buy_Stage), DLG_NO_GOLD, 0);
             break;
-        case StageRules::Purchase::NotForSale:
-            break;
+        case StageRules::Purchase::NotForSale: break;
     }
 }
 

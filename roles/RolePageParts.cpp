@@ -5,8 +5,8 @@
 #include "core/CCImageManager.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "toolkit/CCMyMenu.h"
 #include "run/RunPanelParts.h"
+#include "toolkit/CCMyMenu.h"
 #include "toolkit/CDrawNumber.h"
 
 namespace RolePageParts {

@@ -10,9 +10,7 @@ bool validRole(int role) { return role >= 0 && role < kRoleCount; }
 
 int16_t RoleRules::price(int role) { return validRole(role) ? ROLE_PRICES[role] : 0; }
 
-bool RoleRules::isOwned(const stuAppSave_tag& save, int role) {
-    return validRole(role) && save.roleOwned[role] != 0;
-}
+bool RoleRules::isOwned(const stuAppSave_tag& save, int role) { return validRole(role) && save.roleOwned[role] != 0; }
 
 int32_t RoleRules::trialRunsLeft(const stuAppSave_tag& save, int role) {
     const int32_t* trials = save.trialRunsOf(role);

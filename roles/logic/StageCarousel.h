@@ -50,8 +50,8 @@ double normalise(double a);
 struct Placement {
     double x = 0, y = 0;
     double scale = 0;
-    int z = 0;           // the z order of the card's menu
-    double angle = 0;    // the normalised angle, stored back
+    int z = 0;         // the z order of the card's menu
+    double angle = 0;  // the normalised angle, stored back
 };
 // Where a card with angle a stands in a window w points wide, and how large.
 Placement place(double a, double w);

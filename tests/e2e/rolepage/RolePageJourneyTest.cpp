@@ -3,8 +3,6 @@
 // run on that stage with that role, its death, the result screen and back to the main menu.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "core/logic/ProfileRecords.h"
 #include "engine/Image.h"
 #include "run/logic/LevelTable.h"
+#include "tests/fixtures/ScratchDir.h"
 
 namespace {
 
@@ -41,38 +40,35 @@ private:
 
 struct KwedRun {
     int exitCode = -1;
-    eng::Image frame;       // the last frame
-    stuAppSave_tag save;    // the save file at the end
+    eng::Image frame;     // the last frame
+    stuAppSave_tag save;  // the save file at the end
     bool saveRead = false;
 };
 
 // Runs kwed headless for frames in a fresh data directory that holds the given save record, fed
 // by the script, and reads back its last frame and its save file.
 KwedRun runKwed(const std::string& name, const stuAppSave_tag& save, const Script& script, long frames) {
-    const fs::path dir = fs::temp_directory_path() / ("kwed-e2e-role-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    {
-        const std::vector<uint8_t> bytes = save.encode();
-        std::ofstream(dir / "data" / "app_save.dat", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        std::ofstream(dir / "input.txt") << script.text();
-    }
-    const std::string shot = (dir / "frame.png").string();
-    const std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + KWED_BINARY_DIR + "/kwed' --headless --assets '" +
-                            KWED_ASSETS_DIR + "' --data-dir '" + (dir / "data").string() + "' --seed 777 --input '" +
-                            (dir / "input.txt").string() + "' --frames " + std::to_string(frames) +
-                            " --screenshot '" + shot + "' > '" + (dir / "log.txt").string() + "' 2>&1";
     KwedRun run;
+    fixtures::ScratchDir scratch("kwed-e2e-role-" + name);
+    if (!scratch.ok()) return run;
+    const std::vector<uint8_t> bytes = save.encode();
+    if (!scratch.write("data/app_save.dat", std::string(bytes.begin(), bytes.end())) ||
+        !scratch.write("input.txt", script.text()))
+        return run;
+    const std::string shot = scratch.file("frame.png");
+    const std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + KWED_BINARY_DIR + "/kwed' --headless --assets '" +
+                            KWED_ASSETS_DIR + "' --data-dir '" + scratch.file("data") + "' --seed 777 --input '" +
+                            scratch.file("input.txt") + "' --frames " + std::to_string(frames) + " --screenshot '" +
+                            shot + "' > '" + scratch.file("log.txt") + "' 2>&1";
     run.exitCode = std::system(cmd.c_str());
     run.frame = eng::Image::loadPng(shot);
-    std::ifstream in(dir / "data" / "app_save.dat", std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    run.saveRead = stuAppSave_tag::decode(bytes.data(), bytes.size(), run.save);
+    std::ifstream in(scratch.file("data/app_save.dat"), std::ios::binary);
+    const std::vector<uint8_t> saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    run.saveRead = stuAppSave_tag::decode(saved.data(), saved.size(), run.save);
     const fs::path shots = fs::path(KWED_BINARY_DIR) / "screenshots";
     fs::create_directories(shots);
-    if (fs::exists(shot)) fs::copy_file(shot, shots / ("e2e-rolepage-" + name + ".png"), fs::copy_options::overwrite_existing);
-    fs::remove_all(dir);
+    if (fs::exists(shot))
+        fs::copy_file(shot, shots / ("e2e-rolepage-" + name + ".png"), fs::copy_options::overwrite_existing);
     return run;
 }
 
@@ -91,9 +87,7 @@ Mean skyOf(const eng::Image& img) {
     if (n) m.r /= n, m.g /= n, m.b /= n;
     return m;
 }
-double distance(Mean a, Mean b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+double distance(Mean a, Mean b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 // A player who has seen the tutorial, with 50 diamonds and 5000 gold.
 stuAppSave_tag richProfile() {
@@ -104,24 +98,24 @@ stuAppSave_tag richProfile() {
     return save;
 }
 
-constexpr long kTitle = 420;       // the title is up; a touch goes on to the main menu
-constexpr long kRunStarts = 795;   // go at 770, then the fade
-constexpr long kIntoTheRun = 65;   // frames into the run when its frame is compared
-constexpr long kGiveUp = 2060;     // the runner, left alone, died long before
+constexpr long kTitle = 420;      // the title is up; a touch goes on to the main menu
+constexpr long kRunStarts = 795;  // go at 770, then the fade
+constexpr long kIntoTheRun = 65;  // frames into the run when its frame is compared
+constexpr long kGiveUp = 1700;    // the runner, left alone, died long before
 
 // The way from the title to go on the role page, with role 1 and stage 1 bought.
 Script toTheRun() {
     Script s;
     s.tap(kTitle, 400, 240)
-        .tap(500, 500, 90)     // "Play Solo"
-        .tap(560, 301, 330)    // role 1's card: its price
-        .tap(590, 508, 158)    // yes: 50 diamonds
+        .tap(500, 500, 90)                 // "Play Solo"
+        .tap(560, 301, 330)                // role 1's card: its price
+        .tap(590, 508, 158)                // yes: 50 diamonds
         .swipe(620, 250, 70, 400, 70, 10)  // dragged right past a quarter: stage 3 in front
-        .tap(650, 185, 78)     // left arrow: stage 0
-        .tap(680, 185, 78)     // left arrow: stage 1, locked
-        .tap(710, 400, 78)     // the card in front: its price
-        .tap(740, 508, 158)    // yes: 5000 gold
-        .tap(770, 722, 74);    // go
+        .tap(650, 185, 78)                 // left arrow: stage 0
+        .tap(680, 185, 78)                 // left arrow: stage 1, locked
+        .tap(710, 400, 78)                 // the card in front: its price
+        .tap(740, 508, 158)                // yes: 5000 gold
+        .tap(770, 722, 74);                // go
     return s;
 }
 
@@ -129,9 +123,10 @@ Script toTheRun() {
 
 TEST(RolePageJourney, PlaySoloThroughTheCarouselToARunOnTheChosenStageAndBack) {
     Script whole = toTheRun();
-    whole.tap(kGiveUp, 292, 57)   // the revive offer's give-up button
-        .tap(kGiveUp + 60, 674, 46)   // the task panel goes on
-        .tap(kGiveUp + 120, 674, 46); // the result screen's way back to the main menu
+    whole
+        .tap(kGiveUp, 292, 57)         // the revive offer's give-up button
+        .tap(kGiveUp + 60, 674, 46)    // the task panel goes on
+        .tap(kGiveUp + 120, 674, 46);  // the result screen's way back to the main menu
     const KwedRun run = runKwed("journey", richProfile(), whole, kGiveUp + 180);
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.saveRead);

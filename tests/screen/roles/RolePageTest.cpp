@@ -8,10 +8,10 @@
 #include "core/logic/OutfitTable.h"
 #include "engine/EditBox.h"
 #include "menus/CGameState_MainMenu.h"
+#include "menus/CGameState_Shop.h"
 #include "net/logic/OnlineRequest.h"
 #include "run/CGameLayer.h"
 #include "run/CGamePlayer.h"
-#include "screen/runend/RunEndScreen.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "unit/net/FakeOnline.h"
 
@@ -42,14 +42,14 @@ protected:
         const Vec2 at(101 + 200.0f * static_cast<float>(role) - 13, 251);
         for (eng::Node* child : p->getChildren())
             if (auto* n = dynamic_cast<CDrawNumber*>(child); n && n->getPosition() == at)
-                return runendtest::digitsShown(n, kPriceDigits);
+                return digitsShown(n, kPriceDigits);
         return "";
     }
     // The trial-run count on a role's card ("" when none).
     static std::string cardTrials(int role) {
         eng::MenuItemSprite* item = cardItem(role);
         if (!item) return "<no card>";
-        for (CDrawNumber* n : all<CDrawNumber>(item->getNormalImage())) return runendtest::digitsShown(n, kPriceDigits);
+        for (CDrawNumber* n : all<CDrawNumber>(item->getNormalImage())) return digitsShown(n, kPriceDigits);
         return "";
     }
     static CCSpineNode* figure(int role) {
@@ -178,20 +178,21 @@ TEST_F(RolePage, BuyingRoleOneWith49And50Diamonds) {
 }
 
 TEST_F(RolePage, TheNotEnoughDiamondsQuestionOpensTheShopOverThePage) {
-    ScreenRegistry::registerScreen(LinkedScreen::Shop, &markedScene<4104>);
     Page* p = showPage();
     harness().tap(cardFrame(3));
     answerDialog(true);
     ASSERT_EQ(dialog()->getKind(), DLG_NO_DIAMOND);
     answerDialog(true);
     harness().step();
-    EXPECT_EQ(runningScene()->getTag(), 4104);
+    auto* shop = screen<CGameState_Shop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(profile().liveShop, shop);
     expectFade();
-    profile().appSave.diamonds = 500;  // bought in the shop
-    eng::Director::shared().popScene();
-    harness().step();
+    harness().keyBack();  // the shop's back pops it
+    harness().step(2);
     EXPECT_EQ(page(), p);  // shown as it was, without the dialog
     EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(profile().liveShop, nullptr);
     EXPECT_EQ(profile().appSave.roleOwned[3], 0);
 }
 
@@ -300,7 +301,8 @@ TEST_F(RolePage, BackAndTheBackKeyGoToTheMainMenu) {
         SCOPED_TRACE(key);
         showPage();
         if (key) harness().keyBack();
-        else harness().tap(kBack);
+        else
+            harness().tap(kBack);
         harness().step();
         EXPECT_EQ(runningState(), GS_MAIN_MENU);
         expectFade();
@@ -323,7 +325,7 @@ TEST_F(RolePage, GoInSinglePlayStartsTheTutorialFirstThenARunWithTheChosenRoleAn
         s.currentStage = 0;
         showPage();
         harness().tap(kLeftArrow);
-        harness().tap(kLeftArrow);  // stage 2 in front
+        harness().tap(kLeftArrow);    // stage 2 in front
         harness().tap(cardFrame(1));  // the page is built again; the carousel stands as it was
         ASSERT_EQ(s.currentStage, 2);
         ASSERT_EQ(StageCarousel::frontStage(page()->getStageAngles()), 2);
@@ -429,7 +431,8 @@ TEST_F(RolePage, TheRepliesItWaitsForOpenTheirScreensWhenTheyExist) {
             EXPECT_EQ(profile().userData.*c.flag, 0);
             EXPECT_FALSE(eng::Director::shared().isInTransition());  // a reply changes the screen at once
             if (registered) EXPECT_EQ(runningScene()->getTag(), 6100);
-            else EXPECT_EQ(page(), p);
+            else
+                EXPECT_EQ(page(), p);
         }
     }
 }

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "screen/menus/MenusScreen.h"
+#include "core/CCImageManager.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
-#include "core/CCImageManager.h"
 #include "roles/CGameState_Role_Choose.h"
+#include "tests/fixtures/DrawnDigits.h"
+#include "tests/screen/menus/MenusScreen.h"
 #include "toolkit/CCBonesNode.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/CCSkinesNode.h"
@@ -22,7 +23,8 @@
 
 namespace rolestest {
 
-using menustest::all;
+using fixtures::all;
+using fixtures::digitsShown;
 using Page = CGameState_Role_Choose;
 
 // Where the player touches, in design points.
@@ -78,7 +80,7 @@ protected:
         ASSERT_NE(d, nullptr);
         std::vector<eng::MenuItem*> buttons = all<eng::MenuItem>(d->getMenu());
         ASSERT_EQ(buttons.size(), 2u);
-        tapItem(buttons[confirm ? 1 : 0]);
+        tapCentre(buttons[confirm ? 1 : 0]);
         harness().step();
     }
     // A drag with finger 0: down at from, moves to each point in turn (one a frame), up at the last.
@@ -97,7 +99,7 @@ protected:
 
     void saveProfile() { ASSERT_TRUE(profile().SaveDataData(SAVE_PROFILE)); }
     int32_t fileInt(size_t offset) const {
-        std::vector<uint8_t> b = fileBytes(CCTotalManager::kSaveFile);
+        const std::vector<uint8_t> b = dataFile(CCTotalManager::kSaveFile);
         if (offset + 4 > b.size()) return INT32_MIN;
         return int32_t(uint32_t(b[offset]) | uint32_t(b[offset + 1]) << 8 | uint32_t(b[offset + 2]) << 16 |
                        uint32_t(b[offset + 3]) << 24);

@@ -6,7 +6,7 @@
 
 #include "RolesScreen.h"
 #include "engine/TouchDispatcher.h"
-#include "screen/runend/RunEndScreen.h"
+#include "menus/CGameState_Shop.h"
 
 using namespace rolestest;
 using eng::Vec2;
@@ -28,7 +28,7 @@ protected:
         EXPECT_EQ(CCTotalManager::shared()->appSave.currentStage, stage);
     }
     static std::string priceOn(eng::Node* card) {
-        for (CDrawNumber* n : all<CDrawNumber>(card)) return runendtest::digitsShown(n, kPriceStrip);
+        for (CDrawNumber* n : all<CDrawNumber>(card)) return digitsShown(n, kPriceStrip);
         return "";
     }
 };
@@ -100,11 +100,23 @@ TEST_F(Carousel, DragsTurnTheCardsAndComeToRestOnAStage) {
     };
     const Case cases[] = {
         {"below 20 points nothing turns", {400, 70}, {{410, 70}, {419, 80}}, false, 0},
-        {"rightwards past a quarter brings the card from the left", {250, 70}, {{400, 70}, {550, 70}, {550, 70}}, true, 3},
-        {"leftwards past a quarter brings the card from the right", {550, 70}, {{400, 70}, {250, 70}, {250, 70}}, true, 1},
+        {"rightwards past a quarter brings the card from the left",
+         {250, 70},
+         {{400, 70}, {550, 70}, {550, 70}},
+         true,
+         3},
+        {"leftwards past a quarter brings the card from the right",
+         {550, 70},
+         {{400, 70}, {250, 70}, {250, 70}},
+         true,
+         1},
         {"not past an eighth snaps back", {300, 70}, {{340, 70}, {360, 70}}, true, 0},
         {"begun outside turns nothing but snaps", {400, 300}, {{430, 300}, {460, 300}}, true, 0},
-        {"turned past a quarter, then back to the start: still snaps", {250, 70}, {{550, 70}, {550, 70}, {255, 70}}, true, 3},
+        {"turned past a quarter, then back to the start: still snaps",
+         {250, 70},
+         {{550, 70}, {550, 70}, {255, 70}},
+         true,
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,7 +155,8 @@ TEST_F(Carousel, ACancelledTouchAndASecondFingerStillLeaveTheCarouselAtRest) {
         }
         if (c.secondFinger) touches.touchEnded(1, Vec2(540, 60));
         if (c.cancelled) touches.cancelAllTouches();
-        else harness().release(Vec2(550, 70));
+        else
+            harness().release(Vec2(550, 70));
         harness().step();
         expectAtRest(p, 3);
         EXPECT_EQ(fileInt(kSaveCurrentStage), 3);
@@ -203,7 +216,6 @@ TEST_F(Carousel, BuyingTheFrontStageWith4999And5000Gold) {
 }
 
 TEST_F(Carousel, TheNotEnoughGoldQuestionOpensTheShop) {
-    ScreenRegistry::registerScreen(LinkedScreen::Shop, &markedScene<4104>);
     showPage();
     harness().tap(kRightArrow);
     harness().tap(kFrontCard);
@@ -211,7 +223,7 @@ TEST_F(Carousel, TheNotEnoughGoldQuestionOpensTheShop) {
     ASSERT_EQ(dialog()->getKind(), DLG_NO_GOLD);
     answerDialog(true);
     harness().step();
-    EXPECT_EQ(runningScene()->getTag(), 4104);
+    EXPECT_NE(screen<CGameState_Shop>(), nullptr);
     expectFade();
 }
 

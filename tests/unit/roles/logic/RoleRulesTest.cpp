@@ -28,17 +28,17 @@ TEST(RoleRules, PricesAndWhoMayBeHighlighted) {
         bool highlight;
     };
     const Case cases[] = {
-        {0, true, 0, 0, true},      // a new profile's role
-        {1, false, 0, 50, false},   // role 1 never has trial runs
-        {1, true, 0, 50, true},
-        {2, false, 0, 100, false},
-        {2, false, 2, 100, true},   // playable on trial without being bought
-        {2, false, -3, 100, false}, // a negative count is no trial run
-        {2, true, 0, 100, true},
-        {3, false, 0, 150, false},
-        {3, false, 1, 150, true},
-        {4, false, 0, 0, false},    // outside the four roles
-        {-1, false, 0, 0, false},
+        {0, true, 0, 0, true},       // a new profile's role
+        {1, false, 0, 50, false},    // role 1 never has trial runs
+        {1, true, 0, 50, true},      // bought
+        {2, false, 0, 100, false},   // locked
+        {2, false, 2, 100, true},    // playable on trial without being bought
+        {2, false, -3, 100, false},  // a negative count is no trial run
+        {2, true, 0, 100, true},     // bought
+        {3, false, 0, 150, false},   // locked
+        {3, false, 1, 150, true},    // one trial run left
+        {4, false, 0, 0, false},     // outside the four roles
+        {-1, false, 0, 0, false},    // outside the four roles
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "role " << c.role << " owned " << c.owned << " trials " << c.trials);
@@ -118,17 +118,17 @@ TEST(RoleRules, TrialRunsOnThePageAndInTheRun) {
         bool owned;
         int32_t trials;
         bool highlight;
-        bool preview;         // a locked role's dress-up preview
+        bool preview;  // a locked role's dress-up preview
         int32_t trialsAfterRun;
         int roleOfTheRun;
         int roleOnTheNextPage;
     };
     const Case cases[] = {
         {2, false, 2, true, false, 1, 2, 2},
-        {3, false, 1, true, false, 0, 3, 0},   // the last trial is played, then role 0
-        {3, false, 0, false, true, 0, 0, 0},   // nothing left: role 0 before anything is played
-        {2, true, 3, true, false, 3, 2, 2},    // an owned role spends none
-        {1, false, 0, false, true, 0, 1, 1},   // role 1 never falls back (it can only be current when bought)
+        {3, false, 1, true, false, 0, 3, 0},  // the last trial is played, then role 0
+        {3, false, 0, false, true, 0, 0, 0},  // nothing left: role 0 before anything is played
+        {2, true, 3, true, false, 3, 2, 2},   // an owned role spends none
+        {1, false, 0, false, true, 0, 1, 1},  // role 1 never falls back (it can only be current when bought)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "role " << c.role << " owned " << c.owned << " trials " << c.trials);
@@ -145,8 +145,8 @@ TEST(RoleRules, TrialRunsOnThePageAndInTheRun) {
 }
 
 TEST(RoleRules, ThePreviewPicksAHeadgearSlotOrTheOwnHead) {
-    const int16_t expected[RoleRules::kPreviewChoices] = {HEAD_ALALEI,     HEAD_NANGUATOU, HEAD_HULUWA, HEAD_YUHANGYUAN,
-                                                          HEAD_SAIYAREN,   HEAD_YANGYANG,  HEAD_QIUZHANG, HEAD_NONE};
+    const int16_t expected[RoleRules::kPreviewChoices] = {HEAD_ALALEI,   HEAD_NANGUATOU, HEAD_HULUWA,   HEAD_YUHANGYUAN,
+                                                          HEAD_SAIYAREN, HEAD_YANGYANG,  HEAD_QIUZHANG, HEAD_NONE};
     for (long n = 0; n < RoleRules::kPreviewChoices; ++n) EXPECT_EQ(RoleRules::previewHead(n), expected[n]) << n;
     EXPECT_EQ(RoleRules::previewHead(-1), HEAD_NONE);
     EXPECT_EQ(RoleRules::previewHead(8), HEAD_NONE);

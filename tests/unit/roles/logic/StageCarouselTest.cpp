@@ -38,7 +38,7 @@ TEST(StageCarousel, NormalisingKeepsAnglesWithinOneTurn) {
         {-kQuarter, kFront},
         {kTwoPi + kQuarter, kQuarter},
         {3 * kPi, kPi},
-        {-1e-17, 0},   // a hair below zero rounds to a whole turn: kept inside
+        {-1e-17, 0},  // a hair below zero rounds to a whole turn: kept inside
         {kTwoPi - 1e-9, kTwoPi - 1e-9},
     };
     for (const Case& c : cases) {
@@ -99,7 +99,7 @@ TEST(StageCarousel, CardsShrinkTowardsTheBackByWholePointsOfDepth) {
         {kFront + kQuarter / 2, 1 - 77.0 / 220, 65},  // half way to the right: 110 cos(pi/4) = 77.78
         {kQuarter / 2, 77.0 / 220, 35},               // half way from the right to the back
         {kPi, 0.5, 50},
-        {kPi - 1e-6, 109.0 / 220, 49},                // just behind the left place: 109.99.. points deep
+        {kPi - 1e-6, 109.0 / 220, 49},  // just behind the left place: 109.99.. points deep
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a);
@@ -115,14 +115,14 @@ TEST(StageCarousel, SnappingGoesToTheNearestQuarterAndHalfWayGoesBack) {
         double snapped;
     };
     const Case cases[] = {
-        {kPi / 4, 0},                       // exactly pi / 4 past a place snaps back to it
+        {kPi / 4, 0},  // exactly pi / 4 past a place snaps back to it
         {kPi / 4 + 1e-9, kQuarter},
         {kPi / 4 - 1e-9, 0},
         {kQuarter + 0.3, kQuarter},
         {kPi + 0.9, kFront},
-        {kFront + kPi / 4 + 1e-9, 0},       // past the front towards the right: a whole turn is 0
+        {kFront + kPi / 4 + 1e-9, 0},  // past the front towards the right: a whole turn is 0
         {kFront + 0.2, kFront},
-        {-0.1, 0},                           // normalised first
+        {-0.1, 0},  // normalised first
         {-0.9, kFront},
         {kTwoPi + kQuarter + 0.1, kQuarter},
     };
@@ -169,7 +169,10 @@ TEST(StageCarousel, DragStepsFollowTheDistanceFromWhereTheTouchWentDown) {
         bool snaps;
     };
     const Case cases[] = {
-        {"below 20 points neither turns nor snaps", {400, 70}, {{405, 70, 0, false, true}, {419.9, 90, 0, false, true}}, false},
+        {"below 20 points neither turns nor snaps",
+         {400, 70},
+         {{405, 70, 0, false, true}, {419.9, 90, 0, false, true}},
+         false},
         {"from 20 points every move adds dx again",
          {400, 70},
          {{420, 70, 20, true, true}, {450, 72, 50, true, true}, {450, 75, 50, true, true}},
@@ -180,7 +183,10 @@ TEST(StageCarousel, DragStepsFollowTheDistanceFromWhereTheTouchWentDown) {
          {{460, 70, 60, true, true}, {500, 160, 100, true, false}, {520, 70, 0, true, false}},
          true},
         {"a touch that began outside turns nothing but snaps", {400, 300}, {{460, 300, 0, true, false}}, true},
-        {"outside, back within 20 points: nothing", {400, 300}, {{460, 300, 0, true, false}, {410, 300, 0, false, false}}, false},
+        {"outside, back within 20 points: nothing",
+         {400, 300},
+         {{460, 300, 0, true, false}, {410, 300, 0, false, false}},
+         false},
         {"turned, then back within 20 points: still snaps",
          {250, 70},
          {{550, 70, 300, true, true}, {550, 70, 300, true, true}, {255, 70, 0, false, true}},

@@ -47,10 +47,10 @@ TEST(StageRules, OnlyAnOwnedCurrentStageCanBeRun) {
         bool runs;
     };
     const Case cases[] = {
-        {0, false, true},
+        {0, false, true},   // stage 0, always owned
         {1, false, false},  // turned to but not bought
-        {1, true, true},
-        {3, true, false},
+        {1, true, true},    // bought
+        {3, true, false},   // another stage bought, not this one
         {7, true, false},   // out of range never runs
         {-1, true, false},
     };
