@@ -6,6 +6,7 @@
 #include "menus/CGameState_MainMenu.h"
 #include "menus/CGameState_Shop.h"
 #include "menus/GameState_DialogBox.h"
+#include "roles/CGameState_Role_Choose.h"
 #include "roles/GameMenu_Chang_Clothes.h"
 #include "run/CGameLayer.h"
 #include "run/GameState_Game_Teach.h"
@@ -21,6 +22,14 @@ eng::Node* mainMenu() {
 eng::Node* run() {
     CCTotalManager::shared()->StartRunRole();
     return CGameLayer::create();
+}
+
+// The role and stage page: a role that may not be played any more falls back first.
+eng::Node* rolePage(GameModeType mode) {
+    CCTotalManager* total = CCTotalManager::shared();
+    total->ApplyRoleFallback();
+    total->gameMode = mode;
+    return CGameState_Role_Choose::create();
 }
 
 eng::Node* helpPages() { return GameState_DialogBox::create(GS_HELP, 900, 26); }
@@ -39,12 +48,14 @@ void ScreenTable::fill() {
     ScreenRegistry::registerState(GS_LOGO_PRE, [] { return static_cast<eng::Node*>(CCGameState_Logo_Pre::create()); });
     ScreenRegistry::registerState(GS_LOGO, [] { return static_cast<eng::Node*>(CGameState_Logo::create()); });
     ScreenRegistry::registerState(GS_MAIN_MENU, &mainMenu);
+    ScreenRegistry::registerState(GS_ROLE_CHOOSE_SINGLE, [] { return rolePage(MODE_SINGLE); });
+    ScreenRegistry::registerState(GS_ROLE_CHOOSE_ONLINE, [] { return rolePage(MODE_ONLINE); });
     ScreenRegistry::registerState(GS_RUN, &run);
     ScreenRegistry::registerState(GS_TEACH, [] { return static_cast<eng::Node*>(GameState_Game_Teach::create()); });
     ScreenRegistry::registerState(GS_HELP, &helpPages);
     ScreenRegistry::registerState(GS_ABOUT, &aboutPage);
     ScreenRegistry::registerScreen(LinkedScreen::Shop, &CGameState_Shop::scene);
     ScreenRegistry::registerScreen(LinkedScreen::Wardrobe, &wardrobe);
-    // The role and stage page (states 3 and 4), the shop, the online screens and the friend panel
-    // are not in this build yet: the buttons that lead there leave the player where they are.
+    // The item upgrade hub, the online screens and the friend panel are not in this build yet: the
+    // buttons that lead there leave the player where they are.
 }

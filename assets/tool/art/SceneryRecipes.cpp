@@ -515,9 +515,10 @@ bool stageCard(ArtCanvas& c, const RecipeArgs& a)
     c.rect(0, h * 0.72, w, h * 0.28, th.ground);
     c.rect(0, h * 0.7, w, 8, th.top);
     cairo_restore(c.cr());
-    c.strokeRound(4, 4, w - 8, h - 8, 16, pal::INK, 4);
-    c.outlinedRound(w * 0.1, h * 0.78, w * 0.8, h * 0.16, 8, pal::WOOD, pal::INK, 2.5);
-    c.text(a.str(1), w / 2, h * 0.86, h * 0.1, pal::WHITE, pal::INK, w * 0.75);
+    // The carousel lays its frame over the edge; the name stands on a plate along the top, clear
+    // of the lock in the top right corner and of the price plate along the bottom.
+    c.outlinedRound(w * 0.1, h * 0.1, w * 0.66, h * 0.2, 8, pal::WOOD, pal::INK, 2.5);
+    c.text(a.str(1), w * 0.43, h * 0.2, h * 0.12, pal::WHITE, pal::INK, w * 0.6);
     return true;
 }
 

@@ -102,6 +102,40 @@ bool frame(ArtCanvas& c, const RecipeArgs& a)
     return true;
 }
 
+// border COLOUR: a rim only, open in the middle, laid over a picture as its frame.
+bool border(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    const double r = std::min(w, h) * 0.22, b = std::min(w, h) * 0.14;
+    const Rgba rim = a.color(0, pal::WOOD);
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    c.roundRectPath(1.25, 1.25, w - 2.5, h - 2.5, r);
+    c.roundRectPath(b, b, w - 2 * b, h - 2 * b, std::max(2.0, r - b));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_source_rgba(cr, rim.r, rim.g, rim.b, rim.a);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, pal::INK.r, pal::INK.g, pal::INK.b, 1);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    return true;
+}
+
+// rimglow COLOUR: a soft light along the inside of a rounded edge, clear in the middle.
+bool rimGlow(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double w = c.width(), h = c.height();
+    const Rgba col = a.color(0, pal::GOLD);
+    constexpr int kRings = 8;
+    for (int i = 0; i < kRings; ++i) {
+        const double inset = 3 + 2.5 * i;
+        c.strokeRound(inset, inset, w - 2 * inset, h - 2 * inset, std::max(4.0, 16 - inset / 2),
+                      col.alpha(0.55 * (1 - double(i) / kRings)), 3);
+    }
+    return true;
+}
+
 bool card(ArtCanvas& c, const RecipeArgs& a)
 {
     const double w = c.width(), h = c.height();
@@ -227,6 +261,8 @@ void addUiRecipes(RecipeBook& book)
     book.add("digits", digits);
     book.add("bar", bar);
     book.add("frame", frame);
+    book.add("border", border);
+    book.add("rimglow", rimGlow);
     book.add("card", card);
     book.add("tab", tab);
     book.add("logo", logo);

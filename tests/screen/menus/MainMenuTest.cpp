@@ -332,6 +332,8 @@ TEST_F(MainMenuTest, TheOnlineEntrySendsTheLoginRequestWithTheWaitingLayer) {
 // The buttons that lead to a screen this build does not have leave the player on the main menu,
 // and the menu still answers.
 TEST_F(MainMenuTest, PlaySoloAndALoginWithNoScreenToGoToStayOnTheMenu) {
+    ScreenRegistry::registerState(GS_ROLE_CHOOSE_SINGLE, nullptr);  // neither page in the table
+    ScreenRegistry::registerState(GS_ROLE_CHOOSE_ONLINE, nullptr);
     CGameState_MainMenu* menu = showMenu();
     harness().tap(kSolo);
     harness().step(30);
