@@ -1,5 +1,6 @@
 #include "menus/CGameState_Task.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/CCImageManager.h"
@@ -37,8 +38,9 @@ eng::Label* cardLabel(const std::string& text, eng::Vec2 at, eng::Vec2 anchor) {
 eng::Label* countLabel(int32_t value, eng::Vec2 at, eng::Vec2 anchor, float room) {
     eng::Label* label = cardLabel(std::to_string(value), at, anchor);
     if (!label) return nullptr;
+    // A smaller font rather than a scale, so the digits stay sharp.
     const float width = label->getContentSize().width;
-    if (width > room && room > 0) label->setScale(room / width);
+    if (width > room && room > 0) label->setFontSize(std::floor(CGameState_Task::kTextSize * room / width));
     return label;
 }
 
