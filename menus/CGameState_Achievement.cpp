@@ -76,7 +76,8 @@ unsigned CGameState_Achievement::numberOfCellsInTableView(eng::TableView*) { ret
 eng::TableViewCell* CGameState_Achievement::tableCellAtIndex(eng::TableView* view, unsigned idx) {
     eng::TableViewCell* cell = view->dequeueCell();
     if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = eng::TableViewCell::create();
+    else
+        cell = eng::TableViewCell::create();
     if (cell) fillCard(cell, static_cast<int>(idx));
     return cell;
 }
@@ -92,13 +93,15 @@ void CGameState_Achievement::fillCard(eng::Node* cell, int card) {
         cell->addChild(background);
     }
     CCResManager* res = CCResManager::shared();
-    if (eng::Label* title = eng::Label::create(res->GetText(AchievementCards::titleText(id)), UiStyle::kFont, kTitleSize)) {
+    if (eng::Label* title =
+            eng::Label::create(res->GetText(AchievementCards::titleText(id)), UiStyle::kFont, kTitleSize)) {
         title->setColor(kTitleColour);
         title->setPosition(size.width / 2, size.height / 2 + kTitleAboveMiddle);
         cell->addChild(title);
     }
-    if (eng::Label* description = eng::Label::create(res->GetText(AchievementCards::descriptionText(id)), UiStyle::kFont,
-                                                     kDescriptionSize, kDescriptionBox, eng::TextHAlignment::CENTER)) {
+    if (eng::Label* description =
+            eng::Label::create(res->GetText(AchievementCards::descriptionText(id)), UiStyle::kFont, kDescriptionSize,
+                               kDescriptionBox, eng::TextHAlignment::CENTER)) {
         description->setColor(kCardInk);
         description->setAnchorPoint(eng::Vec2(0.5f, 1));
         description->setPosition(size.width / 2, size.height / 2 + kDescriptionAboveMiddle);

@@ -92,7 +92,8 @@ unsigned CGameState_Task::numberOfCellsInTableView(eng::TableView*) { return Tas
 eng::TableViewCell* CGameState_Task::tableCellAtIndex(eng::TableView* view, unsigned idx) {
     eng::TableViewCell* cell = view->dequeueCell();
     if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = eng::TableViewCell::create();
+    else
+        cell = eng::TableViewCell::create();
     if (cell && idx < unsigned(TaskCards::kCardCount)) fillCard(cell, idx);
     return cell;
 }
@@ -117,10 +118,12 @@ void CGameState_Task::fillCard(eng::Node* cell, unsigned slot) {
     }
     if (!card.showsProgress) return;
     const float room = size.width / 2 - kProgressGap - kCardMargin;
-    if (eng::Label* n = countLabel(card.progress, eng::Vec2(middle - kProgressGap, kProgressY), eng::Vec2(1, 0.5f), room))
+    if (eng::Label* n =
+            countLabel(card.progress, eng::Vec2(middle - kProgressGap, kProgressY), eng::Vec2(1, 0.5f), room))
         cell->addChild(n);
     if (eng::Label* slash = cardLabel("/", eng::Vec2(middle, kProgressY), eng::Vec2(0.5f, 0.5f))) cell->addChild(slash);
-    if (eng::Label* target = countLabel(card.target, eng::Vec2(middle + kProgressGap, kProgressY), eng::Vec2(0, 0.5f), room))
+    if (eng::Label* target =
+            countLabel(card.target, eng::Vec2(middle + kProgressGap, kProgressY), eng::Vec2(0, 0.5f), room))
         cell->addChild(target);
 }
 

@@ -76,7 +76,7 @@ constexpr unsigned kDigitCells = 10;
 constexpr int kGoldIcon = 5054;
 constexpr int kDiamondIcon = 5067;
 constexpr float kUpgradeBottom = 10;
-constexpr float kFaceRowDy = 15;   // the label above the face's middle, the price below it
+constexpr float kFaceRowDy = 15;  // the label above the face's middle, the price below it
 constexpr float kPriceDx = 8;
 constexpr float kCurrencyX = 18;
 constexpr float kCurrencyScale = 0.75f;  // the icon keeps clear of a five-digit price
@@ -92,7 +92,7 @@ struct Tab {
 };
 constexpr float kTabY = 70;
 constexpr eng::Size kTabSize(110, 65);
-constexpr float kTabLabelMargin = 5;  // the label keeps this far from the tab's sides
+constexpr float kTabLabelMargin = 5;     // the label keeps this far from the tab's sides
 constexpr float kTabLabelScale = 0.75f;  // the label pictures are the screens' titles, made smaller
 constexpr int kTabZ = 5;
 constexpr Tab kAchievementsTab{226, 5326, 5202, CGameState_UpGradeItems::TAB_ACHIEVEMENTS};
@@ -202,15 +202,16 @@ void CGameState_UpGradeItems::addItemPanel(int item) {
     addPicture(panel, kMiddlePictures + item, eng::Vec2(kPanelMiddleX, kMiddlePictureY));
     addLevelMarks(panel, level);
     if (ItemUpgrade::showsUpgradeButton(level)) addUpgradeButton(panel, item, level);
-    else if (ItemUpgrade::showsTopBadge(level)) addPicture(panel, kTopBadge, eng::Vec2(kPanelMiddleX, kTopBadgeY));
+    else if (ItemUpgrade::showsTopBadge(level))
+        addPicture(panel, kTopBadge, eng::Vec2(kPanelMiddleX, kTopBadgeY));
 }
 
 void CGameState_UpGradeItems::addInfoButton(eng::Node* panel, int item) {
     eng::Sprite* area = picture(kInfoArea);
     if (!area) return;
     area->setContentSize(kInfoSize);
-    eng::MenuItemSprite* info = eng::MenuItemSprite::create(area, nullptr, this,
-                                                            eng::menuHandler(&CGameState_UpGradeItems::Click_ToolInfo));
+    eng::MenuItemSprite* info =
+        eng::MenuItemSprite::create(area, nullptr, this, eng::menuHandler(&CGameState_UpGradeItems::Click_ToolInfo));
     if (!info) return;
     info->setContentSize(kInfoSize);
     info->setTag(item + 1);
@@ -261,8 +262,8 @@ void CGameState_UpGradeItems::addUpgradeButton(eng::Node* panel, int item, int l
     eng::Sprite* pressed = upgradeFace(level);
     if (!normal || !pressed) return;
     ButtonFactory::makePressedImage(pressed);
-    eng::MenuItemSprite* button = eng::MenuItemSprite::create(
-        normal, pressed, this, eng::menuHandler(&CGameState_UpGradeItems::Click_Shengji));
+    eng::MenuItemSprite* button =
+        eng::MenuItemSprite::create(normal, pressed, this, eng::menuHandler(&CGameState_UpGradeItems::Click_Shengji));
     if (!button) return;
     button->setTag(item + 1);
     button->setAnchorPoint(eng::Vec2(0.5f, 0));
@@ -299,7 +300,9 @@ void CGameState_UpGradeItems::addDialog(int kind, int value, void (CGameState_Up
 
 // ---- handlers ----
 
-void CGameState_UpGradeItems::Click_ToolInfo(eng::Ref* sender) { CCLayer_Dialog::ShowToolInfoDialog(tagOf(sender) - 1); }
+void CGameState_UpGradeItems::Click_ToolInfo(eng::Ref* sender) {
+    CCLayer_Dialog::ShowToolInfoDialog(tagOf(sender) - 1);
+}
 
 void CGameState_UpGradeItems::Click_Shengji(eng::Ref* sender) {
     const int item = tagOf(sender) - 1;
@@ -326,10 +329,8 @@ void CGameState_UpGradeItems::Shengji(eng::Ref*) {
         case UpgradeOutcome::NoDiamonds:
             addDialog(DLG_NO_DIAMOND, price.amount, &CGameState_UpGradeItems::sureShengji);
             return;
-        case UpgradeOutcome::AtTop:
-            return;
-        case UpgradeOutcome::Upgraded:
-            break;
+        case UpgradeOutcome::AtTop: return;
+        case UpgradeOutcome::Upgraded: break;
     }
     rebuild();
     if (result.achievementReached) {
@@ -347,23 +348,16 @@ void CGameState_UpGradeItems::sureShengji(eng::Ref*) {
 void CGameState_UpGradeItems::Goto_Sub_Interface(eng::Ref* sender) {
     playEffect(SND_CLICK);
     switch (tagOf(sender)) {
-        case TAB_TASKS:
-            ScreenRegistry::pushScreen(LinkedScreen::Tasks, kFade);
-            break;
-        case TAB_ACHIEVEMENTS:
-            ScreenRegistry::pushScreen(LinkedScreen::Achievements, kFade);
-            break;
-        case TAB_STATS:
-            ScreenRegistry::pushScreen(LinkedScreen::Stats, kFade);
-            break;
+        case TAB_TASKS: ScreenRegistry::pushScreen(LinkedScreen::Tasks, kFade); break;
+        case TAB_ACHIEVEMENTS: ScreenRegistry::pushScreen(LinkedScreen::Achievements, kFade); break;
+        case TAB_STATS: ScreenRegistry::pushScreen(LinkedScreen::Stats, kFade); break;
         case TAB_RANK_LISTS: {
             CCTotalManager* total = CCTotalManager::shared();
             total->userData.send(net::makeRequest(REQ_RANK_LISTS, static_cast<int32_t>(total->appSave.playerId)));
             CCLayer_Wait::ShowWait();
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

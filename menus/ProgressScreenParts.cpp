@@ -42,7 +42,8 @@ eng::MenuItemSprite* addBackButton(eng::Node* screen, eng::Ref* target, eng::Men
 void goBack() {
     eng::Director& director = eng::Director::shared();
     if (director.getSceneCount() > 1) director.popScene();
-    else ScreenRegistry::replaceWith(GS_MAIN_MENU);
+    else
+        ScreenRegistry::replaceWith(GS_MAIN_MENU);
 }
 
 }  // namespace ProgressScreenParts

@@ -37,8 +37,7 @@ UpgradeResult ItemUpgrade::confirm(stuAppSave_tag& save, int item) {
     uint16_t& level = save.itemLevel[item];
     const UpgradePrice p = price(level);
     switch (p.currency) {
-        case UpgradeCurrency::None:
-            return result;
+        case UpgradeCurrency::None: return result;
         case UpgradeCurrency::Gold:
             if (save.gold < p.amount) {
                 result.outcome = UpgradeOutcome::NoGold;

@@ -30,8 +30,7 @@ class ItemUpgrade {
 public:
     // Six gold prices by the item's current level, then six diamond prices by level. Only entries
     // 0..3 (gold) and 10 (diamonds, for level 4) are ever charged.
-    static constexpr int32_t UPGRADE_PRICES[12] = {1200, 6000, 10000, 15000, 32000, 100000,
-                                                   5,    5,    10,    15,    30,    30};
+    static constexpr int32_t UPGRADE_PRICES[12] = {1200, 6000, 10000, 15000, 32000, 100000, 5, 5, 10, 15, 30, 30};
     static constexpr int kDiamondPricesFrom = 6;
     static constexpr int kDiamondLevel = 4;  // the one level paid in diamonds
     // Width a price's digits are given on the upgrade button: 18 points a digit.

@@ -17,7 +17,7 @@ namespace StatRows {
 
 constexpr int kRowCount = 16;
 constexpr unsigned kFirstLabel = 550;
-constexpr int kRunsRow = kStatCount;  // 13
+constexpr int kRunsRow = kStatCount;    // 13
 constexpr unsigned kVersionText = 610;  // row 14
 constexpr unsigned kMakerText = 600;    // row 15
 

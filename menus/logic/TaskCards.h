@@ -7,7 +7,7 @@
 #include "core/logic/ProfileRecords.h"
 
 struct TaskCard {
-    unsigned textId = 0;        // 0: no text (a slot outside the tables)
+    unsigned textId = 0;  // 0: no text (a slot outside the tables)
     bool showsProgress = false;
     int32_t progress = 0;
     int32_t target = 0;

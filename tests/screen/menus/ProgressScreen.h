@@ -60,7 +60,9 @@ protected:
         harness().show(ScreenRegistry::makeScene(LinkedScreen::UpgradeItems));
         return hub();
     }
-    eng::Node* panel(int item) { return hub() ? hub()->getChildByTag(CGameState_UpGradeItems::kPanelTags + item) : nullptr; }
+    eng::Node* panel(int item) {
+        return hub() ? hub()->getChildByTag(CGameState_UpGradeItems::kPanelTags + item) : nullptr;
+    }
     // The menu item of item's panel whose normal image shows picture id.
     eng::MenuItemSprite* panelButton(int item, int id) {
         for (eng::MenuItemSprite* b : all<eng::MenuItemSprite>(panel(item)))
@@ -79,7 +81,9 @@ protected:
         return nullptr;
     }
     // The confirm dialog on the hub, or null.
-    DialogLayer* dialog() { return hub() ? dynamic_cast<DialogLayer*>(hub()->getChildByTag(DialogLayer::TAG_DIALOG)) : nullptr; }
+    DialogLayer* dialog() {
+        return hub() ? dynamic_cast<DialogLayer*>(hub()->getChildByTag(DialogLayer::TAG_DIALOG)) : nullptr;
+    }
     // Presses the dialog's right (confirm) or left (cancel) button.
     void answer(bool confirm) {
         DialogLayer* d = dialog();

@@ -36,8 +36,8 @@ TEST_F(StatScreenTest, SixteenRowsOfAPreparedProfile) {
     ASSERT_NE(stats, nullptr);
     const std::vector<eng::Label*> labels = all<eng::Label>(stats->getListContent());
     ASSERT_EQ(labels.size(), 32u);
-    const std::string values[16] = {"1000", "2001", "3002", "4003", "5004", "6005", "2147483647", "8007",
-                                    "9008", "10009", "11010", "12011", "13012", "8", text(610), text(600)};
+    const std::string values[16] = {"1000", "2001",  "3002",  "4003",  "5004",  "6005", "2147483647", "8007",
+                                    "9008", "10009", "11010", "12011", "13012", "8",    text(610),    text(600)};
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
         eng::Label* label = labels[size_t(2 * i)];
@@ -70,9 +70,9 @@ TEST_F(StatScreenTest, ReleasedTheListGlidesBackIntoItsRange) {
         int frames;  // of the glide, at 510 points a second
     };
     const Case cases[] = {
-        {400, 330, 9},  // 70 / 510 s
-        {-50, 0, 6},    // 50 / 510 s
-        {200, 200, 60}, // stays: a glide of a second onto itself
+        {400, 330, 9},   // 70 / 510 s
+        {-50, 0, 6},     // 50 / 510 s
+        {200, 200, 60},  // stays: a glide of a second onto itself
         {330, 330, 60},
     };
     CGameState_Stat* stats = showStats();
@@ -84,7 +84,9 @@ TEST_F(StatScreenTest, ReleasedTheListGlidesBackIntoItsRange) {
         harness().tap(kOnTheList);
         EXPECT_EQ(played("effect", SND_SCROLL_SNAP), 1);
         harness().step(c.frames - 1);
-        if (c.from != c.to) EXPECT_NE(offset(stats), c.to);  // still on its way
+        if (c.from != c.to) {
+            EXPECT_NE(offset(stats), c.to);  // still on its way
+        }
         harness().step(2);
         EXPECT_FLOAT_EQ(offset(stats), c.to);
         EXPECT_FALSE(stats->getListView()->isAnimating());

@@ -16,7 +16,9 @@ protected:
         harness().show(ScreenRegistry::makeScene(LinkedScreen::Tasks));
         return screen<CGameState_Task>();
     }
-    std::vector<std::string> card(CGameState_Task* tasks, unsigned k) { return texts(tasks->getTable()->cellAtIndex(k)); }
+    std::vector<std::string> card(CGameState_Task* tasks, unsigned k) {
+        return texts(tasks->getTable()->cellAtIndex(k));
+    }
 };
 
 TEST_F(TaskScreenTest, EachCardShowsItsTaskAndTheProgressOfTheTasksThatAddUp) {
@@ -33,7 +35,8 @@ TEST_F(TaskScreenTest, EachCardShowsItsTaskAndTheProgressOfTheTasksThatAddUp) {
         {"runs, score and a per-run task",
          {{12, 3, 4}, {3, 5, 123456}, {0, 9, 77}},
          {{text(133), "4", "/", "10"}, {text(45), "123456", "/", "1000000"}, {text(19)}}},
-        {"a slot outside the tables shows an empty card", {{5, 2, 999}, {15, 0, 1}, {7, 4, 2}},
+        {"a slot outside the tables shows an empty card",
+         {{5, 2, 999}, {15, 0, 1}, {7, 4, 2}},
          {{text(62), "999", "/", "3000"}, {""}, {""}}},
     };
     for (const Case& c : cases) {

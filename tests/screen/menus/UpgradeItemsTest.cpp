@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "ProgressScreen.h"
+#include "core/SingleTon.h"
 #include "menus/CGameState_Achievement.h"
 #include "menus/CGameState_MainMenu.h"
 #include "menus/CGameState_Stat.h"
 #include "menus/CGameState_Task.h"
 #include "net/logic/OnlineRequest.h"
+#include "run/CGameLayer.h"
 #include "toolkit/Add_Scrool_Effect.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/CGameScene.h"
+#include "track/CMyMapLayer.h"
 #include "unit/net/FakeOnline.h"
 
 using namespace menustest;
@@ -43,8 +47,8 @@ TEST_F(UpgradeItemsTest, EachPanelShowsItsLevelAndPrice) {
     };
     // items 0..4 at these levels; 9 is a damaged record
     const Case cases[kItemCount] = {
-        {0, 0, true, 4, kGoldIcon, false},   // 1200
-        {2, 2, true, 5, kGoldIcon, false},   // 10000
+        {0, 0, true, 4, kGoldIcon, false},     // 1200
+        {2, 2, true, 5, kGoldIcon, false},     // 10000
         {4, 4, true, 2, kDiamondIcon, false},  // 30
         {5, 5, false, 0, 0, true},
         {9, 5, false, 0, 0, false},
@@ -196,7 +200,7 @@ TEST_F(UpgradeItemsTest, AnInfoButtonShowsItsItemsBoxWithoutASound) {
     screenshot("upgrade_hub_info");
     harness().tap(eng::Vec2(400, 240));  // any touch closes it
     EXPECT_FALSE(CCLayer_Dialog::IsShow());
-    EXPECT_EQ(dialog(), nullptr);        // and reaches nothing below
+    EXPECT_EQ(dialog(), nullptr);  // and reaches nothing below
 }
 
 TEST_F(UpgradeItemsTest, TheTabsLeadToTheirScreensAndBack) {
@@ -284,6 +288,36 @@ TEST_F(UpgradeItemsTest, BackGoesToTheScreenBelowAndWithoutOneToTheMainMenu) {
     EXPECT_FALSE(eng::Director::shared().hasEnded());
     EXPECT_EQ(runningState(), GS_MAIN_MENU);
     EXPECT_NE(screen<CGameState_MainMenu>(), nullptr);
+}
+
+TEST_F(UpgradeItemsTest, ALevelBoughtHereIsTheLengthOfItsBuffInTheNextRun) {
+    profile().appSave.gold = 1200;
+    ASSERT_NE(showHub(), nullptr);
+    tapItem(upgradeButton(BUFF_SHIELD));
+    answer(true);
+    ASSERT_EQ(saved16(kSaveItemLevels + 2 * BUFF_SHIELD), 1);
+    harness().show(markedScene<7>());  // leave the hub
+
+    // A profile read again from its files starts the run.
+    profile().userData.setUi(nullptr);
+    SingleTon<CCTotalManager>::destroy();
+    profile().userData.setUi(&ui_);
+    profile().gameMode = MODE_SINGLE;
+    ASSERT_EQ(profile().appSave.itemLevel[BUFF_SHIELD], 1);
+    harness().show(CGameScene::create(GS_RUN));
+    CGameLayer* run = profile().liveRun;
+    ASSERT_NE(run, nullptr);
+    harness().step(2);
+    TrackState& st = run->mapLayer->state();
+    // Level 1 keeps the shield for 7 seconds (420 ticks) where level 0 gives 5 (300).
+    st.buffOn[BUFF_SHIELD] = 1;
+    st.buffTicks[BUFF_SHIELD] = 300;
+    harness().step(10);
+    EXPECT_EQ(st.buffOn[BUFF_SHIELD], 1);
+    EXPECT_GT(st.buffTicks[BUFF_SHIELD], 300);
+    st.buffTicks[BUFF_SHIELD] = 415;
+    harness().step(20);
+    EXPECT_EQ(st.buffOn[BUFF_SHIELD], 0);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ constexpr size_t kHonorsAt = 792;
 constexpr int kItemsMaxed = 39;
 
 int32_t le32(const std::vector<uint8_t>& b, size_t off) {
-    return int32_t(uint32_t(b[off]) | uint32_t(b[off + 1]) << 8 | uint32_t(b[off + 2]) << 16 | uint32_t(b[off + 3]) << 24);
+    return int32_t(uint32_t(b[off]) | uint32_t(b[off + 1]) << 8 | uint32_t(b[off + 2]) << 16 |
+                   uint32_t(b[off + 3]) << 24);
 }
 int le16(const std::vector<uint8_t>& b, size_t off) { return b[off] | b[off + 1] << 8; }
 

@@ -15,8 +15,8 @@ TEST(StatRows, APreparedProfileRowByRow) {
     s.headRuns[3] = 77;  // shown nowhere
     s.roleRuns[1] = 55;
     const auto rows = StatRows::rows(s);
-    const int64_t values[StatRows::kRowCount] = {1000, 2001, 3002, 4003, 5004, 6005,  7006, 8007,
-                                                 9008, 10009, 11010, 12011, 13012, 8, 0, 0};
+    const int64_t values[StatRows::kRowCount] = {1000, 2001,  3002,  4003,  5004,  6005, 7006, 8007,
+                                                 9008, 10009, 11010, 12011, 13012, 8,    0,    0};
     for (int i = 0; i < StatRows::kRowCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[size_t(i)].labelTextId, 550u + unsigned(i));
@@ -48,17 +48,17 @@ TEST(StatSnap, BelowInsideAndBeyondTheRange) {
         float seconds;
     };
     const Case cases[] = {
-        {-50, 0, 50.0f / 510},     // pulled down: back to the first row
-        {-0.5f, 0, 1},             // less than a point below: its whole point is 0, inside
+        {-50, 0, 50.0f / 510},  // pulled down: back to the first row
+        {-0.5f, 0, 1},          // less than a point below: its whole point is 0, inside
         {-1, 0, 1.0f / 510},
         {-480, 0, 480.0f / 510},
-        {0, 0, 1},                 // inside: stays, over one second
+        {0, 0, 1},  // inside: stays, over one second
         {200, 200, 1},
-        {200.75f, 200, 1},         // whole points
+        {200.75f, 200, 1},  // whole points
         {330, 330, 1},
         {331, 330, 1.0f / 510},
-        {400, 330, 70.0f / 510},   // pushed up: back to the last rows
-        {1200, 330, 870.0f / 510}, // far beyond, as far as a drag could ever take it
+        {400, 330, 70.0f / 510},    // pushed up: back to the last rows
+        {1200, 330, 870.0f / 510},  // far beyond, as far as a drag could ever take it
         {-1500, 0, 1500.0f / 510},
     };
     for (const Case& c : cases) {
