@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/CCImageManager.h"
-#include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
@@ -12,7 +10,9 @@
 #include "engine/Sprite.h"
 #include "menus/ProgressScreenParts.h"
 #include "menus/logic/AchievementCards.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -85,22 +85,21 @@ eng::TableViewCell* CGameState_Achievement::tableCellAtIndex(eng::TableView* vie
 void CGameState_Achievement::fillCard(eng::Node* cell, int card) {
     const int id = AchievementCards::achievementOf(card);
     if (id < 0) return;
-    eng::Sprite* background = CCImageManager::shared()->GetCCSpriteById(kCardBackground);
+    eng::Sprite* background = PanelParts::picture(kCardBackground);
     const eng::Size size = background ? background->getContentSize() : eng::Size();
     if (background) {
         background->setAnchorPoint(eng::Vec2(0, 0));
         background->setPosition(0, 0);
         cell->addChild(background);
     }
-    CCResManager* res = CCResManager::shared();
     if (eng::Label* title =
-            eng::Label::create(res->GetText(AchievementCards::titleText(id)), UiStyle::kFont, kTitleSize)) {
+            eng::Label::create(PanelParts::text(AchievementCards::titleText(id)), UiStyle::kFont, kTitleSize)) {
         title->setColor(kTitleColour);
         title->setPosition(size.width / 2, size.height / 2 + kTitleAboveMiddle);
         cell->addChild(title);
     }
     if (eng::Label* description =
-            eng::Label::create(res->GetText(AchievementCards::descriptionText(id)), UiStyle::kFont, kDescriptionSize,
+            eng::Label::create(PanelParts::text(AchievementCards::descriptionText(id)), UiStyle::kFont, kDescriptionSize,
                                kDescriptionBox, eng::TextHAlignment::CENTER)) {
         description->setColor(kCardInk);
         description->setAnchorPoint(eng::Vec2(0.5f, 1));
@@ -108,7 +107,7 @@ void CGameState_Achievement::fillCard(eng::Node* cell, int card) {
         cell->addChild(description);
     }
     if (AchievementCards::isDone(CCTotalManager::shared()->appSave, id)) {
-        if (eng::Sprite* done = CCImageManager::shared()->GetCCSpriteById(kDoneMark)) {
+        if (eng::Sprite* done = PanelParts::picture(kDoneMark)) {
             done->setAnchorPoint(eng::Vec2(0.5f, 0));
             done->setPosition(kDoneMarkX, 0);
             cell->addChild(done);
@@ -117,7 +116,7 @@ void CGameState_Achievement::fillCard(eng::Node* cell, int card) {
 }
 
 void CGameState_Achievement::backCallback(eng::Ref*) {
-    CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_CLICK);
+    playEffect(SND_CLICK);
     ProgressScreenParts::goBack();
 }
 

@@ -2,19 +2,18 @@
 
 #include <string>
 
-#include "core/CCImageManager.h"
-#include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrame.h"
 #include "menus/ProgressScreenParts.h"
 #include "menus/logic/StatRows.h"
 #include "menus/logic/StatSnap.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -30,10 +29,9 @@ constexpr eng::Size kBoardInset(24, 24);
 eng::Label* rowLabel(const std::string& text) { return eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize); }
 
 void addBoard(eng::Node* panel) {
-    eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(kBoard);
-    eng::Scale9Sprite* board = frame ? eng::Scale9Sprite::createWithSpriteFrame(frame) : nullptr;
+    eng::Scale9Sprite* board = PanelParts::frame(
+        eng::Size(kPanelSize.width - kBoardInset.width, kPanelSize.height - kBoardInset.height), kBoard);
     if (!board) return;
-    board->setPreferredSize(eng::Size(kPanelSize.width - kBoardInset.width, kPanelSize.height - kBoardInset.height));
     board->setPosition(kPanelSize.width / 2, kPanelSize.height / 2);
     panel->addChild(board);
 }
@@ -56,13 +54,10 @@ bool CGameState_Stat::init() {
     const float w = winSize.width, h = winSize.height;
     ProgressScreenParts::addBackground(this, winSize);
     if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar);
-    if (eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(kPanelFrame)) {
-        if (eng::Scale9Sprite* panel = eng::Scale9Sprite::createWithSpriteFrame(frame)) {
-            panel->setPreferredSize(kPanelSize);
-            panel->setPosition(w / 2, h / 2 - kPanelBelowMiddle);
-            addChild(panel);
-            addBoard(panel);
-        }
+    if (eng::Scale9Sprite* panel = PanelParts::frame(kPanelSize, kPanelFrame)) {
+        panel->setPosition(w / 2, h / 2 - kPanelBelowMiddle);
+        addChild(panel);
+        addBoard(panel);
     }
     ProgressScreenParts::addTitle(this, winSize, kTitleLabel);
     ProgressScreenParts::addBackButton(this, this, eng::menuHandler(&CGameState_Stat::backCallback));
@@ -86,16 +81,15 @@ bool CGameState_Stat::init() {
 void CGameState_Stat::addRows() {
     const float x = (winSize.width - kListWidth) / 2 - kRowsLeftOfList;
     const auto rows = StatRows::rows(CCTotalManager::shared()->appSave);
-    CCResManager* res = CCResManager::shared();
     for (int i = 0; i < StatRows::kRowCount; ++i) {
         const StatRow& row = rows[size_t(i)];
-        eng::Label* label = rowLabel(res->GetText(row.labelTextId));
+        eng::Label* label = rowLabel(PanelParts::text(row.labelTextId));
         if (!label) continue;
         const float y = kListHeight - label->getContentSize().height / 2 - kRowStep * static_cast<float>(i);
         label->setAnchorPoint(eng::Vec2(0, 0.5f));
         label->setPosition(x, y);
         listContent->addChild(label);
-        const std::string value = row.valueTextId ? res->GetText(row.valueTextId) : std::to_string(row.value);
+        const std::string value = row.valueTextId ? PanelParts::text(row.valueTextId) : std::to_string(row.value);
         if (eng::Label* shown = rowLabel(value)) {
             shown->setColor(kValueColour);
             shown->setAnchorPoint(eng::Vec2(1, 0.5f));
@@ -108,7 +102,7 @@ void CGameState_Stat::addRows() {
 void CGameState_Stat::touchesEnded(const eng::TouchList&) { adjustScrollView(); }
 
 void CGameState_Stat::adjustScrollView() {
-    CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_SCROLL_SNAP);
+    playEffect(SND_SCROLL_SNAP);
     if (!listView) return;
     listView->unscheduleAllSelectors();
     const StatSnapMove move = StatSnap::fromOffset(listView->getContentOffset().y);
@@ -116,7 +110,7 @@ void CGameState_Stat::adjustScrollView() {
 }
 
 void CGameState_Stat::backCallback(eng::Ref*) {
-    CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_CLICK);
+    playEffect(SND_CLICK);
     ProgressScreenParts::goBack();
 }
 

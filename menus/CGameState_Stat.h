@@ -3,6 +3,7 @@
 // played, the game's version and maker) in a short list inside a panel, dragged up and down. When
 // a touch ends anywhere on the screen (but on the back button) the list glides back into its range
 // with a sound.
+#include "core/logic/ImageIds.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
 
@@ -18,7 +19,7 @@ public:
     static constexpr float kListBottom = 124;
     static constexpr float kRowStep = 30;
     static constexpr float kValueDx = 360;
-    static constexpr int kPanelFrame = 5116;
+    static constexpr int kPanelFrame = IMG_PANEL;
     static constexpr int kTitleLabel = 5229;
 
     // A new scene holding a new statistics screen; null when it cannot be built.

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/CCImageManager.h"
-#include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
@@ -13,7 +11,9 @@
 #include "engine/Sprite.h"
 #include "menus/ProgressScreenParts.h"
 #include "menus/logic/TaskCards.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -100,7 +100,7 @@ eng::TableViewCell* CGameState_Task::tableCellAtIndex(eng::TableView* view, unsi
 
 void CGameState_Task::fillCard(eng::Node* cell, unsigned slot) {
     const TaskCard card = TaskCards::card(CCTotalManager::shared()->appSave.tasks[slot]);
-    eng::Sprite* background = CCImageManager::shared()->GetCCSpriteById(kCardBackground);
+    eng::Sprite* background = PanelParts::picture(kCardBackground);
     const eng::Size size = background ? background->getContentSize() : eng::Size();
     const float e = (winSize.width / 3 - size.width) / 2;
     const float middle = e + size.width / 2;
@@ -109,7 +109,7 @@ void CGameState_Task::fillCard(eng::Node* cell, unsigned slot) {
         background->setPosition(e, 0);
         cell->addChild(background);
     }
-    const std::string text = card.textId ? CCResManager::shared()->GetText(card.textId) : std::string();
+    const std::string text = card.textId ? PanelParts::text(card.textId) : std::string();
     if (eng::Label* label = eng::Label::create(text, UiStyle::kFont, kTextSize, kTextBox, eng::TextHAlignment::CENTER,
                                                eng::TextVAlignment::CENTER)) {
         label->setColor(kCardInk);
@@ -128,7 +128,7 @@ void CGameState_Task::fillCard(eng::Node* cell, unsigned slot) {
 }
 
 void CGameState_Task::backCallback(eng::Ref*) {
-    CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), SND_CLICK);
+    playEffect(SND_CLICK);
     ProgressScreenParts::goBack();
 }
 

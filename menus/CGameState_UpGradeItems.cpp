@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
+#include "core/logic/SaveIndexes.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/FadeIn.h"
@@ -17,12 +18,10 @@
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 #include "menus/ProgressScreenParts.h"
 #include "menus/logic/ItemUpgrade.h"
 #include "net/logic/OnlineRequest.h"
-#include "run/logic/AchievementRules.h"
 #include "toolkit/Add_Scrool_Effect.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCLayer_Dialog.h"
@@ -30,7 +29,9 @@
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/DialogLayer.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
 
 namespace {
@@ -47,7 +48,8 @@ constexpr float kPanelMiddleX = 75;
 constexpr float kTopPictureY = 215;
 constexpr float kMiddlePictureY = 120;
 // By item (BuffType): the buff icons of the run.
-constexpr int kBuffIcons[kItemCount] = {6105, 6101, 6104, 6113, 6102};
+constexpr int kBuffIcons[kItemCount] = {IMG_ITEM_DOUBLE_GOLD, IMG_ITEM_GOURD, IMG_ITEM_HALO, IMG_ITEM_CLOUD,
+                                         IMG_ITEM_SHIELD};
 
 // The info button: a touch area with the buff icon and a slowly blinking shine on it.
 constexpr int kInfoArea = 110;
@@ -71,10 +73,7 @@ constexpr int kJointZ = 10;
 // The upgrade button and the badge in its place at the top level.
 constexpr int kUpgradeFace = 5328;
 constexpr int kUpgradeLabel = 5332;
-constexpr int kPriceDigits = 5152;
 constexpr unsigned kDigitCells = 10;
-constexpr int kGoldIcon = 5054;
-constexpr int kDiamondIcon = 5067;
 constexpr float kUpgradeBottom = 10;
 constexpr float kFaceRowDy = 15;  // the label above the face's middle, the price below it
 constexpr float kPriceDx = 8;
@@ -100,9 +99,7 @@ constexpr Tab kStatsTab{412, 5325, 5229, CGameState_UpGradeItems::TAB_STATS};
 constexpr Tab kTasksTab{600, 5324, 5223, CGameState_UpGradeItems::TAB_TASKS};
 constexpr Tab kRankListsTab{600, 5324, 5221, CGameState_UpGradeItems::TAB_RANK_LISTS};
 
-void playEffect(int id) { CCSoundManager::shared()->setEffect(CCSoundManager::IsEffect(), id); }
-
-eng::Sprite* picture(int id) { return CCImageManager::shared()->GetCCSpriteById(id); }
+using PanelParts::picture;
 
 void addPicture(eng::Node* parent, int id, eng::Vec2 at, int z = 0) {
     if (eng::Sprite* p = picture(id)) {
@@ -124,12 +121,12 @@ eng::Sprite* upgradeFace(int level) {
     addPicture(face, kUpgradeLabel, eng::Vec2(f.width / 2, f.height / 2 + kFaceRowDy));
     const UpgradePrice price = ItemUpgrade::price(level);
     const float d = static_cast<float>(ItemUpgrade::digitReserve(level));
-    if (CDrawNumber* digits = CDrawNumber::create(std::to_string(price.amount), kPriceDigits, kDigitCells, '0',
+    if (CDrawNumber* digits = CDrawNumber::create(std::to_string(price.amount), IMG_DIGITS_PRICE, kDigitCells, '0',
                                                   CDrawNumber::ALIGN_LEFT)) {
         digits->setPosition((f.width - d) / 2 + kPriceDx, f.height / 2 - kFaceRowDy);
         face->addChild(digits);
     }
-    if (eng::Sprite* icon = picture(price.currency == UpgradeCurrency::Diamonds ? kDiamondIcon : kGoldIcon)) {
+    if (eng::Sprite* icon = picture(price.currency == UpgradeCurrency::Diamonds ? IMG_DIAMOND : IMG_COIN)) {
         icon->setScale(kCurrencyScale);
         icon->setPosition(kCurrencyX, f.height / 2 - kFaceRowDy);
         face->addChild(icon);
@@ -139,10 +136,8 @@ eng::Sprite* upgradeFace(int level) {
 
 // A tab face: the nine-slice picture at the tab's size with its label, shrunk to fit, on it.
 eng::Node* tabFace(const Tab& tab) {
-    eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(tab.face);
-    eng::Scale9Sprite* face = frame ? eng::Scale9Sprite::createWithSpriteFrame(frame) : nullptr;
+    eng::Scale9Sprite* face = PanelParts::frame(kTabSize, tab.face);
     if (!face) return nullptr;
-    face->setPreferredSize(kTabSize);
     if (eng::Sprite* label = picture(tab.label)) {
         const eng::Size l = label->getContentSize();
         if (l.width > 0) label->setScale(std::min(kTabLabelScale, (kTabSize.width - 2 * kTabLabelMargin) / l.width));
@@ -188,10 +183,8 @@ void CGameState_UpGradeItems::rebuild() {
 }
 
 void CGameState_UpGradeItems::addItemPanel(int item) {
-    eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(kPanelFrame);
-    eng::Scale9Sprite* panel = frame ? eng::Scale9Sprite::createWithSpriteFrame(frame) : nullptr;
+    eng::Scale9Sprite* panel = PanelParts::frame(kPanelSize, kPanelFrame);
     if (!panel) return;
-    panel->setPreferredSize(kPanelSize);
     panel->setAnchorPoint(eng::Vec2(0, 0));
     panel->setPosition(kPanelStep * static_cast<float>(item) + kPanelLeft, kPanelBottom);
     addChild(panel, 0, kPanelTags + item);

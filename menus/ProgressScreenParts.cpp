@@ -1,26 +1,26 @@
 #include "menus/ProgressScreenParts.h"
 
-#include "core/CCImageManager.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "toolkit/ButtonFactory.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
 
 namespace ProgressScreenParts {
 
 void addBackground(eng::Node* screen, eng::Size win) {
-    if (eng::Sprite* background = CCImageManager::shared()->GetCCSpriteById(kBackground)) {
+    if (eng::Sprite* background = PanelParts::picture(kBackground)) {
         background->setPosition(win.width / 2, win.height / 2);
         screen->addChild(background, 0);
     }
 }
 
 void addTitle(eng::Node* screen, eng::Size win, int labelId) {
-    eng::Sprite* plate = CCImageManager::shared()->GetCCSpriteById(kTitlePlate);
+    eng::Sprite* plate = PanelParts::picture(kTitlePlate);
     if (!plate) return;
     plate->setPosition(win.width / 2, win.height - kTitleFromTop);
-    if (eng::Sprite* label = CCImageManager::shared()->GetCCSpriteById(labelId)) {
+    if (eng::Sprite* label = PanelParts::picture(labelId)) {
         const eng::Size p = plate->getContentSize();
         label->setPosition(p.width / 2, p.height / 2);
         plate->addChild(label);

@@ -2,6 +2,7 @@
 // The parts the item upgrade hub and the task, statistics and achievement screens share: the menu
 // background, the title plate with a label picture, the back button in the corner, and the way
 // back to the screen below.
+#include "core/logic/ImageIds.h"
 #include "engine/Geometry.h"
 #include "engine/MenuItem.h"
 
@@ -11,7 +12,7 @@ class Node;
 
 namespace ProgressScreenParts {
 
-constexpr int kBackground = 5001;
+constexpr int kBackground = IMG_MENU_BACKGROUND;
 constexpr int kTitlePlate = 5073;
 constexpr int kBackFace = 5072;
 constexpr int kBackLabel = 5207;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "run/logic/AchievementRules.h"
+#include "core/logic/SaveIndexes.h"
 
 UpgradePrice ItemUpgrade::price(int level) {
     if (level >= 0 && level < kDiamondLevel) return {UpgradeCurrency::Gold, UPGRADE_PRICES[level]};

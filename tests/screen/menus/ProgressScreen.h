@@ -8,6 +8,7 @@
 
 #include "MenusScreen.h"
 #include "core/CCImageManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -15,6 +16,7 @@
 #include "menus/CGameState_UpGradeItems.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/DialogLayer.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
 
 namespace menustest {
@@ -40,12 +42,8 @@ protected:
         return out;
     }
     // The texts of the labels under root, in tree order.
-    static std::vector<std::string> texts(eng::Node* root) {
-        std::vector<std::string> out;
-        for (eng::Label* l : all<eng::Label>(root)) out.push_back(l->getString());
-        return out;
-    }
-    static std::string text(unsigned id) { return CCResManager::shared()->GetText(id); }
+    static std::vector<std::string> texts(eng::Node* root) { return fixtures::labelTexts(root); }
+    static std::string text(unsigned id) { return PanelParts::text(id); }
     // A node's content rectangle in window points (nodes that are not rotated).
     static eng::Rect worldBox(const eng::Node* node) {
         const eng::Size s = node->getContentSize();
@@ -90,17 +88,17 @@ protected:
         ASSERT_NE(d, nullptr);
         const std::vector<eng::MenuItem*> items = all<eng::MenuItem>(d->getMenu());
         ASSERT_EQ(items.size(), 2u);
-        tapItem(items[confirm ? 1 : 0]);
+        tapCentre(items[confirm ? 1 : 0]);
     }
 
     int32_t saved32(size_t offset) const {
-        const std::vector<uint8_t> b = fileBytes(CCTotalManager::kSaveFile);
+        const std::vector<uint8_t> b = dataFile(CCTotalManager::kSaveFile);
         if (offset + 4 > b.size()) return -1;
         return int32_t(uint32_t(b[offset]) | uint32_t(b[offset + 1]) << 8 | uint32_t(b[offset + 2]) << 16 |
                        uint32_t(b[offset + 3]) << 24);
     }
     int saved16(size_t offset) const {
-        const std::vector<uint8_t> b = fileBytes(CCTotalManager::kSaveFile);
+        const std::vector<uint8_t> b = dataFile(CCTotalManager::kSaveFile);
         return offset + 2 <= b.size() ? b[offset] | b[offset + 1] << 8 : -1;
     }
 };

@@ -15,6 +15,7 @@
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CDrawNumber.h"
+#include "tests/fixtures/DrawnDigits.h"
 #include "toolkit/CGameScene.h"
 #include "track/CMyMapLayer.h"
 #include "unit/net/FakeOnline.h"
@@ -23,7 +24,7 @@ using namespace menustest;
 
 namespace {
 
-constexpr int kMarkFullEnd = 5300, kMarkFullMiddle = 5301, kTopBadge = 6018, kGoldIcon = 5054, kDiamondIcon = 5067;
+constexpr int kMarkFullEnd = 5300, kMarkFullMiddle = 5301, kTopBadge = 6018;
 
 class UpgradeItemsTest : public ProgressScreen {
 protected:
@@ -41,17 +42,17 @@ TEST_F(UpgradeItemsTest, EachPanelShowsItsLevelAndPrice) {
         uint16_t level;
         int filled;
         bool button;
-        size_t digits;  // of the price on the button
+        const char* price;  // on the button
         int currency;
         bool badge;
     };
     // items 0..4 at these levels; 9 is a damaged record
     const Case cases[kItemCount] = {
-        {0, 0, true, 4, kGoldIcon, false},     // 1200
-        {2, 2, true, 5, kGoldIcon, false},     // 10000
-        {4, 4, true, 2, kDiamondIcon, false},  // 30
-        {5, 5, false, 0, 0, true},
-        {9, 5, false, 0, 0, false},
+        {0, 0, true, "1200", IMG_COIN, false},
+        {2, 2, true, "10000", IMG_COIN, false},
+        {4, 4, true, "30", IMG_DIAMOND, false},
+        {5, 5, false, "", 0, true},
+        {9, 5, false, "", 0, false},
     };
     for (int i = 0; i < kItemCount; ++i) profile().appSave.itemLevel[i] = cases[i].level;
     ASSERT_NE(showHub(), nullptr);
@@ -72,7 +73,7 @@ TEST_F(UpgradeItemsTest, EachPanelShowsItsLevelAndPrice) {
         EXPECT_EQ(button->getTag(), i + 1);
         const std::vector<CDrawNumber*> price = all<CDrawNumber>(button->getNormalImage());
         ASSERT_EQ(price.size(), 1u);
-        EXPECT_EQ(price[0]->getChildren().size(), c.digits);
+        EXPECT_EQ(fixtures::digitsShown(price[0], IMG_DIGITS_PRICE), c.price);
         EXPECT_EQ(pictures(button->getNormalImage(), c.currency).size(), 1u);
     }
     screenshot("upgrade_hub_levels");
@@ -83,7 +84,7 @@ TEST_F(UpgradeItemsTest, AnUpgradePaidWithTheExactGoldIsWrittenToTheSaveFile) {
     profile().appSave.itemLevel[2] = 2;
     profile().appSave.diamonds = 3;
     ASSERT_NE(showHub(), nullptr);
-    tapItem(upgradeButton(2));
+    tapCentre(upgradeButton(2));
     EXPECT_EQ(played("effect", SND_CLICK), 1);
     EXPECT_EQ(hub()->getSelectedItem(), 2);
     ASSERT_NE(dialog(), nullptr);
@@ -96,7 +97,7 @@ TEST_F(UpgradeItemsTest, AnUpgradePaidWithTheExactGoldIsWrittenToTheSaveFile) {
     EXPECT_EQ(filledMarks(2), 3);
     EXPECT_EQ(profile().appSave.gold, 0);
 
-    const std::vector<uint8_t> bytes = fileBytes(CCTotalManager::kSaveFile);
+    const std::vector<uint8_t> bytes = dataFile(CCTotalManager::kSaveFile);
     ASSERT_EQ(bytes.size(), 868u);
     EXPECT_EQ(saved32(kSaveGold), 0);
     EXPECT_EQ(saved32(kSaveDiamonds), 3);
@@ -123,9 +124,9 @@ TEST_F(UpgradeItemsTest, AShortBalanceOffersTheShopAndChangesNothing) {
         profile().appSave.gold = c.gold;
         profile().appSave.diamonds = c.diamonds;
         ASSERT_TRUE(profile().SaveDataData(SAVE_PROFILE));
-        const std::vector<uint8_t> before = fileBytes(CCTotalManager::kSaveFile);
+        const std::vector<uint8_t> before = dataFile(CCTotalManager::kSaveFile);
         ASSERT_NE(showHub(), nullptr);
-        tapItem(upgradeButton(1));
+        tapCentre(upgradeButton(1));
         ASSERT_NE(dialog(), nullptr);
         EXPECT_EQ(dialog()->getKind(), c.askKind);
         answer(true);
@@ -141,7 +142,7 @@ TEST_F(UpgradeItemsTest, AShortBalanceOffersTheShopAndChangesNothing) {
         EXPECT_EQ(profile().appSave.itemLevel[1], c.level);
         EXPECT_EQ(profile().appSave.gold, c.gold);
         EXPECT_EQ(profile().appSave.diamonds, c.diamonds);
-        EXPECT_EQ(fileBytes(CCTotalManager::kSaveFile), before);
+        EXPECT_EQ(dataFile(CCTotalManager::kSaveFile), before);
         if (c.confirm) {
             eng::Director::shared().popScene();  // back from the shop: the hub as it was
             harness().step(30);
@@ -157,7 +158,7 @@ TEST_F(UpgradeItemsTest, TheLastItemToTheTopReachesAchievement39Once) {
     s.itemLevel[3] = 4;
     s.diamonds = 31;
     ASSERT_NE(showHub(), nullptr);
-    tapItem(upgradeButton(3));
+    tapCentre(upgradeButton(3));
     EXPECT_EQ(dialog()->getKind(), DLG_UPGRADE_DIAMOND);
     answer(true);
     EXPECT_EQ(s.diamonds, 1);
@@ -180,7 +181,7 @@ TEST_F(UpgradeItemsTest, AnItemAtTheTopWhileAnotherIsBelowGrantsNothing) {
     s.itemLevel[0] = 4;
     s.diamonds = 30;
     ASSERT_NE(showHub(), nullptr);
-    tapItem(upgradeButton(0));
+    tapCentre(upgradeButton(0));
     answer(true);
     EXPECT_EQ(s.itemLevel[0], 5);
     EXPECT_EQ(saved16(kSaveItemLevels), 5);
@@ -192,7 +193,7 @@ TEST_F(UpgradeItemsTest, AnItemAtTheTopWhileAnotherIsBelowGrantsNothing) {
 TEST_F(UpgradeItemsTest, AnInfoButtonShowsItsItemsBoxWithoutASound) {
     profile().appSave.itemLevel[3] = 2;
     ASSERT_NE(showHub(), nullptr);
-    tapItem(infoButton(3));
+    tapCentre(infoButton(3));
     ASSERT_TRUE(CCLayer_Dialog::IsShow());
     EXPECT_EQ(CCLayer_Dialog::shown()->getCode(), 30);  // item 3's box
     EXPECT_EQ(played("effect", SND_CLICK), 0);
@@ -220,7 +221,7 @@ TEST_F(UpgradeItemsTest, TheTabsLeadToTheirScreensAndBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         eng::AudioEngine::shared().clearHistory();
-        tapItem(tab(c.tag));
+        tapCentre(tab(c.tag));
         EXPECT_EQ(played("effect", SND_CLICK), 1);
         harness().step();
         expectFade();
@@ -243,7 +244,7 @@ TEST_F(UpgradeItemsTest, OnlineTheThirdTabAsksForTheRankListsAndTheReplyOpensThe
     EXPECT_EQ(tab(CGameState_UpGradeItems::TAB_TASKS), nullptr);
     ASSERT_NE(tab(CGameState_UpGradeItems::TAB_RANK_LISTS), nullptr);
     EXPECT_EQ(tab(CGameState_UpGradeItems::TAB_RANK_LISTS)->getPosition(), eng::Vec2(600, 70));
-    tapItem(tab(CGameState_UpGradeItems::TAB_RANK_LISTS));
+    tapCentre(tab(CGameState_UpGradeItems::TAB_RANK_LISTS));
     ASSERT_EQ(transport.posts.size(), 1u);
     const std::vector<uint8_t> expected = {17, 0, 0, 0, 0xE1, 0x10, 0, 0, 16, 0, 0, 0};  // 17, 4321, 16
     EXPECT_EQ(transport.posts[0].body, expected);
@@ -293,7 +294,7 @@ TEST_F(UpgradeItemsTest, BackGoesToTheScreenBelowAndWithoutOneToTheMainMenu) {
 TEST_F(UpgradeItemsTest, ALevelBoughtHereIsTheLengthOfItsBuffInTheNextRun) {
     profile().appSave.gold = 1200;
     ASSERT_NE(showHub(), nullptr);
-    tapItem(upgradeButton(BUFF_SHIELD));
+    tapCentre(upgradeButton(BUFF_SHIELD));
     answer(true);
     ASSERT_EQ(saved16(kSaveItemLevels + 2 * BUFF_SHIELD), 1);
     harness().show(markedScene<7>());  // leave the hub
