@@ -6,7 +6,7 @@
 
 #include "ProgressScreen.h"
 #include "menus/CGameState_Stat.h"
-#include "run/logic/LevelTable.h"
+#include "core/logic/SaveIndexes.h"
 
 using namespace menustest;
 

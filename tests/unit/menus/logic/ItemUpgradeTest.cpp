@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/logic/SaveIndexes.h"
 #include "menus/logic/ItemUpgrade.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr size_t kGoldAt = 112;
 constexpr size_t kDiamondsAt = 116;
 constexpr size_t kItemLevelAt = 128;
 constexpr size_t kHonorsAt = 792;
-constexpr int kItemsMaxed = 39;
+constexpr int kItemsMaxed = ACH_ITEMS_MAXED;  // 39
 
 int32_t le32(const std::vector<uint8_t>& b, size_t off) {
     return int32_t(uint32_t(b[off]) | uint32_t(b[off + 1]) << 8 | uint32_t(b[off + 2]) << 16 |
