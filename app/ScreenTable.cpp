@@ -3,8 +3,12 @@
 #include "app/CCGameState_Logo_Pre.h"
 #include "app/CGameState_Logo.h"
 #include "core/CCTotalManager.h"
+#include "menus/CGameState_Achievement.h"
 #include "menus/CGameState_MainMenu.h"
 #include "menus/CGameState_Shop.h"
+#include "menus/CGameState_Stat.h"
+#include "menus/CGameState_Task.h"
+#include "menus/CGameState_UpGradeItems.h"
 #include "menus/GameState_DialogBox.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "roles/GameMenu_Chang_Clothes.h"
@@ -56,6 +60,10 @@ void ScreenTable::fill() {
     ScreenRegistry::registerState(GS_ABOUT, &aboutPage);
     ScreenRegistry::registerScreen(LinkedScreen::Shop, &CGameState_Shop::scene);
     ScreenRegistry::registerScreen(LinkedScreen::Wardrobe, &wardrobe);
-    // The item upgrade hub, the online screens and the friend panel are not in this build yet: the
-    // buttons that lead there leave the player where they are.
+    ScreenRegistry::registerScreen(LinkedScreen::UpgradeItems, &CGameState_UpGradeItems::scene);
+    ScreenRegistry::registerScreen(LinkedScreen::Tasks, &CGameState_Task::scene);
+    ScreenRegistry::registerScreen(LinkedScreen::Stats, &CGameState_Stat::scene);
+    ScreenRegistry::registerScreen(LinkedScreen::Achievements, &CGameState_Achievement::scene);
+    // The online screens (mail, search, quick match, rank lists, duel, daily reward) and the friend
+    // panel are not in this build yet: the buttons that lead there leave the player where they are.
 }

@@ -1,0 +1,123 @@
+#include "menus/CGameState_Achievement.h"
+
+#include <string>
+
+#include "core/CCSoundManager.h"
+#include "core/CCTotalManager.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "menus/ProgressScreenParts.h"
+#include "menus/logic/AchievementCards.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/PanelParts.h"
+#include "toolkit/UiStyle.h"
+
+namespace {
+
+constexpr float kTableBelowMiddle = 104;
+constexpr eng::Color3B kTitleColour(153, 0, 255);
+constexpr eng::Color3B kCardInk(122, 37, 8);
+constexpr float kTitleSize = 20;
+constexpr float kDescriptionSize = 16;
+constexpr eng::Size kDescriptionBox(130, 80);
+constexpr float kTitleAboveMiddle = 40;
+constexpr float kDescriptionAboveMiddle = 15;
+constexpr float kDoneMarkX = 120;
+
+}  // namespace
+
+eng::Scene* CGameState_Achievement::scene() {
+    CGameState_Achievement* screen = create();
+    if (!screen) return nullptr;
+    eng::Scene* s = eng::Scene::create();
+    if (s) s->addChild(screen);
+    return s;
+}
+
+CGameState_Achievement* CGameState_Achievement::create() { return eng::makeAutoreleased<CGameState_Achievement>(); }
+
+CGameState_Achievement::~CGameState_Achievement() {
+    if (table) {
+        table->setDataSource(nullptr);
+        table->setDelegate(nullptr);
+    }
+}
+
+bool CGameState_Achievement::init() {
+    if (!eng::Layer::init()) return false;
+    winSize = eng::Director::shared().getWinSize();
+    const float w = winSize.width, h = winSize.height;
+    ProgressScreenParts::addBackground(this, winSize);
+    if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar);
+    ProgressScreenParts::addTitle(this, winSize, kTitleLabel);
+    ProgressScreenParts::addBackButton(this, this, eng::menuHandler(&CGameState_Achievement::backCallback));
+
+    table = eng::TableView::create(this, eng::Size(w, kCellHeight));
+    if (table) {
+        table->setDirection(eng::ScrollViewDirection::HORIZONTAL);
+        table->setDelegate(this);
+        table->setPosition(0, h / 2 - kTableBelowMiddle);
+        addChild(table);
+        table->reloadData();
+    }
+    setKeypadEnabled(true);
+    return true;
+}
+
+eng::Size CGameState_Achievement::cellSizeForTable(eng::TableView*) {
+    return eng::Size(winSize.width / 3 - kCellNarrowing, kCellHeight);
+}
+
+unsigned CGameState_Achievement::numberOfCellsInTableView(eng::TableView*) { return AchievementCards::kCardCount; }
+
+eng::TableViewCell* CGameState_Achievement::tableCellAtIndex(eng::TableView* view, unsigned idx) {
+    eng::TableViewCell* cell = view->dequeueCell();
+    if (cell) cell->removeAllChildrenWithCleanup(true);
+    else
+        cell = eng::TableViewCell::create();
+    if (cell) fillCard(cell, static_cast<int>(idx));
+    return cell;
+}
+
+void CGameState_Achievement::fillCard(eng::Node* cell, int card) {
+    const int id = AchievementCards::achievementOf(card);
+    if (id < 0) return;
+    eng::Sprite* background = PanelParts::picture(kCardBackground);
+    const eng::Size size = background ? background->getContentSize() : eng::Size();
+    if (background) {
+        background->setAnchorPoint(eng::Vec2(0, 0));
+        background->setPosition(0, 0);
+        cell->addChild(background);
+    }
+    if (eng::Label* title =
+            eng::Label::create(PanelParts::text(AchievementCards::titleText(id)), UiStyle::kFont, kTitleSize)) {
+        title->setColor(kTitleColour);
+        title->setPosition(size.width / 2, size.height / 2 + kTitleAboveMiddle);
+        cell->addChild(title);
+    }
+    if (eng::Label* description =
+            eng::Label::create(PanelParts::text(AchievementCards::descriptionText(id)), UiStyle::kFont, kDescriptionSize,
+                               kDescriptionBox, eng::TextHAlignment::CENTER)) {
+        description->setColor(kCardInk);
+        description->setAnchorPoint(eng::Vec2(0.5f, 1));
+        description->setPosition(size.width / 2, size.height / 2 + kDescriptionAboveMiddle);
+        cell->addChild(description);
+    }
+    if (AchievementCards::isDone(CCTotalManager::shared()->appSave, id)) {
+        if (eng::Sprite* done = PanelParts::picture(kDoneMark)) {
+            done->setAnchorPoint(eng::Vec2(0.5f, 0));
+            done->setPosition(kDoneMarkX, 0);
+            cell->addChild(done);
+        }
+    }
+}
+
+void CGameState_Achievement::backCallback(eng::Ref*) {
+    playEffect(SND_CLICK);
+    ProgressScreenParts::goBack();
+}
+
+void CGameState_Achievement::keyBackClicked() { backCallback(this); }

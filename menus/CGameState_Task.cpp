@@ -1,0 +1,135 @@
+#include "menus/CGameState_Task.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/CCSoundManager.h"
+#include "core/CCTotalManager.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "menus/ProgressScreenParts.h"
+#include "menus/logic/TaskCards.h"
+#include "toolkit/EffectSound.h"
+#include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/PanelParts.h"
+#include "toolkit/UiStyle.h"
+
+namespace {
+
+constexpr eng::Color3B kCardInk(122, 37, 8);
+constexpr eng::Size kTextBox(130, 110);
+constexpr float kProgressY = 35;
+constexpr float kProgressGap = 10;  // between the counts and the "/" between them
+constexpr float kTableBelowMiddle = 104;
+constexpr float kCardMargin = 12;  // long counts are drawn smaller to stay this far inside the card
+
+eng::Label* cardLabel(const std::string& text, eng::Vec2 at, eng::Vec2 anchor) {
+    eng::Label* label = eng::Label::create(text, UiStyle::kFont, CGameState_Task::kTextSize);
+    if (!label) return nullptr;
+    label->setColor(kCardInk);
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    return label;
+}
+
+// A count beside the "/", drawn smaller when it would reach more than room points from its place.
+eng::Label* countLabel(int32_t value, eng::Vec2 at, eng::Vec2 anchor, float room) {
+    eng::Label* label = cardLabel(std::to_string(value), at, anchor);
+    if (!label) return nullptr;
+    // A smaller font rather than a scale, so the digits stay sharp.
+    const float width = label->getContentSize().width;
+    if (width > room && room > 0) label->setFontSize(std::floor(CGameState_Task::kTextSize * room / width));
+    return label;
+}
+
+}  // namespace
+
+eng::Scene* CGameState_Task::scene() {
+    CGameState_Task* screen = create();
+    if (!screen) return nullptr;
+    eng::Scene* s = eng::Scene::create();
+    if (s) s->addChild(screen);
+    return s;
+}
+
+CGameState_Task* CGameState_Task::create() { return eng::makeAutoreleased<CGameState_Task>(); }
+
+CGameState_Task::~CGameState_Task() {
+    if (table) {
+        table->setDataSource(nullptr);
+        table->setDelegate(nullptr);
+    }
+}
+
+bool CGameState_Task::init() {
+    if (!eng::Layer::init()) return false;
+    winSize = eng::Director::shared().getWinSize();
+    const float w = winSize.width, h = winSize.height;
+    ProgressScreenParts::addBackground(this, winSize);
+    if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar);
+    ProgressScreenParts::addTitle(this, winSize, kTitleLabel);
+    ProgressScreenParts::addBackButton(this, this, eng::menuHandler(&CGameState_Task::backCallback));
+
+    table = eng::TableView::create(this, eng::Size(w, kCellHeight));
+    if (table) {
+        table->setDirection(eng::ScrollViewDirection::HORIZONTAL);
+        table->setDelegate(this);
+        table->setPosition(0, h / 2 - kTableBelowMiddle);
+        addChild(table);
+        table->reloadData();
+        table->setTouchEnabled(false);  // the three cards stand still
+    }
+    setKeypadEnabled(true);
+    return true;
+}
+
+eng::Size CGameState_Task::cellSizeForTable(eng::TableView*) { return eng::Size(kCellWidth, kCellHeight); }
+
+unsigned CGameState_Task::numberOfCellsInTableView(eng::TableView*) { return TaskCards::kCardCount; }
+
+eng::TableViewCell* CGameState_Task::tableCellAtIndex(eng::TableView* view, unsigned idx) {
+    eng::TableViewCell* cell = view->dequeueCell();
+    if (cell) cell->removeAllChildrenWithCleanup(true);
+    else
+        cell = eng::TableViewCell::create();
+    if (cell && idx < unsigned(TaskCards::kCardCount)) fillCard(cell, idx);
+    return cell;
+}
+
+void CGameState_Task::fillCard(eng::Node* cell, unsigned slot) {
+    const TaskCard card = TaskCards::card(CCTotalManager::shared()->appSave.tasks[slot]);
+    eng::Sprite* background = PanelParts::picture(kCardBackground);
+    const eng::Size size = background ? background->getContentSize() : eng::Size();
+    const float e = (winSize.width / 3 - size.width) / 2;
+    const float middle = e + size.width / 2;
+    if (background) {
+        background->setAnchorPoint(eng::Vec2(0, 0));
+        background->setPosition(e, 0);
+        cell->addChild(background);
+    }
+    const std::string text = card.textId ? PanelParts::text(card.textId) : std::string();
+    if (eng::Label* label = eng::Label::create(text, UiStyle::kFont, kTextSize, kTextBox, eng::TextHAlignment::CENTER,
+                                               eng::TextVAlignment::CENTER)) {
+        label->setColor(kCardInk);
+        label->setPosition(middle, size.height / 2);
+        cell->addChild(label);
+    }
+    if (!card.showsProgress) return;
+    const float room = size.width / 2 - kProgressGap - kCardMargin;
+    if (eng::Label* n =
+            countLabel(card.progress, eng::Vec2(middle - kProgressGap, kProgressY), eng::Vec2(1, 0.5f), room))
+        cell->addChild(n);
+    if (eng::Label* slash = cardLabel("/", eng::Vec2(middle, kProgressY), eng::Vec2(0.5f, 0.5f))) cell->addChild(slash);
+    if (eng::Label* target =
+            countLabel(card.target, eng::Vec2(middle + kProgressGap, kProgressY), eng::Vec2(0, 0.5f), room))
+        cell->addChild(target);
+}
+
+void CGameState_Task::backCallback(eng::Ref*) {
+    playEffect(SND_CLICK);
+    ProgressScreenParts::goBack();
+}
+
+void CGameState_Task::keyBackClicked() { backCallback(this); }

@@ -1,0 +1,34 @@
+#pragma once
+// The parts the item upgrade hub and the task, statistics and achievement screens share: the menu
+// background, the title plate with a label picture, the back button in the corner, and the way
+// back to the screen below.
+#include "core/logic/ImageIds.h"
+#include "engine/Geometry.h"
+#include "engine/MenuItem.h"
+
+namespace eng {
+class Node;
+}
+
+namespace ProgressScreenParts {
+
+constexpr int kBackground = IMG_MENU_BACKGROUND;
+constexpr int kTitlePlate = 5073;
+constexpr int kBackFace = 5072;
+constexpr int kBackLabel = 5207;
+constexpr float kBackX = 78;
+constexpr float kBackY = 74;
+constexpr float kTitleFromTop = 105;
+
+// The background picture centred on the window, at z 0.
+void addBackground(eng::Node* screen, eng::Size win);
+// The title plate at (w / 2, h - 105) with the label picture centred on it, at z 0.
+void addTitle(eng::Node* screen, eng::Size win, int labelId);
+// The back button at (78, 74), in an engine menu (its default priority) at (0, 0), z 0; null
+// when its face is missing.
+eng::MenuItemSprite* addBackButton(eng::Node* screen, eng::Ref* target, eng::MenuHandler handler);
+// Pops the running scene back to the screen below it; when there is none (the screen was entered
+// by a replacement), the main menu replaces it, so going back never ends the game.
+void goBack();
+
+}  // namespace ProgressScreenParts
