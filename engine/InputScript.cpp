@@ -12,7 +12,10 @@ namespace eng {
 namespace {
 
 constexpr long kMaxFrame = 100000000L;
-constexpr long kMaxSwipeFrames = 100000L;
+// A swipe of ten seconds and a million stored events are far beyond any real script; the
+// caps keep a hostile or mistyped file from taking the memory of the machine.
+constexpr long kMaxSwipeFrames = 600L;
+constexpr size_t kMaxEvents = 1000000u;
 constexpr size_t kMaxScriptBytes = 16u << 20;
 
 bool readNumber(std::istringstream& in, float& v) {
@@ -65,7 +68,10 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             long frames = 0;
             if (!readNumber(in, from.x) || !readNumber(in, from.y) || !readNumber(in, to.x) || !readNumber(in, to.y))
                 return fail("X1 Y1 X2 Y2 expected");
-            if (!readCount(in, 1, kMaxSwipeFrames, frames)) return fail("a swipe needs FRAMES of at least 1");
+            if (!readCount(in, 1, kMaxSwipeFrames, frames))
+                return fail("a swipe needs FRAMES from 1 to " + std::to_string(kMaxSwipeFrames));
+            if (events.size() + static_cast<size_t>(frames) + 2 > kMaxEvents)
+                return fail("the script holds more than " + std::to_string(kMaxEvents) + " events");
             e.kind = Event::Kind::Down;
             e.location = from;
             events.push_back(e);
@@ -94,6 +100,8 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         }
         std::string extra;
         if (in >> extra) return fail("unexpected \"" + extra + "\"");
+        if (events.size() > kMaxEvents)
+            return fail("the script holds more than " + std::to_string(kMaxEvents) + " events");
     }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
     events_.swap(events);

@@ -6,6 +6,8 @@
 // fed just before the frame that follows N frames (frame 0 comes before the first frame). A swipe
 // presses at its start, moves once on each of the next FRAMES frames and lets go at its end.
 // Blank lines and lines starting with '#' are ignored. The touches use finger 0.
+// A swipe lasts at most 600 frames and a script holds at most 1,000,000 events; a script past
+// either is refused like any other bad script.
 #include <string>
 #include <vector>
 

@@ -135,6 +135,8 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"1 key home\n", "line 1"},
         {"1 swipe 0 0 10 10 0\n", "line 1"},
         {"1 swipe 0 0 10 10\n", "line 1"},
+        {"0 up 1 1\n1 swipe 0 0 10 10 601\n", "line 2"},
+        {"1 swipe 0 0 10 10 100000\n", "line 1"},
         {"1 down 1 1 extra\n", "line 1"},
         {"1 down nan 1\n", "line 1"},
     };
@@ -148,6 +150,51 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
     InputScript missing;
     std::string error;
     EXPECT_FALSE(missing.load("/nonexistent/kwed/script.txt", error));
+}
+
+TEST(InputScriptTest, TheLongestSwipeIsExpandedInFull) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("5 swipe 0 0 600 0 600\n", error)) << error;
+    ASSERT_EQ(script.events().size(), 602u);
+    EXPECT_EQ(script.events()[1].frame, 6);
+    EXPECT_FLOAT_EQ(script.events()[1].location.x, 1);
+    EXPECT_EQ(script.lastFrame(), 605);
+}
+
+// A 600-frame swipe stores 602 events: 1661 of them hold 999,922, and 78 keys make 1,000,000.
+std::string scriptOf(int swipes, int keys) {
+    std::string text;
+    for (int i = 0; i < swipes; ++i) text += "0 swipe 0 0 10 10 600\n";
+    for (int i = 0; i < keys; ++i) text += "0 key back\n";
+    return text;
+}
+
+TEST(InputScriptTest, AScriptPastAMillionEventsIsRefusedAtTheLineThatCrossesIt) {
+    struct Case {
+        int swipes, keys;
+        const char* error;  // empty when the script is read
+    };
+    const Case cases[] = {
+        {1661, 78, ""},
+        {1661, 79, "line 1740: "},
+        {1662, 0, "line 1662: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.swipes) + " swipes, " + std::to_string(c.keys) + " keys");
+        InputScript script;
+        std::string error;
+        const bool read = script.parse(scriptOf(c.swipes, c.keys), error);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(read) << error;
+            EXPECT_EQ(script.events().size(), 1000000u);
+        } else {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+            EXPECT_NE(error.find("1000000 events"), std::string::npos) << error;
+            EXPECT_TRUE(script.events().empty());
+        }
+    }
 }
 
 }  // namespace
