@@ -13,6 +13,7 @@
 #include "run/logic/AchievementRules.h"
 #include "run/logic/RevivePrice.h"
 #include "run/logic/StateNodeRecorder.h"
+#include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
 #include "track/CMyMapLayer.h"
@@ -103,7 +104,12 @@ void CGameLayer::gameRelive(eng::Ref*) {
     RevivePrice::applyRevive(total->gameMode, counters, relivesThisRun, total->appSave);
     total->runRevives = counters.runRevives;
     total->vsRevives = counters.vsRevives;
-    if (runner) runner->run();
+    if (runner) {
+        // A crash into a wall pushed the figure back and sank it; it comes back where the run
+        // keeps its runner, which is where the track has it from the next tick on.
+        if (CCSpineNode* body = runner->getSkeleton()) body->setPosition(runnerX, runnerScreenY);
+        runner->run();
+    }
     TrackState& st = mapLayer->state();
     const std::array<bool, kIconSlots> freed = BuffTimers::revive(st.buffTicks, st.buffOn, st.knockPhase, iconSlots);
     (void)freed;
