@@ -248,10 +248,12 @@ eng::Sprite* CGameLayer::makeFarLayer(float x) {
     if (!s) return nullptr;
     s->setAnchorPoint(eng::Vec2(0, 0));
     const float width = s->getContentSize().width;
-    if (x < 0) x = stage == 0 ? (w - width) / 2 : 0.0f;
+    const bool first = x < 0;
+    if (first) x = stage == 0 ? (w - width) / 2 : 0.0f;
     else x = w + (w - width) * 0.5f;
     s->setPosition(x, stage == 0 ? 50.0f : 0.0f);
-    if (stage == 1 || stage == 3) {
+    // Stage 1 decorates only the far layer the run starts with; stage 3 every one.
+    if ((stage == 1 && first) || stage == 3) {
         if (eng::Sprite* d = picture(pick(7144, 7146))) {
             d->setAnchorPoint(eng::Vec2(0, 0));
             d->setPosition(0, (stage == 1 ? 95.0f : 120.0f) + jitter());

@@ -75,6 +75,38 @@ TEST_F(RunScreen, StageFollowsTheOwnedSelection) {
     }
 }
 
+// The far layers' decorations: stage 1's first far layer carries one and the layers that replace it
+// carry none; stage 3 decorates every far layer; stage 0's carry none.
+TEST_F(RunScreen, FarLayersCarryTheirStagesDecoration) {
+    struct Case {
+        int stage;
+        bool firstDecorated, nextDecorated;
+    };
+    const Case cases[] = {{0, false, false}, {1, true, false}, {3, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage);
+        stuAppSave_tag& save = profile().appSave;
+        save.currentStage = c.stage;
+        for (int s = 0; s < 4; ++s) save.stageOwned[s] = s == 0 || s == c.stage;
+        CGameLayer* layer = startRun();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(layer->stage, c.stage);
+        eng::Sprite* first = layer->bgFarLayer;
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getChildren().size(), c.firstDecorated ? 1u : 0u);
+        if (c.stage == 1) EXPECT_NE(first->getChildByTag(1), nullptr);
+        for (int n = 1; n <= 3; ++n) {  // three replacements, each drawn afresh
+            SCOPED_TRACE(n);
+            layer->bgFarLayer->setPositionX(-800);
+            ASSERT_TRUE(stepUntil([&] { return layer->getChildByTag(CGameLayer::TAG_BG_FAR)->getPositionX() > 0; }, 4));
+            eng::Node* next = layer->getChildByTag(CGameLayer::TAG_BG_FAR);
+            EXPECT_EQ(next, layer->bgFarLayer);
+            EXPECT_EQ(next->getChildren().size(), c.nextDecorated ? 1u : 0u);
+        }
+        harness().step(2);
+    }
+}
+
 // A duel replay whose recorded head holds a stage and a role outside their tables and no state
 // nodes: the run is built on stage 0 with a role-0 opponent inside the track, and it runs.
 TEST_F(RunScreen, ReplayWithAnOutOfRangeHeadStillRuns) {
