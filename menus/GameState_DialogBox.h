@@ -16,7 +16,7 @@ class MenuItemToggle;
 class GameState_DialogBox : public eng::Layer, public eng::ScrollViewDelegate {
 public:
     static constexpr float kViewWidth = 526;
-    static constexpr float kViewHeight = 320;
+    static constexpr float kViewHeight = 300;  // its top a margin below the title banner
     static constexpr int kReadyFrame = 60;
     static constexpr float kBackFade = 0.4f;
 

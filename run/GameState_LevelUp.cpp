@@ -30,6 +30,8 @@ constexpr int kGoldPerLevel = 50;
 constexpr float kIconGap = 6;
 constexpr float kTimesGap = 4;
 constexpr float kPartGap = 36;
+constexpr float kLineY = kMidY - 82;
+constexpr float kLineBandHeight = 48;
 
 // The level number: its digits centred on the point.
 CDrawNumber* digits(int value, eng::Vec2 at) {
@@ -114,8 +116,10 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
         x += p->getContentSize().width + gaps[i];
     }
 
-    if (eng::Label* line = label(text(unsigned(kFirstLevelText + level)), UiStyle::kInk)) {
-        line->setPosition(cx, kMidY - 80);
+    // The level's text in the band between the reward line and the button's edge.
+    const eng::Size lineBox(innerSize(kPanel).width, kLineBandHeight);
+    if (eng::Label* line = fittedLabel(text(unsigned(kFirstLevelText + level)), lineBox, UiStyle::kInk)) {
+        line->setPosition(cx, kLineY);
         box->addChild(line);
     }
 

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr eng::Size kMessagePanelSize(390, 98);
-constexpr eng::Size kMessageTextBox(342, 52);
 
 constexpr int kInfoPanel = 7445;
 constexpr eng::Size kInfoPanelSize(385, 225);
@@ -76,9 +75,7 @@ bool CCLayer_Dialog::init(uint16_t code_) {
     }
     const unsigned textId = DialogMsgText(code_);
     const std::string text = textId ? PanelParts::text(textId) : std::string();
-    if (eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize, kMessageTextBox,
-                                               eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
-        label->setColor(UiStyle::kInk);
+    if (eng::Label* label = PanelParts::fittedLabel(text, PanelParts::innerSize(kMessagePanelSize), UiStyle::kInk)) {
         label->setPosition(centre);
         addChild(label);
     }

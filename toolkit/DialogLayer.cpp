@@ -1,6 +1,7 @@
 #include "toolkit/DialogLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "toolkit/ScreenRegistry.h"
@@ -47,7 +48,6 @@ constexpr KindLook kLooks[DialogLayer::kKindCount] = {
 
 constexpr eng::Size kPanelSize(390, 98);
 constexpr float kButtonDx = 108, kButtonDy = -82;
-constexpr float kPriceShift = 30;     // price kinds: the text moves left to make room
 constexpr float kPriceGap = 15;
 constexpr float kIconOffset = -22;
 constexpr float kIconGap = 2;
@@ -112,43 +112,58 @@ void DialogLayer::addContent(int value) {
         }
         return;
     }
+    const eng::Size inner = PanelParts::innerSize(kPanelSize);
     if (kind == DLG_EXCHANGE) {
         const std::string text = PanelParts::text(kExchangeTexts + static_cast<unsigned>(value));
-        if (eng::Label* label = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize,
-                                                   eng::Size(kExchangeWidth, 0), eng::TextHAlignment::LEFT)) {
-            label->setColor(UiStyle::kInk);
+        if (eng::Label* label = PanelParts::fittedLabel(text, eng::Size(kExchangeWidth, inner.height), UiStyle::kInk,
+                                                        eng::TextHAlignment::LEFT)) {
             label->setPosition(eng::Vec2(W / 2, H / 2));
             addChild(label);
         }
         return;
     }
-    eng::Label* label = PanelParts::label(PanelParts::text(look.text), UiStyle::kInk);
-    if (!label) return;
-    const float width = label->getContentSize().width;
-    float x = (W - width) / 2;
-    if (look.currency) x -= kPriceShift;
-    label->setAnchorPoint(eng::Vec2(0, 0.5f));
-    label->setPosition(eng::Vec2(x, H / 2));
-    addChild(label);
-    if (look.currency) addPrice(x + width, value);
+    // The text takes the panel's inner width; the price kinds leave room for the price at its
+    // right, and their text ends next to the price.
+    float iconX = 0;
+    CDrawNumber* price = look.currency ? makePrice(value, iconX) : nullptr;
+    const float priceRoom = price ? kPriceGap + kPriceScale * (price->getContentSize().width - iconX) : 0.0f;
+    // A short text keeps its own width, so that text and price stand together in the middle.
+    float textWidth = inner.width - priceRoom;
+    if (price)
+        if (eng::Label* line = PanelParts::label(PanelParts::text(look.text), UiStyle::kInk))
+            textWidth = std::min(textWidth, std::ceil(line->getContentSize().width));
+    const eng::Size box(textWidth, inner.height);
+    eng::Label* label = PanelParts::fittedLabel(
+        PanelParts::text(look.text), box, UiStyle::kInk,
+        price ? eng::TextHAlignment::RIGHT : eng::TextHAlignment::CENTER);
+    const float x = std::floor((W - box.width - priceRoom) / 2);
+    if (label) {
+        label->setAnchorPoint(eng::Vec2(0, 0.5f));
+        label->setPosition(eng::Vec2(x, H / 2));
+        addChild(label);
+    }
+    if (!price) return;
+    // Scaled about its origin: the icon starts a gap after the text, the digits end at the
+    // inner margin.
+    price->setScale(kPriceScale);
+    price->setPosition(eng::Vec2(x + box.width + kPriceGap - kPriceScale * iconX, H / 2));
+    addChild(price);
 }
 
-void DialogLayer::addPrice(float labelRight, int value) {
+CDrawNumber* DialogLayer::makePrice(int value, float& iconX) {
     CDrawNumber* number =
         CDrawNumber::create(std::to_string(value), IMG_DIGITS_PRICE, 10, '0', CDrawNumber::ALIGN_LEFT);
-    if (!number) return;
+    iconX = 0;
+    if (!number) return nullptr;
     if (eng::Sprite* icon = PanelParts::picture(kLooks[kind].currency)) {
         // The layout leaves 22 points before the digits for an icon of 20; a wider one is moved
         // left so that it ends as far before the digits.
-        const float iconX = std::min(kIconOffset, -icon->getContentSize().width - kIconGap);
+        iconX = std::min(kIconOffset, -icon->getContentSize().width - kIconGap);
         icon->setAnchorPoint(eng::Vec2(0, 0.5f));
         icon->setPosition(eng::Vec2(iconX, 0));
         number->addChild(icon);
     }
-    number->setPosition(
-        eng::Vec2(labelRight + number->getContentSize().width / 2 + kPriceGap, winSize.height / 2));
-    number->setScale(kPriceScale);
-    addChild(number);
+    return number;
 }
 
 void DialogLayer::cancelMenuItemCallback(eng::Ref*) {

@@ -27,6 +27,8 @@ enum DialogKindType : int {
     DLG_EXCHANGE = 9,
 };
 
+class CDrawNumber;
+
 class DialogLayer : public ModalMenuLayer<eng::LayerColor> {
 public:
     static constexpr int TOUCH_PRIO_MODAL = -129;
@@ -56,5 +58,6 @@ protected:
 
 private:
     void addContent(int value);
-    void addPrice(float labelRight, int value);
+    // The price's digits with the currency icon before them at iconX (0 without an icon).
+    CDrawNumber* makePrice(int value, float& iconX);
 };

@@ -1,5 +1,6 @@
 #include "toolkit/PanelParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -21,6 +22,25 @@ eng::Label* label(const std::string& text, eng::Color3B colour) {
     eng::Label* l = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize);
     if (l) l->setColor(colour);
     return l;
+}
+
+eng::Label* fittedLabel(const std::string& text, eng::Size box, eng::Color3B colour,
+                        eng::TextHAlignment alignment) {
+    // Measured with a free height first: the box's height would cut the lines it is meant to fit.
+    eng::Label* l = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize, eng::Size(box.width, 0), alignment,
+                                       eng::TextVAlignment::CENTER);
+    if (!l) return nullptr;
+    for (float size = UiStyle::kFontSize - 1; size >= kMinFontSize && l->getContentSize().height > box.height;
+         size -= 1)
+        l->setFontSize(size);
+    l->setDimensions(box);
+    l->setColor(colour);
+    return l;
+}
+
+eng::Size innerSize(eng::Size frameSize) {
+    return eng::Size(std::max(0.0f, frameSize.width - 2 * kInnerMargin),
+                     std::max(0.0f, frameSize.height - 2 * kInnerMargin));
 }
 
 std::string number(int value) {

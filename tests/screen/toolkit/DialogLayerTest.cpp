@@ -73,13 +73,15 @@ TEST_F(DialogLayerTest, EachKindShowsItsTextPriceOrPictureAndTwoButtons) {
             CDrawNumber* n = numbers[0];
             EXPECT_EQ(digitsShown(n, 5152), std::to_string(c.value));
             EXPECT_FLOAT_EQ(n->getScale(), 0.7f);
-            eng::Label* label = all<eng::Label>(dialog)[0];
-            const float labelRight = label->getPositionX() + label->getContentSize().width;
-            EXPECT_FLOAT_EQ(label->getPositionX(), (800 - label->getContentSize().width) / 2 - 30);
-            EXPECT_FLOAT_EQ(n->getPositionX(), labelRight + n->getContentSize().width / 2 + 15);
             ASSERT_EQ(n->getChildrenCount(), std::to_string(c.value).size() + 1) << "digits and icon";
-            // The icon ends before the first digit.
+            // Text and price stand together in the middle of the panel, the icon 15 points after
+            // the text.
+            eng::Label* label = all<eng::Label>(dialog)[0];
             eng::Node* icon = n->getChildren().back();
+            const float labelRight = label->getPositionX() + label->getContentSize().width;
+            EXPECT_NEAR(n->getPositionX() + 0.7f * icon->getPositionX() - labelRight, 15, 0.01);
+            EXPECT_NEAR(label->getPositionX() + n->getPositionX() + 0.7f * n->getContentSize().width, 800, 2.0);  // whole points
+            // The icon ends before the first digit.
             EXPECT_LE(icon->getPositionX() + icon->getContentSize().width, 0);
             EXPECT_GE(icon->getPositionX() + icon->getContentSize().width, -4);
             EXPECT_EQ(icon->getAnchorPoint(), Vec2(0, 0.5f));

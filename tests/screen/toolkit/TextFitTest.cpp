@@ -1,0 +1,244 @@
+// Every text the game shows stands inside the box it is shown in: each dialog kind and message
+// with its longest text and value, the level-up panel at every level, the item info boxes, the
+// help and about pages scrolled from top to bottom, and the built screens. A label on a panel frame
+// lies inside the frame less its inner margin; a label on no frame lies inside the window; a
+// page's text stays clear of the page's title banner.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ToolkitScreen.h"
+#include "core/CCImageManager.h"
+#include "core/logic/ProfileRecords.h"
+#include "engine/ScrollView.h"
+#include "engine/Scale9Sprite.h"
+#include "menus/GameState_DialogBox.h"
+#include "run/GameState_LevelUp.h"
+#include "toolkit/CCLayer_Dialog.h"
+#include "toolkit/DialogLayer.h"
+#include "toolkit/DialogMsgType.h"
+#include "toolkit/PanelParts.h"
+#include "toolkit/ScreenRegistry.h"
+
+using namespace toolkittest;
+
+namespace {
+
+constexpr float kTolerance = 0.5f;
+const eng::Rect kWindow(0, 0, 800, 480);
+
+eng::Rect worldBox(const eng::Node* node) {
+    const eng::Affine t = node->nodeToWorldTransform();
+    const eng::Size s = node->getContentSize();
+    const eng::Vec2 corners[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),
+                                  t.apply({s.width, s.height})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const eng::Vec2& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return eng::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool shown(const eng::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible() || node->getOpacity() == 0) return false;
+    return true;
+}
+
+bool inside(const eng::Rect& outer, const eng::Rect& r) {
+    return r.minX() >= outer.minX() - kTolerance && r.maxX() <= outer.maxX() + kTolerance &&
+           r.minY() >= outer.minY() - kTolerance && r.maxY() <= outer.maxY() + kTolerance;
+}
+
+std::string describe(const eng::Rect& r) {
+    return "(" + std::to_string(int(r.minX())) + ", " + std::to_string(int(r.minY())) + ") - (" +
+           std::to_string(int(r.maxX())) + ", " + std::to_string(int(r.maxY())) + ")";
+}
+
+// A frame's box less its inner margin, in window points.
+eng::Rect innerRect(const eng::Scale9Sprite* frame) {
+    const eng::Rect box = worldBox(frame);
+    const float sx = box.size.width / std::max(1.0f, frame->getContentSize().width);
+    const float sy = box.size.height / std::max(1.0f, frame->getContentSize().height);
+    const float mx = PanelParts::kInnerMargin * sx, my = PanelParts::kInnerMargin * sy;
+    return eng::Rect(box.minX() + mx, box.minY() + my, std::max(0.0f, box.size.width - 2 * mx),
+                     std::max(0.0f, box.size.height - 2 * my));
+}
+
+eng::ScrollView* scrollViewAbove(const eng::Node* node) {
+    for (const eng::Node* n = node->getParent(); n; n = n->getParent())
+        if (auto* view = dynamic_cast<eng::ScrollView*>(const_cast<eng::Node*>(n))) return view;
+    return nullptr;
+}
+
+// Checks every shown label under root against the smallest shown frame that holds its centre,
+// or against the window when it stands on none. Labels of a scroll view are checked across only:
+// the view cuts them off where they scroll out.
+void expectTextsFit(eng::Node* root) {
+    std::vector<eng::Scale9Sprite*> frames;
+    for (eng::Scale9Sprite* f : fixtures::all<eng::Scale9Sprite>(root))
+        if (shown(f)) frames.push_back(f);
+    for (eng::Label* label : fixtures::all<eng::Label>(root)) {
+        if (!shown(label) || label->getString().empty()) continue;
+        const eng::Rect box = worldBox(label);
+        const eng::Vec2 centre(box.midX(), box.midY());
+        const eng::Scale9Sprite* panel = nullptr;
+        float area = 0;
+        for (const eng::Scale9Sprite* f : frames) {
+            const eng::Rect fb = worldBox(f);
+            const float a = fb.size.width * fb.size.height;
+            if (fb.containsPoint(centre) && (!panel || a < area)) panel = f, area = a;
+        }
+        eng::Rect outer = panel ? innerRect(panel) : kWindow;
+        if (eng::ScrollView* view = scrollViewAbove(label)) {
+            const eng::Rect viewBox = worldBox(view);
+            if (box.maxX() < viewBox.minX() || box.minX() > viewBox.maxX() || box.maxY() < viewBox.minY() ||
+                box.minY() > viewBox.maxY())
+                continue;  // scrolled out of sight
+            const eng::ScrollViewDirection d = view->getDirection();
+            if (d != eng::ScrollViewDirection::HORIZONTAL) outer = eng::Rect(outer.minX(), -1e6f, outer.size.width, 2e6f);
+            if (d != eng::ScrollViewDirection::VERTICAL) outer = eng::Rect(-1e6f, outer.minY(), 2e6f, outer.size.height);
+        }
+        EXPECT_TRUE(inside(outer, box)) << '"' << label->getString() << "\" at " << describe(box)
+                                        << (panel ? " outside its panel's inner " : " outside the window ")
+                                        << describe(outer);
+    }
+}
+
+class TextFitTest : public ToolkitScreen {
+protected:
+    void TearDown() override {
+        CCLayer_Dialog::HideWait();
+        ToolkitScreen::TearDown();
+    }
+    // A fresh empty scene with the node on it, one frame on.
+    void showAlone(eng::Node* node) {
+        scene_ = eng::Scene::create();
+        if (node) scene_->addChild(node, DialogLayer::Z_DIALOG);
+        harness().show(scene_);
+        harness().step();
+    }
+};
+
+TEST_F(TextFitTest, EveryDialogKindWithItsLongestValue) {
+    constexpr int kLongestPrice = 999999;
+    for (int kind = 0; kind < DialogLayer::kKindCount; ++kind) {
+        // The exchange kind's value picks its text: every one of them.
+        std::vector<int> values = {kLongestPrice};
+        if (kind == DLG_EXCHANGE) {
+            values.clear();
+            for (int v = 0; v < 20; ++v)
+                if (!text(1061 + unsigned(v)).empty()) values.push_back(v);
+            ASSERT_FALSE(values.empty());
+        }
+        for (int value : values) {
+            SCOPED_TRACE(::testing::Message() << "kind " << kind << " value " << value);
+            DialogLayer* dialog = DialogLayer::create(nullptr, nullptr, kind, value);
+            ASSERT_NE(dialog, nullptr);
+            showAlone(dialog);
+            expectTextsFit(dialog);
+            // The price stands in the panel too.
+            for (CDrawNumber* price : all<CDrawNumber>(dialog))
+                for (eng::Node* part : price->getChildren())
+                    EXPECT_TRUE(inside(innerRect(all<eng::Scale9Sprite>(dialog).at(0)), worldBox(part)))
+                        << describe(worldBox(part));
+        }
+    }
+}
+
+TEST_F(TextFitTest, EveryMessage) {
+    std::vector<uint16_t> codes;
+    for (uint16_t code = 0; code <= MSG_SHOP_EXCHANGED_200; ++code)
+        if (DialogMsgText(code) && !text(DialogMsgText(code)).empty()) codes.push_back(code);
+    ASSERT_GE(codes.size(), 10u);
+    for (uint16_t code : codes) {
+        SCOPED_TRACE(::testing::Message() << "message " << code);
+        showAlone(nullptr);
+        ASSERT_TRUE(CCLayer_Dialog::ShowDialog(code));
+        harness().step();
+        expectTextsFit(runningScene());
+        CCLayer_Dialog::HideWait();
+    }
+}
+
+TEST_F(TextFitTest, ItemInfoAtEveryLevel) {
+    for (int item = 0; item < kItemCount; ++item) {
+        for (int level : {0, kMaxItemLevel - 1, kMaxItemLevel}) {
+            SCOPED_TRACE(::testing::Message() << "item " << item << " level " << level);
+            profile().appSave.itemLevel[item] = uint16_t(level);
+            showAlone(nullptr);
+            ASSERT_TRUE(CCLayer_Dialog::ShowToolInfoDialog(item));
+            harness().step();
+            expectTextsFit(runningScene());
+            CCLayer_Dialog::HideWait();
+        }
+    }
+}
+
+TEST_F(TextFitTest, LevelUpPanelAtEveryLevel) {
+    for (int level = 1; level <= 25; ++level) {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
+        profile().appSave.level = level;
+        GameState_LevelUp* panel = GameState_LevelUp::create(nullptr);
+        ASSERT_NE(panel, nullptr);
+        showAlone(panel);
+        expectTextsFit(panel);
+        if (level == 5) screenshot("textfit_level_up");
+    }
+}
+
+TEST_F(TextFitTest, HelpAndAboutPagesFromTopToBottom) {
+    constexpr int kTitlePlate = 5073;
+    for (GameStateType state : {GS_HELP, GS_ABOUT}) {
+        SCOPED_TRACE(::testing::Message() << "state " << int(state));
+        GameState_DialogBox* page = showState<GameState_DialogBox>(state);
+        ASSERT_NE(page, nullptr);
+        harness().step(GameState_DialogBox::kReadyFrame);
+        eng::ScrollView* view = all<eng::ScrollView>(page).at(0);
+        const eng::Rect viewBox = worldBox(view);
+        // The text never scrolls up to the title banner: the view ends a margin below it.
+        eng::SpriteFrame* plate = CCImageManager::shared()->GetCCFrameById(kTitlePlate);
+        ASSERT_NE(plate, nullptr);
+        int banners = 0;
+        for (eng::Sprite* s : all<eng::Sprite>(page)) {
+            if (!s->isFrameDisplayed(plate)) continue;
+            ++banners;
+            EXPECT_GE(worldBox(s).minY() - PanelParts::kInnerMargin, viewBox.maxY() - kTolerance)
+                << "banner " << describe(worldBox(s)) << " view " << describe(viewBox);
+        }
+        EXPECT_EQ(banners, 1);
+        const float bottom = view->getViewSize().height - view->getContentSize().height;
+        for (float y : {bottom, bottom / 2, 0.0f}) {
+            view->setContentOffset(eng::Vec2(0, std::min(0.0f, y)), false);
+            harness().step();
+            expectTextsFit(page);
+        }
+        view->setContentOffset(eng::Vec2(0, std::min(0.0f, bottom)), false);
+        harness().step();
+        if (state == GS_ABOUT) screenshot("textfit_about_page");
+    }
+}
+
+TEST_F(TextFitTest, BuiltScreens) {
+    const LinkedScreen screens[] = {LinkedScreen::Shop,  LinkedScreen::Wardrobe, LinkedScreen::UpgradeItems,
+                                    LinkedScreen::Tasks, LinkedScreen::Stats,    LinkedScreen::Achievements};
+    for (LinkedScreen s : screens) {
+        SCOPED_TRACE(::testing::Message() << "screen " << int(s));
+        eng::Scene* scene = ScreenRegistry::makeScene(s);
+        ASSERT_NE(scene, nullptr);
+        harness().show(scene);
+        harness().step(2);
+        expectTextsFit(runningScene());
+    }
+    for (GameStateType state : {GS_MAIN_MENU, GS_ROLE_CHOOSE_SINGLE}) {
+        SCOPED_TRACE(::testing::Message() << "state " << int(state));
+        ASSERT_NE(showState(state), nullptr);
+        harness().step(2);
+        expectTextsFit(runningScene());
+    }
+}
+
+}  // namespace
