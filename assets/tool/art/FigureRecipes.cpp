@@ -33,6 +33,9 @@ const std::map<std::string, Look>& looks()
         {"bull", {hex(0x5a3a2a), hex(0x8a6048), pal::RED_DARK, pal::GOLD, hex(0x3a2418)}},
         {"ghost", {hex(0x8ab0d8), hex(0xcfe3f5), hex(0x3d5a8a), pal::SKY, hex(0x2a3f66)}},
         {"spider", {hex(0x6a3a7a), hex(0xb58ac4), hex(0x2e1a38), pal::RED, hex(0x2e1a38)}},
+        // the knocking wolf and bull: near-black fur in iron armour (cloth is the armour plate)
+        {"wolfk", {hex(0x2e2a3a), hex(0x6a6478), hex(0x7d8796), pal::RED, hex(0x23202c)}},
+        {"bullk", {hex(0x2e2a3a), hex(0x6a6478), hex(0x7d8796), pal::GOLD, hex(0x23202c)}},
     };
     return table;
 }
@@ -206,19 +209,83 @@ void ears(ArtCanvas& c, const std::string& who, const Look& k)
     c.circle(w - r - 2, h / 2, r * 0.55, k.face.shade(0.95));
 }
 
+// The knockers wear iron: a spiked helmet, a riveted breastplate and spiked bracers, with red
+// eyes, so nobody takes them for the wolf and bull that a hit beats.
+const Rgba IRON = hex(0x7d8796);
+
+bool armoured(const std::string& who) { return who == "wolfk" || who == "bullk"; }
+
+std::string kin(const std::string& who) { return armoured(who) ? who.substr(0, who.size() - 1) : who; }
+
+void spike(ArtCanvas& c, double x, double y, double half, double len, double angle)
+{
+    const double ca = std::cos(angle), sa = std::sin(angle);
+    const double t[] = {x - half * sa, y + half * ca, x + len * ca, y + len * sa, x + half * sa, y - half * ca};
+    c.polygon(t, 3, IRON.shade(1.3), &pal::INK, 1.5);
+}
+
+void helmet(ArtCanvas& c)
+{
+    const double w = c.width(), h = c.height();
+    const double cx = w / 2, cy = h / 2 + 2, r = std::min(w, h) / 2 - 3;
+    for (int i = 0; i < 3; ++i) {
+        const double a = -M_PI * (0.72 - 0.22 * i);
+        spike(c, cx + r * 0.88 * std::cos(a), cy + r * 0.88 * std::sin(a), r * 0.16, r * 0.3, a);
+    }
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), cx, cy, r * 0.97, M_PI * 1.08, M_PI * 1.92);
+    cairo_close_path(c.cr());
+    path(c.cr(), IRON, 2);
+    c.line(cx - r * 0.85, cy - r * 0.3, cx + r * 0.85, cy - r * 0.3, pal::INK, 2);
+    for (int i = -1; i <= 1; ++i) c.circle(cx + i * r * 0.45, cy - r * 0.5, r * 0.07, IRON.shade(1.4), &pal::INK, 1);
+    // red eyes under the brim
+    for (double s : {-1.0, 1.0}) c.circle(cx + r * 0.3 + s * r * 0.25 + r * 0.04, cy - r * 0.08, r * 0.09, pal::RED);
+}
+
+void breastplate(ArtCanvas& c, const Look& k)
+{
+    const double w = c.width(), h = c.height();
+    c.outlinedRound(w * 0.18, h * 0.1, w * 0.64, h * 0.56, w * 0.14, IRON.shade(1.15), pal::INK, 2);
+    c.line(w * 0.5, h * 0.14, w * 0.5, h * 0.62, IRON.shade(0.75), 2);
+    for (double fx : {0.3, 0.7})
+        for (double fy : {0.2, 0.55}) c.circle(w * fx, h * fy, 1.8, IRON.shade(1.5), &pal::INK, 1);
+    // spikes along the back
+    for (int i = 0; i < 3; ++i) spike(c, 5, h * (0.22 + 0.22 * i), 3.5, 5, M_PI);
+    c.rect(4, h * 0.68, w - 8, h * 0.13, k.trim);
+}
+
+void bracer(ArtCanvas& c)
+{
+    const double w = c.width(), h = c.height();
+    c.outlinedRound(1, h * 0.45, w - 2, h * 0.22, 2, IRON.shade(1.15), pal::INK, 1.5);
+    c.circle(w / 2, h * 0.56, 1.6, pal::INK);
+}
+
 bool part(ArtCanvas& c, const RecipeArgs& a)
 {
     const std::string who = a.str(0), piece = a.str(1);
     auto it = looks().find(who);
     if (it == looks().end()) return false;
     const Look& k = it->second;
-    if (piece == "head") head(c, who, k);
-    else if (piece == "body") body(c, who, k);
-    else if (piece == "arm") limb(c, k.cloth.shade(0.9), who == "demon" ? pal::WHITE : k.fur, false);
-    else if (piece == "leg") limb(c, k.legs, hex(0x4a2f1a), true);
-    else if (piece == "tail") tail(c, k);
-    else if (piece == "ears") ears(c, who, k);
-    else return false;
+    const bool iron = armoured(who);
+    if (piece == "head") {
+        head(c, kin(who), k);
+        if (iron) helmet(c);
+    } else if (piece == "body") {
+        body(c, kin(who), k);
+        if (iron) breastplate(c, k);
+    } else if (piece == "arm") {
+        limb(c, k.cloth.shade(0.9), who == "demon" ? pal::WHITE : k.fur, false);
+        if (iron) bracer(c);
+    } else if (piece == "leg") {
+        limb(c, k.legs, iron ? IRON.shade(0.8) : hex(0x4a2f1a), true);
+    } else if (piece == "tail") {
+        tail(c, k);
+    } else if (piece == "ears") {
+        ears(c, who, k);
+    } else {
+        return false;
+    }
     return true;
 }
 

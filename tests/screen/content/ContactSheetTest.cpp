@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,5 +80,40 @@ TEST_F(ContentScreens, EachRoleRunsInItsRunPose) {
                 if (!(c.r == 200 && c.g == 230 && c.b == 255)) ++inked;
             }
         EXPECT_GT(inked, 20) << "role " << role;
+    }
+}
+
+// The knocking wolf and bull cannot be beaten, so they must not look like the wolf and bull the
+// tutorial teaches the player to hit: each stands beside its beatable kin, and their colours differ.
+TEST_F(ContentScreens, KnockersStandApartFromTheBeatableWolfAndBull) {
+    const eng::Color4B sky(200, 230, 255, 255);
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create(sky));
+    const int codes[] = {5, 160, 6, 159};
+    for (int i = 0; i < 4; ++i) {
+        CCSpineNode* figure = CCSpineNode::create(codes[i]);
+        ASSERT_NE(figure, nullptr) << codes[i];
+        figure->setPosition(130 + i * 180, 140);
+        figure->setScale(2.0f);
+        scene->addChild(figure);
+    }
+    harness().show(scene);
+    harness().step();
+    screenshot("knockers-beside-beatable");
+    // The figures stand in the same pose, so compare them point by point: much of a knocker's
+    // drawn points (two in five) must differ clearly in colour from its kin's.
+    for (int pair = 0; pair < 2; ++pair) {
+        const float kinX = 130.0f + pair * 360, knockerX = kinX + 180;
+        int inked = 0, differing = 0;
+        for (int dy = 0; dy < 200; dy += 2)
+            for (int dx = -70; dx <= 70; dx += 2) {
+                eng::Color4B a = harness().pixelAt(eng::Vec2(kinX + dx, 130 + dy));
+                eng::Color4B b = harness().pixelAt(eng::Vec2(knockerX + dx, 130 + dy));
+                if (b.r == sky.r && b.g == sky.g && b.b == sky.b) continue;
+                ++inked;
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++differing;
+            }
+        EXPECT_GT(inked, 400) << codes[pair * 2 + 1];
+        EXPECT_GT(differing * 5, inked * 2) << "knocker " << codes[pair * 2 + 1] << " looks like " << codes[pair * 2];
     }
 }
