@@ -48,8 +48,8 @@ Outcome runProgram(const std::string& driver, const std::vector<std::string>& ex
     if (std::string(KWED_PROGRAM).empty()) return Outcome();
     const std::string dataDir = scratch() + "/data-" + driver;
     std::filesystem::create_directories(dataDir);
-    std::vector<std::string> args = {KWED_PROGRAM, "--headless", "--assets", KWED_ASSETS_DIR, "--data-dir", dataDir,
-                                     "--seed", "1"};
+    std::vector<std::string> args = {KWED_PROGRAM, "--headless", "--assets", KWED_ASSETS_DIR,
+                                     "--data-dir", dataDir,      "--seed",   "1"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

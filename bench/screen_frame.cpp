@@ -74,8 +74,7 @@ bool running(CGameLayer* run) { return run && run->isScheduled(eng::updateSelect
 
 // Plays a death out and revives the runner; false when the run cannot go on.
 bool revive(Game& game, CGameLayer* run) {
-    for (int frame = 0; frame < 600 && running(run) && CCTotalManager::shared()->liveRun == run; ++frame)
-        game.frame();
+    for (int frame = 0; frame < 600 && running(run) && CCTotalManager::shared()->liveRun == run; ++frame) game.frame();
     if (CCTotalManager::shared()->liveRun != run || running(run)) return false;
     if (!run->getChildByTag(CGameLayer::TAG_RELIVE_PANEL)) return false;
     CCTotalManager::shared()->appSave.diamonds = 1000000;

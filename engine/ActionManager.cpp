@@ -43,8 +43,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::releaseLater(Action* action) {
-    if (updating_)
-        releasing_.push_back(action);
+    if (updating_) releasing_.push_back(action);
     else
         action->release();
 }
