@@ -1,11 +1,14 @@
-// Draws the same 2,000 textured, rotated sprites headless, once through the node tree and once as
-// raw SDL_RenderGeometry calls, and prints the ratio of the two frame times.
+// Draws the same 2,000 textured, rotated sprites headless, through the node tree and as the same
+// vertices handed raw to SDL in one SDL_RenderGeometry call, a frame of each in turn, so both see
+// the same machine load. Prints the median over the frames of the tree's time over the raw time,
+// last.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,19 +83,24 @@ Stage& stage() {
     return s;
 }
 
-void BM_NodeTree(benchmark::State& state) {
-    Stage& s = stage();
-    eng::SdlRenderer& renderer = s.display->renderer();
-    for (auto _ : state) {
-        renderer.beginFrame();
-        s.scene->visit(renderer, eng::Affine::identity());
-        renderer.flush();
-    }
-    state.counters["sprites"] = kSprites;
+using Clock = std::chrono::steady_clock;
+
+std::vector<double>& ratios() {
+    static std::vector<double> r;
+    return r;
 }
 
-void BM_RawGeometry(benchmark::State& state) {
-    Stage& s = stage();
+// One frame through the node tree.
+void treeFrame(Stage& s) {
+    eng::SdlRenderer& renderer = s.display->renderer();
+    renderer.beginFrame();
+    s.scene->visit(renderer, eng::Affine::identity());
+    renderer.flush();
+    SDL_RenderFlush(renderer.sdlRenderer());
+}
+
+// The same quads, corners in the engine's order, worked out and handed to SDL in one call.
+void rawFrame(Stage& s, std::vector<SDL_Vertex>& batch) {
     eng::SdlRenderer& renderer = s.display->renderer();
     SDL_Renderer* sdl = renderer.sdlRenderer();
     SDL_Texture* device = s.texture->deviceTexture(sdl);
@@ -103,42 +111,52 @@ void BM_RawGeometry(benchmark::State& state) {
     const float corners[4][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
     const float uvs[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (auto _ : state) {
-        renderer.beginFrame();
-        for (const Placement& p : s.placements) {
-            const float r = -p.rotation * 3.14159265f / 180.0f;
-            const float cs = std::cos(r), sn = std::sin(r);
-            SDL_Vertex v[6];
-            for (int k = 0; k < 6; ++k) {
-                const float* c = corners[order[k]];
-                const float x = p.position.x + cs * c[0] - sn * c[1];
-                const float y = p.position.y + sn * c[0] + cs * c[1];
-                v[k].position = SDL_FPoint{x * sx, (480 - y) * sy};
-                v[k].color = SDL_Color{255, 255, 255, 255};
-                v[k].tex_coord = SDL_FPoint{uvs[order[k]][0], uvs[order[k]][1]};
-            }
-            SDL_RenderGeometry(sdl, device, v, 6, nullptr, 0);
+    renderer.beginFrame();
+    batch.clear();
+    for (const Placement& p : s.placements) {
+        const float r = -p.rotation * 3.14159265f / 180.0f;
+        const float cs = std::cos(r), sn = std::sin(r);
+        for (int k = 0; k < 6; ++k) {
+            const float* c = corners[order[k]];
+            const float x = p.position.x + cs * c[0] - sn * c[1];
+            const float y = p.position.y + sn * c[0] + cs * c[1];
+            SDL_Vertex v;
+            v.position = SDL_FPoint{x * sx, (480 - y) * sy};
+            v.color = SDL_Color{255, 255, 255, 255};
+            v.tex_coord = SDL_FPoint{uvs[order[k]][0], uvs[order[k]][1]};
+            batch.push_back(v);
         }
-        SDL_RenderFlush(sdl);
+    }
+    SDL_RenderGeometry(sdl, device, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+    SDL_RenderFlush(sdl);
+}
+
+void BM_TreeAgainstRaw(benchmark::State& state) {
+    Stage& s = stage();
+    std::vector<SDL_Vertex> batch;
+    batch.reserve(6 * kSprites);
+    double treeSeconds = 0, rawSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        treeFrame(s);
+        const auto t1 = Clock::now();
+        rawFrame(s, batch);
+        const auto t2 = Clock::now();
+        const double tree = std::chrono::duration<double>(t1 - t0).count();
+        const double raw = std::chrono::duration<double>(t2 - t1).count();
+        treeSeconds += tree;
+        rawSeconds += raw;
+        if (raw > 0) ratios().push_back(tree / raw);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    if (frames > 0) {
+        state.counters["tree_ms"] = treeSeconds * 1e3 / frames;
+        state.counters["raw_ms"] = rawSeconds * 1e3 / frames;
     }
     state.counters["sprites"] = kSprites;
 }
 
-BENCHMARK(BM_NodeTree)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawGeometry)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per frame for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
+BENCHMARK(BM_TreeAgainstRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
@@ -148,13 +166,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "engine_draw: no headless display\n");
         return 1;
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto tree = reporter.seconds.find("BM_NodeTree");
-    const auto raw = reporter.seconds.find("BM_RawGeometry");
-    if (tree != reporter.seconds.end() && raw != reporter.seconds.end() && raw->second > 0) {
-        std::printf("node tree / raw geometry frame time: %.3f (%.3f ms / %.3f ms)\n", tree->second / raw->second,
-                    tree->second * 1e3, raw->second * 1e3);
+    benchmark::RunSpecifiedBenchmarks();
+    std::vector<double>& r = ratios();
+    if (!r.empty()) {
+        std::nth_element(r.begin(), r.begin() + static_cast<long>(r.size() / 2), r.end());
+        std::printf("node tree / the same vertices drawn raw, median of %zu frames: %.3f (target 1.1)\n", r.size(),
+                    r[r.size() / 2]);
     }
     stage().close();
     benchmark::Shutdown();

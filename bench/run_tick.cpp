@@ -1,15 +1,21 @@
 // The run's tick, logic and track together, on the built content, headless and without drawing:
 // the game scene's run layer stepped frame by frame through the director with no renderer set.
 // The distance is put into a band before the run starts and brought back into it whenever the
-// run leaves it; a run that ends (the runner died) is replaced by a fresh one outside the timing.
-// Prints microseconds per tick for bands 1, 5 and 10.
+// run leaves it. The run keeps going: when the runner dies, the death plays out and the runner is
+// revived (as a player who buys the revive) outside the timing, so every timed tick belongs to a
+// run that has been going for a while. Only a run that cannot be revived is replaced by a fresh
+// one. Prints microseconds per tick at bands 1, 5 and 10 and at 10 km, band 10's figure last.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
 
 #include "app/KwedApp.h"
+#include "app/ScreenTable.h"
 #include "toolkit/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
@@ -30,7 +36,8 @@ struct Band {
     int32_t first;  // metres
     int32_t last;
 };
-constexpr Band kBands[] = {{1, 0, 60}, {5, 1168, 1272}, {10, 3266, 3800}};
+constexpr Band kBands[] = {{1, 0, 60}, {5, 1168, 1272}, {10, 3266, 3800}, {10, 10000, 10600}};
+constexpr int kBandTen = 2;
 
 // The engine and the managers, as the game has them, with frames stepped without drawing.
 class HeadlessGame {
@@ -43,11 +50,13 @@ public:
         ok_ = harness_->ok() && CCResManager::Reload();
         if (!ok_) return;
         CCDefManager::Reload();
+        ScreenTable::fill();
         RandomSource::game().seed48(4242);
         eng::Director::shared().setRenderer(nullptr);
     }
     ~HeadlessGame() {
         harness_.reset();
+        ScreenRegistry::clear();
         SingleTon<CCTotalManager>::destroy();
         SingleTon<CCDefManager>::destroy();
         SingleTon<CCResManager>::destroy();
@@ -74,11 +83,28 @@ public:
     static bool running(CGameLayer* run) {
         return run && run->isScheduled(eng::updateSelector(&CGameLayer::myUpdate));
     }
+    // A dying runner's death is played out and the runner revived; false when the run could not
+    // be revived (it ended, or no revive offer came).
+    static bool revive(CGameLayer* run) {
+        for (int frame = 0; frame < 600 && running(run) && CCTotalManager::shared()->liveRun == run; ++frame)
+            eng::Director::shared().mainLoop(kFrame);
+        if (CCTotalManager::shared()->liveRun != run || running(run)) return false;
+        if (!run->getChildByTag(CGameLayer::TAG_RELIVE_PANEL)) return false;
+        CCTotalManager::shared()->appSave.diamonds = 1000000;
+        run->gameRelive(nullptr);
+        return running(run);
+    }
+    static bool dying(CGameLayer* run) { return run->deathTicks > 0 || !running(run); }
 
 private:
     std::unique_ptr<eng::testing::TestHarness> harness_;
     bool ok_ = false;
 };
+
+std::map<int, double>& figures() {
+    static std::map<int, double> f;
+    return f;
+}
 
 void BM_RunTick(benchmark::State& state) {
     const Band& band = kBands[state.range(0)];
@@ -90,12 +116,16 @@ void BM_RunTick(benchmark::State& state) {
     CGameLayer* run = game.startRun(band);
     long ticks = 0;
     std::chrono::duration<double, std::micro> spent{0};
-    long restarts = 0;
+    long restarts = 0, revives = 0;
     for (auto _ : state) {
-        if (!HeadlessGame::running(run) || CCTotalManager::shared()->liveRun != run) {
+        if (!run || CCTotalManager::shared()->liveRun != run || HeadlessGame::dying(run)) {
             state.PauseTiming();
-            run = game.startRun(band);
-            ++restarts;
+            if (run && CCTotalManager::shared()->liveRun == run && HeadlessGame::revive(run)) {
+                ++revives;
+            } else {
+                run = game.startRun(band);
+                ++restarts;
+            }
             state.ResumeTiming();
             if (!run) {
                 state.SkipWithError("a run could not be started");
@@ -110,12 +140,27 @@ void BM_RunTick(benchmark::State& state) {
         spent += std::chrono::steady_clock::now() - start;
         ticks += run->ticksRun() - before;
     }
-    if (ticks > 0) state.counters["us_per_tick"] = spent.count() / static_cast<double>(ticks);
-    state.counters["band"] = band.number;
+    const double perTick = ticks > 0 ? spent.count() / static_cast<double>(ticks) : 0;
+    state.counters["us_per_tick"] = perTick;
+    state.counters["metres"] = band.first;
+    state.counters["revives"] = static_cast<double>(revives);
     state.counters["restarts"] = static_cast<double>(restarts);
+    figures()[static_cast<int>(state.range(0))] = perTick;
 }
-BENCHMARK(BM_RunTick)->DenseRange(0, 2)->ArgName("band_index")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunTick)->DenseRange(0, 3)->ArgName("band_index")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    for (const auto& [index, perTick] : figures())
+        if (index != kBandTen)
+            std::printf("continuing run tick, band %d from %d m: %.1f us\n", kBands[index].number, kBands[index].first,
+                        perTick);
+    const auto ten = figures().find(kBandTen);
+    if (ten != figures().end())
+        std::printf("continuing run tick at band 10: %.1f us (target 40 us)\n", ten->second);
+    benchmark::Shutdown();
+    return 0;
+}

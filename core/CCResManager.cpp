@@ -1,6 +1,5 @@
 #include "core/CCResManager.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,25 +11,13 @@ namespace {
 
 std::string packPath() { return DataFiles::writablePath() + CCResManager::kPackFile; }
 
-// Reads a member's bytes from the pack file, checking that they are all there.
-bool readMember(const std::string& path, const ResPackEntry& e, std::vector<uint8_t>& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    bool ok = std::fseek(f, long(e.offset), SEEK_SET) == 0;
-    if (ok) {
-        out.resize(e.length);
-        ok = std::fread(out.data(), 1, out.size(), f) == out.size();
-    }
-    std::fclose(f);
-    return ok;
-}
-
 }  // namespace
 
 bool CCResManager::Reload() { return shared()->ReloadRes(); }
 
 bool CCResManager::ReloadRes() {
     pack_ = ResPack();
+    packBytes_.clear();
     const std::string path = packPath();
 
     std::vector<uint8_t> bytes;
@@ -38,6 +25,7 @@ bool CCResManager::ReloadRes() {
     DataFiles::ReadResult read = DataFiles::readFile(path, bytes);
     if (read == DataFiles::ReadResult::Ok && ResPack::parse(bytes.data(), bytes.size(), parsed)) {
         pack_ = std::move(parsed);
+        packBytes_ = std::move(bytes);
         return true;
     }
     if (read != DataFiles::ReadResult::Missing) eng::log("%s in the writable directory is broken; copying it again", kPackFile);
@@ -52,6 +40,7 @@ bool CCResManager::ReloadRes() {
     }
     if (!DataFiles::writeFileAtomic(path, bytes)) return false;
     pack_ = std::move(parsed);
+    packBytes_ = std::move(bytes);
     return true;
 }
 
@@ -76,9 +65,10 @@ bool CCResManager::LoadFileData(unsigned long id, std::vector<uint8_t>& out) con
     if (id > 0xFFFFFFFFul) return false;
     int i = ResPack::find(pack_.fileIndex, uint32_t(id));
     if (i < 0) return false;
-    std::vector<uint8_t> member;
-    if (!readMember(packPath(), pack_.fileIndex[size_t(i)], member)) return false;
-    return inflateGzipMember(member.data(), member.size(), out);
+    // parse() checked that every member lies inside the pack
+    const ResPackEntry& e = pack_.fileIndex[size_t(i)];
+    if (uint64_t(e.offset) + e.length > packBytes_.size()) return false;
+    return inflateGzipMember(packBytes_.data() + e.offset, e.length, out);
 }
 
 unsigned char* CCResManager::LoadFile(unsigned long id, unsigned long* size) const {

@@ -47,4 +47,6 @@ public:
 
 private:
     ResPack pack_;
+    // The whole pack as read at the last load; data members are inflated from here.
+    std::vector<uint8_t> packBytes_;
 };

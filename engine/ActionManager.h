@@ -3,6 +3,10 @@
 // is stepped from the next frame on, and is stopped and released when it is done. Actions of a
 // paused target (a node off stage) are not stepped. During a step the action and its target are
 // kept alive, so a callback may remove the target, an ancestor or the action itself.
+//
+// Stepping walks the entries and their action lists in place. What is removed during a step leaves
+// an empty slot and is released after the step; what is added goes to the end of its list and is
+// first stepped on the next frame. The slots are closed up once the step is over.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +18,8 @@ class Node;
 
 class ActionManager {
 public:
-    ActionManager() = default;
+    ActionManager();
+    ~ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
@@ -37,10 +42,14 @@ public:
 private:
     struct Entry;
     Entry* find(const Node* target) const;
+    // Takes the action out of its slot; while stepping the release waits for the step's end.
+    void vacate(Entry& e, size_t slot);
+    void releaseLater(Action* action);
     void purge();
 
-    std::vector<std::shared_ptr<Entry>> entries_;
-    std::unordered_map<const Node*, std::shared_ptr<Entry>> byTarget_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Node*, Entry*> byTarget_;
+    std::vector<Action*> releasing_;  // removed during the step, released at its end
     bool updating_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Texture.h"
 #include "engine/Log.h"
@@ -66,10 +67,24 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
 }
 
 void SdlRenderer::flush() {
-    if (batch_.empty()) return;
+    if (batch_.empty() && rects_.empty()) return;
+    size_t done = 0;
+    for (const RectCopy& copy : rects_) {
+        drawGeometry(done, copy.at);
+        drawRectCopy(copy);
+        done = copy.at;
+    }
+    drawGeometry(done, batch_.size());
+    ++drawCalls_;
+    batch_.clear();
+    rects_.clear();
+}
+
+void SdlRenderer::drawGeometry(size_t from, size_t to) {
+    if (to <= from) return;
     // untextured triangles blend by the renderer's draw mode, textured ones by the texture's
     if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr,
+    if (SDL_RenderGeometry(renderer_, batchTexture_, batch_.data() + from, static_cast<int>(to - from), nullptr,
                            0) != 0) {
         static bool reported = false;
         if (!reported) {
@@ -77,8 +92,29 @@ void SdlRenderer::flush() {
             reported = true;
         }
     }
-    ++drawCalls_;
-    batch_.clear();
+}
+
+void SdlRenderer::drawRectCopy(const RectCopy& copy) {
+    const SDL_Rect dst{copy.dstX, copy.dstY, copy.dstW, copy.dstH};
+    if (!batchTexture_) {
+        // an opaque fill replaces what is under it, which needs no blending
+        SDL_SetRenderDrawBlendMode(renderer_, copy.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, copy.r, copy.g, copy.b, copy.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        return;
+    }
+    const SDL_Rect src{copy.srcX, copy.srcY, copy.srcW, copy.srcH};
+    const bool tinted = copy.r != 255 || copy.g != 255 || copy.b != 255 || copy.a != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(batchTexture_, copy.r, copy.g, copy.b);
+        SDL_SetTextureAlphaMod(batchTexture_, copy.a);
+    }
+    SDL_RenderCopy(renderer_, batchTexture_, &src, &dst);
+    // the copy took the tint with it; geometry keeps its colours in its vertices
+    if (tinted) {
+        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTexture_, 255);
+    }
 }
 
 void SdlRenderer::present() {
@@ -99,6 +135,10 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
     if (device != batchTexture_) {
         flush();
         batchTexture_ = device;
+        batchTextureWidth_ = texture ? texture->getPixelsWide() : 0;
+        batchTextureHeight_ = texture ? texture->getPixelsHigh() : 0;
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        batchTextureNearest_ = !device || (SDL_GetTextureScaleMode(device, &mode) == 0 && mode == SDL_ScaleModeNearest);
     }
     const float sx = target.points.width > 0 ? target.pixelWidth / target.points.width : 1.0f;
     const float sy = target.points.height > 0 ? target.pixelHeight / target.points.height : 1.0f;
@@ -116,7 +156,68 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
         out.tex_coord.y = in.uv.y;
         batch_.push_back(out);
     }
-    if (software_ && count == 6) splitTurnedQuad();
+    if (software_ && count == 6 && !queueRectCopy()) splitTurnedQuad();
+}
+
+// Takes the quad just added off the batch as a rectangle copy when the software renderer's copy
+// draws what its triangles would: upright on screen and in the texture, not mirrored, one colour,
+// a texture sampled at its nearest texel. Corners are cut down to whole pixels, as the triangle
+// filler places them, so copies line up with the quads still drawn as triangles.
+bool SdlRenderer::queueRectCopy() {
+    if (!batchTextureNearest_) return false;
+    const SDL_Vertex* q = &batch_[batch_.size() - 6];
+    auto same = [](const SDL_Vertex& x, const SDL_Vertex& y) {
+        return x.position.x == y.position.x && x.position.y == y.position.y && x.tex_coord.x == y.tex_coord.x &&
+               x.tex_coord.y == y.tex_coord.y;
+    };
+    if (!same(q[0], q[3]) || !same(q[2], q[4])) return false;
+    const SDL_Vertex* corners[4] = {&q[0], &q[1], &q[2], &q[5]};
+    for (const SDL_Vertex* v : corners)
+        if (std::memcmp(&v->color, &q[0].color, sizeof(SDL_Color)) != 0) return false;
+    const SDL_Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];
+    const bool rowsFirst = a.position.y == b.position.y && b.position.x == c.position.x &&
+                           c.position.y == d.position.y && d.position.x == a.position.x;
+    const bool columnsFirst = a.position.x == b.position.x && b.position.y == c.position.y &&
+                              c.position.x == d.position.x && d.position.y == a.position.y;
+    if (!rowsFirst && !columnsFirst) return false;
+    // a and c are opposite corners; along a screen row only u may change, along a column only v
+    const SDL_Vertex& rowFrom = rowsFirst ? a : b;
+    const SDL_Vertex& rowTo = rowsFirst ? b : c;
+    const SDL_Vertex& columnFrom = rowsFirst ? b : a;
+    const SDL_Vertex& columnTo = rowsFirst ? c : b;
+    if (rowFrom.tex_coord.y != rowTo.tex_coord.y || columnFrom.tex_coord.x != columnTo.tex_coord.x) return false;
+    // not mirrored: u grows with x and v with y (screen y runs down, as v does)
+    const float dx = c.position.x - a.position.x, dy = c.position.y - a.position.y;
+    const float du = c.tex_coord.x - a.tex_coord.x, dv = c.tex_coord.y - a.tex_coord.y;
+    if (dx == 0 || dy == 0) return false;
+    if ((dx > 0) != (du > 0) || (dy > 0) != (dv > 0) || du == 0 || dv == 0) return false;
+    const float u0 = std::min(a.tex_coord.x, c.tex_coord.x), u1 = std::max(a.tex_coord.x, c.tex_coord.x);
+    const float v0 = std::min(a.tex_coord.y, c.tex_coord.y), v1 = std::max(a.tex_coord.y, c.tex_coord.y);
+    if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1) return false;
+    auto edge = [](float x) { return static_cast<int>(std::floor(x)); };
+    RectCopy copy;
+    copy.at = batch_.size() - 6;
+    copy.dstX = edge(std::min(a.position.x, c.position.x));
+    copy.dstY = edge(std::min(a.position.y, c.position.y));
+    copy.dstW = edge(std::max(a.position.x, c.position.x)) - copy.dstX;
+    copy.dstH = edge(std::max(a.position.y, c.position.y)) - copy.dstY;
+    if (batchTexture_) {
+        // texel edges are whole numbers up to float error
+        auto texel = [](float x) { return static_cast<int>(std::lround(x)); };
+        copy.srcX = texel(u0 * batchTextureWidth_);
+        copy.srcY = texel(v0 * batchTextureHeight_);
+        copy.srcW = texel(u1 * batchTextureWidth_) - copy.srcX;
+        copy.srcH = texel(v1 * batchTextureHeight_) - copy.srcY;
+        if (copy.srcW <= 0 || copy.srcH <= 0) return false;
+    }
+    copy.r = a.color.r;
+    copy.g = a.color.g;
+    copy.b = a.color.b;
+    copy.a = a.color.a;
+    batch_.resize(batch_.size() - 6);
+    // a quad that covers no pixel centre draws nothing
+    if (copy.dstW > 0 && copy.dstH > 0) rects_.push_back(copy);
+    return true;
 }
 
 // The software renderer draws a pair of triangles that forms an upright rectangle as a rectangle

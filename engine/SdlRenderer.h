@@ -1,7 +1,10 @@
 #pragma once
 // The drawing backend on an SDL renderer (windowed, or headless on the software renderer).
 // Design points (y up) are stretched to the current target on both axes. Triangles that share a
-// texture and a clip are handed to SDL in one SDL_RenderGeometry call.
+// texture and a clip are handed to SDL in one SDL_RenderGeometry call. On the software renderer an
+// upright, unflipped quad of one colour is copied as a rectangle instead, which SDL does far
+// faster than filling its two triangles.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Image.h"
@@ -70,15 +73,28 @@ private:
         int pixelWidth = 0, pixelHeight = 0;
         std::vector<ClipRect> clips;
     };
+    // A rectangle copy (or flat fill, without a texture) that goes before batch_[at].
+    struct RectCopy {
+        size_t at = 0;
+        int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+        int dstX = 0, dstY = 0, dstW = 0, dstH = 0;
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+    };
     Target& top() { return targets_.back(); }
     void applyClip();
     void splitTurnedQuad();
+    bool queueRectCopy();
+    void drawGeometry(size_t from, size_t to);
+    void drawRectCopy(const RectCopy& copy);
 
     SDL_Renderer* renderer_;
     Size design_;
     std::vector<Target> targets_;
     std::vector<SDL_Vertex> batch_;
+    std::vector<RectCopy> rects_;
     SDL_Texture* batchTexture_ = nullptr;
+    int batchTextureWidth_ = 0, batchTextureHeight_ = 0;
+    bool batchTextureNearest_ = false;
     long drawCalls_ = 0;
     bool software_ = false;
 };

@@ -121,14 +121,23 @@ TEST_F(ResManager, ReloadReplacesWhatWasLoaded) {
     EXPECT_EQ(seven, toBytes("seven"));
 }
 
-// A copy that changes under the running game after it was checked gives null, not garbage.
-TEST_F(ResManager, DataFileReadAfterTheCopyShrankGivesNull) {
+// The pack is read and checked once per load: a copy that shrinks or goes away under the running
+// game changes nothing that is served, until the next load.
+TEST_F(ResManager, DataFilesComeFromThePackAsLoaded) {
     const Bytes pack = packBytes();
     shipPack(pack);
     ASSERT_TRUE(CCResManager::Reload());
-    writeAll(copy(), Bytes(pack.begin(), pack.begin() + 100));
-    EXPECT_EQ(CCResManager::shared()->LoadFile(121, nullptr), nullptr);
-    EXPECT_EQ(CCResManager::shared()->GetText(10), "Run 500 m") << "texts stay in memory";
+    for (bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "copy removed" : "copy shrank");
+        if (removed)
+            std::remove(copy().c_str());
+        else
+            writeAll(copy(), Bytes(pack.begin(), pack.begin() + 100));
+        std::vector<uint8_t> segment;
+        EXPECT_TRUE(CCResManager::shared()->LoadFileData(121, segment));
+        EXPECT_EQ(segment, toBytes("pit segment"));
+        EXPECT_EQ(CCResManager::shared()->GetText(10), "Run 500 m");
+    }
 }
 
 TEST_F(ResManager, LoadLuaStrAddsATerminator) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -195,6 +196,79 @@ TEST_F(ActionTest, CallbackMayRemoveTheTargetOrItsParent) {
     EXPECT_EQ(child->numberOfRunningActions(), 0u);
     // The second action of the removed node got at most the update of the frame it was removed in.
     EXPECT_LE(after.size(), 1u);
+}
+
+// Calls its hook on every step and runs until it is stopped.
+class Hook : public ActionInterval {
+public:
+    static Hook* create(std::function<void()> hook) {
+        Hook* h = new Hook();
+        if (!h->initWithDuration(1000.0f)) {
+            delete h;
+            return nullptr;
+        }
+        h->hook_ = std::move(hook);
+        h->autorelease();
+        return h;
+    }
+    Hook* clone() const override { return create(hook_); }
+    void update(float) override {
+        if (hook_) hook_();
+    }
+
+private:
+    std::function<void()> hook_;
+};
+
+TEST_F(ActionTest, ActionsAddedOrRemovedDuringAStep) {
+    // The node runs: before, the hook, after. On the first frame the hook changes the node's
+    // actions; the table says how many updates each one has had after that frame and two more.
+    enum Change { RemoveItself, RemoveBefore, RemoveAfter, AddOne, StopAll, StopAllThenAdd };
+    struct Case {
+        Change change;
+        size_t before, after, added;
+        size_t running;
+    } cases[] = {
+        {RemoveItself, 3, 3, 0, 2},
+        {RemoveBefore, 1, 3, 0, 2},
+        {RemoveAfter, 3, 0, 0, 2},
+        {AddOne, 3, 3, 2, 4},  // the new one waits for the next frame
+        {StopAll, 1, 0, 0, 0},
+        {StopAllThenAdd, 1, 0, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.change));
+        Node* target = Node::create();
+        scene->addChild(target);
+        std::vector<float> before, after, added;
+        Action* first = target->runAction(Recorder::create(100.0f, &before));
+        Action* hook = nullptr;
+        Action* last = nullptr;
+        bool changed = false;
+        hook = target->runAction(Hook::create([&] {
+            if (changed) return;
+            changed = true;
+            switch (c.change) {
+            case RemoveItself: target->stopAction(hook); break;
+            case RemoveBefore: target->stopAction(first); break;
+            case RemoveAfter: target->stopAction(last); break;
+            case AddOne: target->runAction(Recorder::create(100.0f, &added)); break;
+            case StopAll: target->stopAllActions(); break;
+            case StopAllThenAdd:
+                target->stopAllActions();
+                target->runAction(Recorder::create(100.0f, &added));
+                break;
+            }
+        }));
+        last = target->runAction(Recorder::create(100.0f, &after));
+        step(3);
+        // a recorder's first update is its start at t = 0
+        EXPECT_EQ(before.size(), c.before);
+        EXPECT_EQ(after.size(), c.after);
+        EXPECT_EQ(added.size(), c.added);
+        EXPECT_EQ(target->numberOfRunningActions(), c.running);
+        target->removeFromParent();
+    }
 }
 
 TEST_F(ActionTest, StopAllActionsStopsOnlyThatNode) {
