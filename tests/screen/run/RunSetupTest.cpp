@@ -94,7 +94,9 @@ TEST_F(RunScreen, FarLayersCarryTheirStagesDecoration) {
         eng::Sprite* first = layer->bgFarLayer;
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->getChildren().size(), c.firstDecorated ? 1u : 0u);
-        if (c.stage == 1) EXPECT_NE(first->getChildByTag(1), nullptr);
+        if (c.stage == 1) {
+            EXPECT_NE(first->getChildByTag(1), nullptr);
+        }
         for (int n = 1; n <= 3; ++n) {  // three replacements, each drawn afresh
             SCOPED_TRACE(n);
             layer->bgFarLayer->setPositionX(-800);
