@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ using namespace toolkittest;
 namespace {
 
 constexpr float kTolerance = 0.5f;
+constexpr float kContrast = 90;  // the least difference in luma between a text and its panel
+
+float luma(float r, float g, float b) { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
 const eng::Rect kWindow(0, 0, 800, 480);
 
 eng::Rect worldBox(const eng::Node* node) {
@@ -82,10 +86,10 @@ eng::ScrollView* scrollViewAbove(const eng::Node* node) {
 }
 
 // Checks every shown label under root against the smallest shown frame that holds its centre,
-// or against the window when it stands on none; the number of labels checked. Labels of a scroll
-// view are checked across its scrolling only, and not when scrolled out of sight: the view cuts
-// them off there.
-int expectTextsFit(eng::Node* root) {
+// or against the window when it stands on none, and its colour against the frame's; the number
+// of labels checked. Labels of a scroll view are checked across its scrolling only, and not when
+// scrolled out of sight: the view cuts them off there.
+int expectTextsFit(eng::testing::TestHarness& harness, eng::Node* root) {
     int checked = 0;
     std::vector<eng::Scale9Sprite*> frames;
     for (eng::Scale9Sprite* f : fixtures::all<eng::Scale9Sprite>(root))
@@ -116,6 +120,24 @@ int expectTextsFit(eng::Node* root) {
         EXPECT_TRUE(inside(outer, box)) << '"' << label->getString() << "\" at " << describe(box)
                                         << (panel ? " outside its panel's inner " : " outside the window ")
                                         << describe(outer);
+        if (panel) {
+            // Light text on a dark panel, dark text on a light one: the panel's colour read at the
+            // corners of its inner rectangle, as drawn in the last frame.
+            const eng::Rect in = innerRect(panel);
+            const eng::Vec2 corners[4] = {{in.minX() + 1, in.minY() + 1},
+                                          {in.maxX() - 1, in.minY() + 1},
+                                          {in.minX() + 1, in.maxY() - 1},
+                                          {in.maxX() - 1, in.maxY() - 1}};
+            float ground = 0;
+            for (const eng::Vec2& p : corners) {
+                const eng::Color4B c = harness.pixelAt(p);
+                ground += luma(c.r, c.g, c.b) / 4;
+            }
+            const eng::Color3B ink = label->getColor();
+            EXPECT_GE(std::abs(luma(ink.r, ink.g, ink.b) - ground), kContrast)
+                << '"' << label->getString() << "\" of luma " << luma(ink.r, ink.g, ink.b) << " on a panel of luma "
+                << ground;
+        }
         ++checked;
     }
     return checked;
@@ -152,7 +174,7 @@ TEST_F(TextFitTest, EveryDialogKindWithItsLongestValue) {
             DialogLayer* dialog = DialogLayer::create(nullptr, nullptr, kind, value);
             ASSERT_NE(dialog, nullptr);
             showAlone(dialog);
-            expectTextsFit(dialog);
+            expectTextsFit(harness(), dialog);
             // The price stands in the panel too.
             for (CDrawNumber* price : all<CDrawNumber>(dialog))
                 for (eng::Node* part : price->getChildren())
@@ -172,7 +194,7 @@ TEST_F(TextFitTest, EveryMessage) {
         showAlone(nullptr);
         ASSERT_TRUE(CCLayer_Dialog::ShowDialog(code));
         harness().step();
-        expectTextsFit(runningScene());
+        expectTextsFit(harness(), runningScene());
         CCLayer_Dialog::HideWait();
     }
 }
@@ -185,7 +207,7 @@ TEST_F(TextFitTest, ItemInfoAtEveryLevel) {
             showAlone(nullptr);
             ASSERT_TRUE(CCLayer_Dialog::ShowToolInfoDialog(item));
             harness().step();
-            expectTextsFit(runningScene());
+            expectTextsFit(harness(), runningScene());
             CCLayer_Dialog::HideWait();
         }
     }
@@ -198,7 +220,7 @@ TEST_F(TextFitTest, LevelUpPanelAtEveryLevel) {
         GameState_LevelUp* panel = GameState_LevelUp::create(nullptr);
         ASSERT_NE(panel, nullptr);
         showAlone(panel);
-        EXPECT_EQ(expectTextsFit(panel), text(698 + unsigned(level)).empty() ? 0 : 1);
+        EXPECT_EQ(expectTextsFit(harness(), panel), text(698 + unsigned(level)).empty() ? 0 : 1);
         if (level == 5) screenshot("textfit_level_up");
     }
 }
@@ -227,7 +249,7 @@ TEST_F(TextFitTest, HelpAndAboutPagesFromTopToBottom) {
         for (float y : {bottom, bottom / 2, 0.0f}) {
             view->setContentOffset(eng::Vec2(0, std::min(0.0f, y)), false);
             harness().step();
-            expectTextsFit(page);
+            expectTextsFit(harness(), page);
         }
         view->setContentOffset(eng::Vec2(0, std::min(0.0f, bottom)), false);
         harness().step();
@@ -248,13 +270,13 @@ TEST_F(TextFitTest, BuiltScreens) {
         ASSERT_NE(scene, nullptr);
         harness().show(scene);
         harness().step(2);
-        expectTextsFit(runningScene());
+        expectTextsFit(harness(), runningScene());
     }
     for (GameStateType state : {GS_MAIN_MENU, GS_ROLE_CHOOSE_SINGLE}) {
         SCOPED_TRACE(::testing::Message() << "state " << int(state));
         ASSERT_NE(showState(state), nullptr);
         harness().step(2);
-        expectTextsFit(runningScene());
+        expectTextsFit(harness(), runningScene());
     }
 }
 
@@ -270,7 +292,7 @@ TEST_F(TextFitRunTest, ReviveTaskAndResultPanels) {
     harness().step(30);
     {
         SCOPED_TRACE("revive offer");
-        expectTextsFit(runningScene());
+        expectTextsFit(harness(), runningScene());
     }
     tapMenu(offer->getReviveMenu());
     auto* ask = dynamic_cast<DialogLayer*>(offer->getChildByTag(GameState_Game_Relive::TAG_DIALOG));
@@ -278,7 +300,7 @@ TEST_F(TextFitRunTest, ReviveTaskAndResultPanels) {
     ASSERT_EQ(ask->getKind(), DLG_NO_DIAMOND);
     {
         SCOPED_TRACE("no diamonds");
-        EXPECT_EQ(expectTextsFit(ask), 1);
+        EXPECT_EQ(expectTextsFit(harness(), ask), 1);
     }
     screenshot("textfit_no_diamonds");
     ask->removeFromParent();
@@ -290,13 +312,13 @@ TEST_F(TextFitRunTest, ReviveTaskAndResultPanels) {
     harness().step(30);
     {
         SCOPED_TRACE("task panel");
-        expectTextsFit(runningScene());
+        expectTextsFit(harness(), runningScene());
     }
     tapMenu(tasks->getMenu());
     ASSERT_NE(layer->getChildByTag(CGameLayer::TAG_END_PANEL), nullptr);
     harness().step(240);
     SCOPED_TRACE("result panel");
-    expectTextsFit(runningScene());
+    expectTextsFit(harness(), runningScene());
 }
 
 TEST_F(TextFitRunTest, PauseScreenItsSettingsAndItsQuitQuestion) {
@@ -310,13 +332,13 @@ TEST_F(TextFitRunTest, PauseScreenItsSettingsAndItsQuitQuestion) {
     PauseLayer* pause = found[0];
     {
         SCOPED_TRACE("pause");
-        expectTextsFit(runningScene());
+        expectTextsFit(harness(), runningScene());
     }
     tapMenu(pause->getButtonMenus()[2]);
     ASSERT_NE(pause->getSettingsVeil(), nullptr);
     {
         SCOPED_TRACE("settings");
-        expectTextsFit(runningScene());
+        expectTextsFit(harness(), runningScene());
     }
     harness().keyBack();
     harness().step(2);
@@ -329,7 +351,7 @@ TEST_F(TextFitRunTest, PauseScreenItsSettingsAndItsQuitQuestion) {
     auto* ask = dynamic_cast<DialogLayer*>(pause->getChildByTag(PauseLayer::TAG_DIALOG));
     ASSERT_NE(ask, nullptr);
     SCOPED_TRACE("quit question");
-    expectTextsFit(runningScene());
+    expectTextsFit(harness(), runningScene());
 }
 
 }  // namespace
