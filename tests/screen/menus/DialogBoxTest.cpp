@@ -130,7 +130,8 @@ TEST_F(DialogBoxTest, TheTextDragsOnlyFromTheSixtiethFrameAndTheArrowsFollowIt) 
         float y;
         bool up, down;
     };
-    for (const Case& c : {Case{0, true, false}, Case{-1, true, true}, Case{GameState_DialogBox::kViewHeight - H, false, true}}) {
+    const float end = GameState_DialogBox::kViewHeight - H;
+    for (const Case& c : {Case{0, true, false}, Case{-1, true, true}, Case{end, false, true}}) {
         SCOPED_TRACE(c.y);
         view->setContentOffset(Vec2(0, c.y));
         harness().step();

@@ -80,7 +80,8 @@ TEST_F(DialogLayerTest, EachKindShowsItsTextPriceOrPictureAndTwoButtons) {
             eng::Node* icon = n->getChildren().back();
             const float labelRight = label->getPositionX() + label->getContentSize().width;
             EXPECT_NEAR(n->getPositionX() + 0.7f * icon->getPositionX() - labelRight, 15, 0.01);
-            EXPECT_NEAR(label->getPositionX() + n->getPositionX() + 0.7f * n->getContentSize().width, 800, 2.0);  // whole points
+            const float priceRight = n->getPositionX() + 0.7f * n->getContentSize().width;
+            EXPECT_NEAR(label->getPositionX() + priceRight, 800, 2.0);  // placed on whole points
             // The icon ends before the first digit.
             EXPECT_LE(icon->getPositionX() + icon->getContentSize().width, 0);
             EXPECT_GE(icon->getPositionX() + icon->getContentSize().width, -4);

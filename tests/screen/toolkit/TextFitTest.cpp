@@ -1,21 +1,29 @@
 // Every text the game shows stands inside the box it is shown in: each dialog kind and message
 // with its longest text and value, the level-up panel at every level, the item info boxes, the
-// help and about pages scrolled from top to bottom, and the built screens. A label on a panel frame
+// help and about pages scrolled from top to bottom, the panels of a run (revive offer and its
+// no-diamonds question, task and result panels, the pause screen, its settings and its quit
+// question), and the built screens. A label on a panel frame
 // lies inside the frame less its inner margin; a label on no frame lies inside the window; a
 // page's text stays clear of the page's title banner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ToolkitScreen.h"
 #include "core/CCImageManager.h"
 #include "core/logic/ProfileRecords.h"
-#include "engine/ScrollView.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/ScrollView.h"
 #include "menus/GameState_DialogBox.h"
+#include "run/GameState_Game_End.h"
+#include "run/GameState_Game_Relive.h"
+#include "run/GameState_Game_ShowTask.h"
 #include "run/GameState_LevelUp.h"
+#include "run/PauseLayer.h"
+#include "tests/screen/runend/RunEndScreen.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/DialogMsgType.h"
@@ -27,6 +35,9 @@ using namespace toolkittest;
 namespace {
 
 constexpr float kTolerance = 0.5f;
+constexpr float kContrast = 90;  // the least difference in luma between a text and its panel
+
+float luma(float r, float g, float b) { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
 const eng::Rect kWindow(0, 0, 800, 480);
 
 eng::Rect worldBox(const eng::Node* node) {
@@ -75,9 +86,11 @@ eng::ScrollView* scrollViewAbove(const eng::Node* node) {
 }
 
 // Checks every shown label under root against the smallest shown frame that holds its centre,
-// or against the window when it stands on none. Labels of a scroll view are checked across only:
-// the view cuts them off where they scroll out.
-void expectTextsFit(eng::Node* root) {
+// or against the window when it stands on none, and its colour against the frame's; the number
+// of labels checked. Labels of a scroll view are checked across its scrolling only, and not when
+// scrolled out of sight: the view cuts them off there.
+int expectTextsFit(eng::testing::TestHarness& harness, eng::Node* root) {
+    int checked = 0;
     std::vector<eng::Scale9Sprite*> frames;
     for (eng::Scale9Sprite* f : fixtures::all<eng::Scale9Sprite>(root))
         if (shown(f)) frames.push_back(f);
@@ -99,13 +112,35 @@ void expectTextsFit(eng::Node* root) {
                 box.minY() > viewBox.maxY())
                 continue;  // scrolled out of sight
             const eng::ScrollViewDirection d = view->getDirection();
-            if (d != eng::ScrollViewDirection::HORIZONTAL) outer = eng::Rect(outer.minX(), -1e6f, outer.size.width, 2e6f);
-            if (d != eng::ScrollViewDirection::VERTICAL) outer = eng::Rect(-1e6f, outer.minY(), 2e6f, outer.size.height);
+            if (d != eng::ScrollViewDirection::HORIZONTAL)
+                outer = eng::Rect(outer.minX(), -1e6f, outer.size.width, 2e6f);
+            if (d != eng::ScrollViewDirection::VERTICAL)
+                outer = eng::Rect(-1e6f, outer.minY(), 2e6f, outer.size.height);
         }
         EXPECT_TRUE(inside(outer, box)) << '"' << label->getString() << "\" at " << describe(box)
                                         << (panel ? " outside its panel's inner " : " outside the window ")
                                         << describe(outer);
+        if (panel) {
+            // Light text on a dark panel, dark text on a light one: the panel's colour read at the
+            // corners of its inner rectangle, as drawn in the last frame.
+            const eng::Rect in = innerRect(panel);
+            const eng::Vec2 corners[4] = {{in.minX() + 1, in.minY() + 1},
+                                          {in.maxX() - 1, in.minY() + 1},
+                                          {in.minX() + 1, in.maxY() - 1},
+                                          {in.maxX() - 1, in.maxY() - 1}};
+            float ground = 0;
+            for (const eng::Vec2& p : corners) {
+                const eng::Color4B c = harness.pixelAt(p);
+                ground += luma(c.r, c.g, c.b) / 4;
+            }
+            const eng::Color3B ink = label->getColor();
+            EXPECT_GE(std::abs(luma(ink.r, ink.g, ink.b) - ground), kContrast)
+                << '"' << label->getString() << "\" of luma " << luma(ink.r, ink.g, ink.b) << " on a panel of luma "
+                << ground;
+        }
+        ++checked;
     }
+    return checked;
 }
 
 class TextFitTest : public ToolkitScreen {
@@ -139,7 +174,7 @@ TEST_F(TextFitTest, EveryDialogKindWithItsLongestValue) {
             DialogLayer* dialog = DialogLayer::create(nullptr, nullptr, kind, value);
             ASSERT_NE(dialog, nullptr);
             showAlone(dialog);
-            expectTextsFit(dialog);
+            expectTextsFit(harness(), dialog);
             // The price stands in the panel too.
             for (CDrawNumber* price : all<CDrawNumber>(dialog))
                 for (eng::Node* part : price->getChildren())
@@ -159,7 +194,7 @@ TEST_F(TextFitTest, EveryMessage) {
         showAlone(nullptr);
         ASSERT_TRUE(CCLayer_Dialog::ShowDialog(code));
         harness().step();
-        expectTextsFit(runningScene());
+        expectTextsFit(harness(), runningScene());
         CCLayer_Dialog::HideWait();
     }
 }
@@ -172,7 +207,7 @@ TEST_F(TextFitTest, ItemInfoAtEveryLevel) {
             showAlone(nullptr);
             ASSERT_TRUE(CCLayer_Dialog::ShowToolInfoDialog(item));
             harness().step();
-            expectTextsFit(runningScene());
+            expectTextsFit(harness(), runningScene());
             CCLayer_Dialog::HideWait();
         }
     }
@@ -185,7 +220,7 @@ TEST_F(TextFitTest, LevelUpPanelAtEveryLevel) {
         GameState_LevelUp* panel = GameState_LevelUp::create(nullptr);
         ASSERT_NE(panel, nullptr);
         showAlone(panel);
-        expectTextsFit(panel);
+        EXPECT_EQ(expectTextsFit(harness(), panel), text(698 + unsigned(level)).empty() ? 0 : 1);
         if (level == 5) screenshot("textfit_level_up");
     }
 }
@@ -214,11 +249,15 @@ TEST_F(TextFitTest, HelpAndAboutPagesFromTopToBottom) {
         for (float y : {bottom, bottom / 2, 0.0f}) {
             view->setContentOffset(eng::Vec2(0, std::min(0.0f, y)), false);
             harness().step();
-            expectTextsFit(page);
+            expectTextsFit(harness(), page);
         }
         view->setContentOffset(eng::Vec2(0, std::min(0.0f, bottom)), false);
         harness().step();
         if (state == GS_ABOUT) screenshot("textfit_about_page");
+        // Halfway down, the text passes well below the banner.
+        view->setContentOffset(eng::Vec2(0, std::min(0.0f, bottom / 2)), false);
+        harness().step();
+        if (state == GS_ABOUT) screenshot("textfit_about_page_scrolled");
     }
 }
 
@@ -231,14 +270,88 @@ TEST_F(TextFitTest, BuiltScreens) {
         ASSERT_NE(scene, nullptr);
         harness().show(scene);
         harness().step(2);
-        expectTextsFit(runningScene());
+        expectTextsFit(harness(), runningScene());
     }
     for (GameStateType state : {GS_MAIN_MENU, GS_ROLE_CHOOSE_SINGLE}) {
         SCOPED_TRACE(::testing::Message() << "state " << int(state));
         ASSERT_NE(showState(state), nullptr);
         harness().step(2);
-        expectTextsFit(runningScene());
+        expectTextsFit(harness(), runningScene());
     }
+}
+
+using TextFitRunTest = runendtest::RunEndScreen;
+
+TEST_F(TextFitRunTest, ReviveTaskAndResultPanels) {
+    profile().appSave.diamonds = 0;
+    CGameLayer* layer = startRun();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(untilPanel(CGameLayer::TAG_RELIVE_PANEL));
+    auto* offer = dynamic_cast<GameState_Game_Relive*>(layer->getChildByTag(CGameLayer::TAG_RELIVE_PANEL));
+    ASSERT_NE(offer, nullptr);
+    harness().step(30);
+    {
+        SCOPED_TRACE("revive offer");
+        expectTextsFit(harness(), runningScene());
+    }
+    tapMenu(offer->getReviveMenu());
+    auto* ask = dynamic_cast<DialogLayer*>(offer->getChildByTag(GameState_Game_Relive::TAG_DIALOG));
+    ASSERT_NE(ask, nullptr);
+    ASSERT_EQ(ask->getKind(), DLG_NO_DIAMOND);
+    {
+        SCOPED_TRACE("no diamonds");
+        EXPECT_EQ(expectTextsFit(harness(), ask), 1);
+    }
+    screenshot("textfit_no_diamonds");
+    ask->removeFromParent();
+    harness().step();
+
+    tapMenu(offer->getGiveUpMenu());
+    auto* tasks = dynamic_cast<GameState_Game_ShowTask*>(layer->getChildByTag(CGameLayer::TAG_TASK_PANEL));
+    ASSERT_NE(tasks, nullptr);
+    harness().step(30);
+    {
+        SCOPED_TRACE("task panel");
+        expectTextsFit(harness(), runningScene());
+    }
+    tapMenu(tasks->getMenu());
+    ASSERT_NE(layer->getChildByTag(CGameLayer::TAG_END_PANEL), nullptr);
+    harness().step(240);
+    SCOPED_TRACE("result panel");
+    expectTextsFit(harness(), runningScene());
+}
+
+TEST_F(TextFitRunTest, PauseScreenItsSettingsAndItsQuitQuestion) {
+    const eng::Vec2 kPauseButton(55, 432);
+    ASSERT_NE(startRun(), nullptr);
+    harness().step(10);
+    harness().tap(kPauseButton);
+    harness().step(1);
+    std::vector<PauseLayer*> found = all<PauseLayer>(runningScene());
+    ASSERT_EQ(found.size(), 1u);
+    PauseLayer* pause = found[0];
+    {
+        SCOPED_TRACE("pause");
+        expectTextsFit(harness(), runningScene());
+    }
+    tapMenu(pause->getButtonMenus()[2]);
+    ASSERT_NE(pause->getSettingsVeil(), nullptr);
+    {
+        SCOPED_TRACE("settings");
+        expectTextsFit(harness(), runningScene());
+    }
+    harness().keyBack();
+    harness().step(2);
+    harness().tap(kPauseButton);
+    harness().step(1);
+    found = all<PauseLayer>(runningScene());
+    ASSERT_EQ(found.size(), 1u);
+    pause = found[0];
+    tapMenu(pause->getButtonMenus()[3]);
+    auto* ask = dynamic_cast<DialogLayer*>(pause->getChildByTag(PauseLayer::TAG_DIALOG));
+    ASSERT_NE(ask, nullptr);
+    SCOPED_TRACE("quit question");
+    expectTextsFit(harness(), runningScene());
 }
 
 }  // namespace
