@@ -1,9 +1,10 @@
 #include "toolkit/CCSpineNode.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "core/CCSpineManager.h"
-#include "engine/DelayTime.h"
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
@@ -32,7 +33,15 @@ eng::FiniteTimeAction* chain(std::vector<eng::FiniteTimeAction*> keys) {
     return eng::Sequence::createWithVector(keys);
 }
 
-eng::FiniteTimeAction* orNothing(eng::FiniteTimeAction* part) { return part ? part : eng::DelayTime::create(0); }
+// Runs a node's timelines together: an empty timeline takes no action, a lone one runs as it is,
+// several run in one spawn (each is stepped at its own pace either way).
+void runTogether(eng::Node* node, std::initializer_list<eng::FiniteTimeAction*> timelines) {
+    std::vector<eng::FiniteTimeAction*> parts;
+    for (eng::FiniteTimeAction* t : timelines)
+        if (t) parts.push_back(t);
+    if (parts.empty()) return;
+    node->runAction(parts.size() == 1 ? parts.front() : eng::Spawn::createWithVector(parts));
+}
 
 void startBoneTimeline(CCBonesNode* bone, const stuActExp& act, const stuBoneActExp& t) {
     std::vector<eng::FiniteTimeAction*> rotate, move, scale;
@@ -63,7 +72,7 @@ void startBoneTimeline(CCBonesNode* bone, const stuActExp& act, const stuBoneAct
         bone->setScaleX(t.scaleKeys.front().scaleX);
         bone->setScaleY(t.scaleKeys.front().scaleY);
     }
-    bone->runAction(eng::Spawn::create(orNothing(chain(rotate)), orNothing(chain(move)), orNothing(chain(scale))));
+    runTogether(bone, {chain(rotate), chain(move), chain(scale)});
 }
 
 void startSlotTimeline(CCSkinesNode* slot, const stuSkinActExp& t) {
@@ -78,7 +87,7 @@ void startSlotTimeline(CCSkinesNode* slot, const stuSkinActExp& t) {
         slot->getSprite()->setColor(eng::Color3B(k.r, k.g, k.b));
         slot->getSprite()->setOpacity(k.a);
     }
-    slot->runAction(eng::Spawn::create(orNothing(chain(display)), orNothing(chain(colour))));
+    runTogether(slot, {chain(display), chain(colour)});
 }
 
 }  // namespace
