@@ -11,6 +11,9 @@
 #include "core/logic/RandomSource.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
 #include "engine/testing/TestHarness.h"
 #include "run/CGamePlayer.h"
 #include "run/GameState_Game_Teach.h"
@@ -200,6 +203,57 @@ TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
     EXPECT_FALSE(eng::Director::shared().isInTransition());
     EXPECT_EQ(recycledBeforeTheRun, 66);
     EXPECT_NE(CCTotalManager::shared()->liveRun, nullptr);
+}
+
+// The slide and attack lessons stop the world before the runner reaches the barrier or the enemy:
+// the runner's figure (at most this far ahead of its x) ends short of the barrier's posts and of
+// the enemy's figure.
+TEST_F(TeachRun, LessonsFreezeBeforeTheRunnerReachesTheBarrierAndTheEnemy) {
+    constexpr float kRunnerFront = 40.0f;
+    constexpr float kEnemyHalfWidth = 30.0f;
+    GameState_Game_Teach* t = start();
+    ASSERT_NE(t, nullptr);
+    const TeachLessons& l = t->script.lessons;
+    const float front = t->runner->getSkeleton()->getPositionX() + kRunnerFront;
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    swipe(kUp);
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    ASSERT_TRUE(l.slipLesson);
+    screenshot("teach_slip_lesson");
+    for (const eng::Sprite* s : t->obstacles) {
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(s->boundingBox().origin.x, front);
+        EXPECT_LT(s->boundingBox().origin.x, 400.0f);  // near enough to read as the slide's cause
+    }
+    swipe(kDown);
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    ASSERT_TRUE(l.attackLesson);
+    EXPECT_GT(t->practiceEnemy->getPositionX() - kEnemyHalfWidth, front);
+    EXPECT_LT(t->practiceEnemy->getPositionX(), 400.0f);
+}
+
+// The close button, which ends the whole tutorial, carries its label inside its face.
+TEST_F(TeachRun, CloseButtonsLabelFitsItsFace) {
+    GameState_Game_Teach* t = start();
+    ASSERT_NE(t, nullptr);
+    eng::MenuItemSprite* close = nullptr;
+    for (eng::Node* child : t->getChildren())
+        if (auto* menu = dynamic_cast<eng::Menu*>(child))
+            for (eng::Node* item : menu->getChildren())
+                if (auto* i = dynamic_cast<eng::MenuItemSprite*>(item)) close = i;
+    ASSERT_NE(close, nullptr);
+    const eng::Node* face = close->getNormalImage();
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->getChildren().size(), 1u);
+    const eng::Rect label = face->getChildren().front()->boundingBox();
+    const eng::Size size = face->getContentSize();
+    constexpr float kMargin = 4.0f;
+    EXPECT_GE(label.origin.x, kMargin);
+    EXPECT_GE(label.origin.y, kMargin);
+    EXPECT_LE(label.origin.x + label.size.width, size.width - kMargin);
+    EXPECT_LE(label.origin.y + label.size.height, size.height - kMargin);
+    harness().step(2);
+    screenshot("teach_close_button");
 }
 
 // The close button ends the tutorial at any time, frozen or not, through a short fade.
