@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "toolkit/CGameScene.h"
+#include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/testing/TestHarness.h"
 #include "run/CGamePlayer.h"
 #include "run/GameState_Game_Teach.h"
+#include "tests/fixtures/NodeSearch.h"
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCSpineNode.h"
 #include "track/CCMapNode.h"
@@ -48,6 +51,13 @@ protected:
     }
     void swipe(eng::Vec2 to) { harness().swipe(kFrom, to, 3); }
 };
+
+// The text of the hint up now ("" for none).
+std::string hintShown(const GameState_Game_Teach* t) {
+    if (!t->textBox) return "";
+    const std::vector<std::string> texts = fixtures::labelTexts(t->textBox);
+    return texts.empty() ? "" : texts.front();
+}
 
 std::vector<float> positions(const GameState_Game_Teach* t) {
     std::vector<float> xs;
@@ -184,6 +194,9 @@ TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
     ASSERT_TRUE(stepUntil([&] { return t->runner->actionState == AS_RUN; }, 200));
     EXPECT_EQ(l.jumpsSinceLanding, 0);
     EXPECT_TRUE(l.awaitingMove);  // the next landing opens the next jump
+    // The double jump made is praised.
+    ASSERT_TRUE(stepUntil([&] { return t->recycled == 44; }));
+    EXPECT_EQ(hintShown(t), CCResManager::shared()->GetText(TeachScript::kDoubleJumpPraise));
 
     // The last hint, then the real run, with no transition.
     ASSERT_TRUE(stepUntil([&] { return !l.doubleJumpLesson; }));
@@ -230,6 +243,22 @@ TEST_F(TeachRun, LessonsFreezeBeforeTheRunnerReachesTheBarrierAndTheEnemy) {
     ASSERT_TRUE(l.attackLesson);
     EXPECT_GT(t->practiceEnemy->getPositionX() - kEnemyHalfWidth, front);
     EXPECT_LT(t->practiceEnemy->getPositionX(), 400.0f);
+}
+
+// Without a double jump in its lesson, the hint after it asks for one instead of praising it.
+TEST_F(TeachRun, NoPraiseForADoubleJumpNotMade) {
+    GameState_Game_Teach* t = start();
+    ASSERT_NE(t, nullptr);
+    for (eng::Vec2 move : {kUp, kDown, kRight}) {
+        ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+        swipe(move);
+    }
+    ASSERT_TRUE(stepUntil([&] { return t->script.lessons.doubleJumpLesson; }));
+    ASSERT_TRUE(stepUntil([&] { return t->recycled == 44; }));
+    const std::string reminder = CCResManager::shared()->GetText(TeachScript::kDoubleJumpReminder);
+    EXPECT_FALSE(reminder.empty());
+    EXPECT_EQ(hintShown(t), reminder);
+    EXPECT_FALSE(t->script.lessons.doubleJumped);
 }
 
 // The close button, which ends the whole tutorial, carries its label inside its face.
