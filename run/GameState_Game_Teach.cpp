@@ -159,6 +159,9 @@ bool GameState_Game_Teach::init() {
     for (int k = 0; k < 3; ++k) {
         obstacles[size_t(k)] = PanelParts::picture(obstacleIds[k]);
         if (!obstacles[size_t(k)]) continue;
+        // The barrier stands from its segment's start on, so the slide lesson stops the runner
+        // in front of its posts.
+        obstacles[size_t(k)]->setAnchorPoint(eng::Vec2(0, 0.5f));
         obstacles[size_t(k)]->setPosition(3 * w.width, kObstacleY);
         addChild(obstacles[size_t(k)], obstacleZ[k]);
     }

@@ -2,7 +2,7 @@
 
 namespace {
 
-enum class Lesson { None, Jump, Slip, Attack, DoubleJump, Over, End };
+enum class Lesson { None, Jump, Slip, Attack, DoubleJump, DoubleJumpDone, Over, End };
 
 struct Row {
     int segment;
@@ -28,7 +28,7 @@ constexpr Row kScript[] = {
     {4, 25, kPassed, 754, 2, Lesson::Attack},
     {9, 31, kNear, 755, -1, Lesson::None},
     {4, 37, kPassed, 756, 3, Lesson::DoubleJump},
-    {9, 43, kNear, 757, -1, Lesson::None},
+    {9, 43, kNear, TeachScript::kDoubleJumpPraise, -1, Lesson::DoubleJumpDone},
     {4, 49, kPassed, 758, -1, Lesson::Over},
     {9, 67, kNear, 0, -1, Lesson::End},
 };
@@ -70,6 +70,9 @@ TeachCue TeachScript::row(int segment, int recycled, float x) {
                 cue.removeTextBox = true;
                 l.awaitingMove = true;
                 break;
+            case Lesson::DoubleJumpDone:  // praise only a double jump that was made
+                if (!l.doubleJumped) cue.textId = kDoubleJumpReminder;
+                break;
             case Lesson::Over:
                 l.awaitingMove = false;
                 l.doubleJumpLesson = false;
@@ -101,6 +104,7 @@ TeachMove TeachScript::swipe(SwipeGesture gesture) {
                 l.jumpsSinceLanding += 1;
                 if (l.jumpsSinceLanding <= kMaxJumpsBetweenLandings) {
                     m.jumpStart = m.resume = m.removeVeil = true;
+                    if (l.jumpsSinceLanding == kMaxJumpsBetweenLandings) l.doubleJumped = true;
                 } else {
                     l.awaitingMove = false;
                 }

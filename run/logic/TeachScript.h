@@ -15,6 +15,7 @@ struct TeachLessons {
     bool doubleJumpLesson = false;
     bool awaitingMove = false;
     int32_t jumpsSinceLanding = 0;  // jumps in the double-jump lesson since the runner last landed
+    bool doubleJumped = false;      // a second jump was made in the air during the double-jump lesson
 };
 
 // What the layer does for a script row.
@@ -43,6 +44,9 @@ class TeachScript {
 public:
     static constexpr float kRunnerX = 200.0f;
     static constexpr int kMaxJumpsBetweenLandings = 2;
+    // After the double-jump lesson: the praise when the player made a double jump, else a reminder.
+    static constexpr int kDoubleJumpPraise = 757;
+    static constexpr int kDoubleJumpReminder = 759;
 
     // The row of segment index `segment`, when `recycled` matches, its condition holds for the
     // segment's position x (after scrolling) and it has not been taken yet; the lesson flags change

@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "toolkit/CGameScene.h"
+#include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
 #include "engine/testing/TestHarness.h"
 #include "run/CGamePlayer.h"
 #include "run/GameState_Game_Teach.h"
+#include "tests/fixtures/NodeSearch.h"
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCSpineNode.h"
 #include "track/CCMapNode.h"
@@ -45,6 +51,13 @@ protected:
     }
     void swipe(eng::Vec2 to) { harness().swipe(kFrom, to, 3); }
 };
+
+// The text of the hint up now ("" for none).
+std::string hintShown(const GameState_Game_Teach* t) {
+    if (!t->textBox) return "";
+    const std::vector<std::string> texts = fixtures::labelTexts(t->textBox);
+    return texts.empty() ? "" : texts.front();
+}
 
 std::vector<float> positions(const GameState_Game_Teach* t) {
     std::vector<float> xs;
@@ -181,6 +194,9 @@ TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
     ASSERT_TRUE(stepUntil([&] { return t->runner->actionState == AS_RUN; }, 200));
     EXPECT_EQ(l.jumpsSinceLanding, 0);
     EXPECT_TRUE(l.awaitingMove);  // the next landing opens the next jump
+    // The double jump made is praised.
+    ASSERT_TRUE(stepUntil([&] { return t->recycled == 44; }));
+    EXPECT_EQ(hintShown(t), CCResManager::shared()->GetText(TeachScript::kDoubleJumpPraise));
 
     // The last hint, then the real run, with no transition.
     ASSERT_TRUE(stepUntil([&] { return !l.doubleJumpLesson; }));
@@ -200,6 +216,73 @@ TEST_F(TeachRun, LessonsFreezeAndResumeOnTheirSwipeAndEndInARun) {
     EXPECT_FALSE(eng::Director::shared().isInTransition());
     EXPECT_EQ(recycledBeforeTheRun, 66);
     EXPECT_NE(CCTotalManager::shared()->liveRun, nullptr);
+}
+
+// The slide and attack lessons stop the world before the runner reaches the barrier or the enemy:
+// the runner's figure (at most this far ahead of its x) ends short of the barrier's posts and of
+// the enemy's figure.
+TEST_F(TeachRun, LessonsFreezeBeforeTheRunnerReachesTheBarrierAndTheEnemy) {
+    constexpr float kRunnerFront = 40.0f;
+    constexpr float kEnemyHalfWidth = 30.0f;
+    GameState_Game_Teach* t = start();
+    ASSERT_NE(t, nullptr);
+    const TeachLessons& l = t->script.lessons;
+    const float front = t->runner->getSkeleton()->getPositionX() + kRunnerFront;
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    swipe(kUp);
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    ASSERT_TRUE(l.slipLesson);
+    screenshot("teach_slip_lesson");
+    for (const eng::Sprite* s : t->obstacles) {
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(s->boundingBox().origin.x, front);
+        EXPECT_LT(s->boundingBox().origin.x, 400.0f);  // near enough to read as the slide's cause
+    }
+    swipe(kDown);
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    ASSERT_TRUE(l.attackLesson);
+    EXPECT_GT(t->practiceEnemy->getPositionX() - kEnemyHalfWidth, front);
+    EXPECT_LT(t->practiceEnemy->getPositionX(), 400.0f);
+}
+
+// Without a double jump in its lesson, the hint after it asks for one instead of praising it.
+TEST_F(TeachRun, NoPraiseForADoubleJumpNotMade) {
+    GameState_Game_Teach* t = start();
+    ASSERT_NE(t, nullptr);
+    for (eng::Vec2 move : {kUp, kDown, kRight}) {
+        ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+        swipe(move);
+    }
+    ASSERT_TRUE(stepUntil([&] { return t->script.lessons.doubleJumpLesson; }));
+    ASSERT_TRUE(stepUntil([&] { return t->recycled == 44; }));
+    const std::string reminder = CCResManager::shared()->GetText(TeachScript::kDoubleJumpReminder);
+    EXPECT_FALSE(reminder.empty());
+    EXPECT_EQ(hintShown(t), reminder);
+    EXPECT_FALSE(t->script.lessons.doubleJumped);
+}
+
+// The close button, which ends the whole tutorial, carries its label inside its face.
+TEST_F(TeachRun, CloseButtonsLabelFitsItsFace) {
+    GameState_Game_Teach* t = start();
+    ASSERT_NE(t, nullptr);
+    eng::MenuItemSprite* close = nullptr;
+    for (eng::Node* child : t->getChildren())
+        if (auto* menu = dynamic_cast<eng::Menu*>(child))
+            for (eng::Node* item : menu->getChildren())
+                if (auto* i = dynamic_cast<eng::MenuItemSprite*>(item)) close = i;
+    ASSERT_NE(close, nullptr);
+    const eng::Node* face = close->getNormalImage();
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->getChildren().size(), 1u);
+    const eng::Rect label = face->getChildren().front()->boundingBox();
+    const eng::Size size = face->getContentSize();
+    constexpr float kMargin = 4.0f;
+    EXPECT_GE(label.origin.x, kMargin);
+    EXPECT_GE(label.origin.y, kMargin);
+    EXPECT_LE(label.origin.x + label.size.width, size.width - kMargin);
+    EXPECT_LE(label.origin.y + label.size.height, size.height - kMargin);
+    harness().step(2);
+    screenshot("teach_close_button");
 }
 
 // The close button ends the tutorial at any time, frozen or not, through a short fade.

@@ -91,4 +91,30 @@ TEST(TeachScript, DoubleJumpTwiceBetweenLandings) {
     EXPECT_FALSE(s.lessons.awaitingMove);
 }
 
+// The hint after the double-jump lesson praises a double jump only when one was made in the air.
+TEST(TeachScript, DoubleJumpPraiseOnlyAfterADoubleJump) {
+    struct Case {
+        const char* name;
+        int jumpsBeforeLanding, jumpsAfterLanding;
+        int textId;
+    };
+    const Case cases[] = {
+        {"no jump", 0, 0, TeachScript::kDoubleJumpReminder},
+        {"single jumps only", 1, 1, TeachScript::kDoubleJumpReminder},
+        {"a double jump", 2, 0, TeachScript::kDoubleJumpPraise},
+        {"a double jump, then a single one", 2, 1, TeachScript::kDoubleJumpPraise},
+        {"a refused third jump after a double", 3, 0, TeachScript::kDoubleJumpPraise},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TeachScript s;
+        EXPECT_EQ(s.swipe(SwipeGesture::Jump).jumpStart, false);  // before the lesson nothing counts
+        (void)s.row(4, 37, 0);
+        for (int k = 0; k < c.jumpsBeforeLanding; ++k) (void)s.swipe(SwipeGesture::Jump);
+        s.landed();
+        for (int k = 0; k < c.jumpsAfterLanding; ++k) (void)s.swipe(SwipeGesture::Jump);
+        EXPECT_EQ(s.row(9, 43, 249).textId, c.textId);
+    }
+}
+
 }  // namespace
