@@ -489,12 +489,15 @@ bool barrier(ArtCanvas& c, const RecipeArgs& a)
         c.outlinedRound(w * 0.22, 4, w * 0.16, h - 8, 4, pal::WOOD, pal::INK, 2.5);
         c.outlinedRound(w * 0.18, h - 16, w * 0.24, 12, 3, pal::GREY_DARK, pal::INK, 2);
     } else if (part == "beam") {
-        c.outlinedRound(2, 4, w - 4, h * 0.35, 6, pal::RED, pal::INK, 2.5);
+        // The beam hangs at the top of its picture with short spikes; the picture is centred on
+        // the barrier's height, so the open lower part is the gap a sliding runner passes through.
+        const double bar = 34, spikeLen = 16;
+        c.outlinedRound(2, 4, w - 4, bar, 6, pal::RED, pal::INK, 2.5);
         for (double x = 14; x < w - 10; x += 22) {
-            const double spike[] = {x - 7, h * 0.35 + 2, x, h - 4, x + 7, h * 0.35 + 2};
+            const double spike[] = {x - 6, bar + 3, x, bar + 4 + spikeLen, x + 6, bar + 3};
             c.polygon(spike, 3, pal::GREY.shade(1.2), &pal::INK, 2);
         }
-        c.text("!", w / 2, h * 0.2, h * 0.3, pal::GOLD, pal::INK);
+        c.text("!", w / 2, 4 + bar / 2, bar * 0.8, pal::GOLD, pal::INK);
     } else {
         return false;
     }

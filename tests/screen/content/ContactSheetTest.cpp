@@ -17,6 +17,7 @@
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "track/CGameEnemy.h"
 
 namespace {
 
@@ -116,4 +117,54 @@ TEST_F(ContentScreens, KnockersStandApartFromTheBeatableWolfAndBull) {
         EXPECT_GT(inked, 400) << codes[pair * 2 + 1];
         EXPECT_GT(differing * 5, inked * 2) << "knocker " << codes[pair * 2 + 1] << " looks like " << codes[pair * 2];
     }
+}
+
+// A barrier is passed by sliding under it: its spikes must end above the sliding runner, with sky
+// showing between, and a sliding runner under each barrier is not drawn through the spikes.
+TEST_F(ContentScreens, BarrierSpikesEndAboveTheSlidingRunner) {
+    const eng::Color4B sky(200, 230, 255, 255);
+    constexpr float kGround = 100, kX = 400;
+    auto isSky = [&](eng::Color4B c) { return c.r == sky.r && c.g == sky.g && c.b == sky.b; };
+    // The sliding runner alone: the top of its figure.
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create(sky));
+    CCSpineNode* runner = CCSpineNode::create(0);
+    ASSERT_NE(runner, nullptr);
+    runner->setPosition(kX, kGround);
+    runner->runAction(CCRunSpine::create("slip"));
+    scene->addChild(runner);
+    harness().show(scene);
+    harness().step(15);
+    float runnerTop = kGround;
+    for (float y = kGround; y < kGround + 150; y += 1)
+        for (float x = kX - 80; x <= kX + 80; x += 2)
+            if (!isSky(harness().pixelAt(eng::Vec2(x, y)))) runnerTop = y;
+    // Each barrier alone: the lowest drawn point between its posts.
+    for (int code : {155, 156, 157}) {
+        eng::Scene* alone = eng::Scene::create();
+        alone->addChild(eng::LayerColor::create(sky));
+        CGameEnemy* barrier = CGameEnemy::create(kX, kGround, code);
+        ASSERT_NE(barrier, nullptr) << code;
+        alone->addChild(barrier);
+        harness().show(alone);
+        harness().step();
+        float lowest = kGround + 200;
+        for (float y = kGround + 200; y > kGround; y -= 1)
+            for (float x = kX - 12; x <= kX + 8; x += 2)
+                if (!isSky(harness().pixelAt(eng::Vec2(x, y)))) lowest = y;
+        EXPECT_GT(lowest, runnerTop + 6) << "barrier " << code << " spikes reach the sliding runner";
+    }
+    // The picture: the three barriers, each with a runner sliding under it.
+    eng::Scene* row = eng::Scene::create();
+    row->addChild(eng::LayerColor::create(sky));
+    for (int i = 0; i < 3; ++i) {
+        row->addChild(CGameEnemy::create(160 + i * 240, kGround, 155 + i));
+        CCSpineNode* slider = CCSpineNode::create(i);
+        slider->setPosition(160 + i * 240, kGround);
+        slider->runAction(CCRunSpine::create("slip"));
+        row->addChild(slider);
+    }
+    harness().show(row);
+    harness().step(15);
+    screenshot("barriers-with-sliding-runner");
 }
