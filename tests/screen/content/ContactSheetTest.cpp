@@ -168,3 +168,39 @@ TEST_F(ContentScreens, BarrierSpikesEndAboveTheSlidingRunner) {
     harness().step(15);
     screenshot("barriers-with-sliding-runner");
 }
+
+// The far hills as the run lays them (stage 0: one picture centred, bottom 50 above the screen's
+// foot; stages 1 and 3: pictures side by side): no hard vertical edge where a picture ends, and
+// the lowest rows fade out, so nothing flat shows where the ground opens.
+TEST_F(ContentScreens, FarHillsEndWithoutEdgesAndFadeOutBelow) {
+    const eng::Color4B sky(200, 230, 255, 255);
+    struct Lay { int id; float x, y; };
+    const Lay lays[] = {{3050, 80, 50}, {7129, -400, 200}, {7130, 400, 200}};
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create(sky));
+    for (const Lay& l : lays) {
+        eng::Sprite* s = CCImageManager::shared()->GetCCSpriteById(l.id);
+        ASSERT_NE(s, nullptr) << l.id;
+        s->setAnchorPoint(eng::Vec2(0, 0));
+        s->setPosition(l.x, l.y);
+        scene->addChild(s);
+    }
+    harness().show(scene);
+    harness().step();
+    screenshot("far-hills");
+    auto jump = [&](float x, float y) {
+        eng::Color4B a = harness().pixelAt(eng::Vec2(x - 2, y)), b = harness().pixelAt(eng::Vec2(x + 2, y));
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    // Stage 0's picture ends at x 80 and 720; its bottom row at y 50.
+    for (float y = 52; y < 200; y += 4) {
+        EXPECT_LT(jump(80, y), 60) << "edge at x 80, y " << y;
+        EXPECT_LT(jump(720, y), 60) << "edge at x 720, y " << y;
+    }
+    for (float x = 90; x < 710; x += 10) {
+        eng::Color4B c = harness().pixelAt(eng::Vec2(x, 51));
+        EXPECT_LT(std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b), 30) << "bottom at x " << x;
+    }
+    // Stages 1 and 3 meet at x 400.
+    for (float y = 202; y < 480; y += 4) EXPECT_LT(jump(400, y), 60) << "seam at y " << y;
+}
