@@ -170,7 +170,9 @@ void ArtCanvas::text(const std::string& s, double cx, double cy, double size, co
     cairo_text_path(cr_, s.c_str());
     if (stroke > 0) {
         source(cr_, outline);
-        cairo_set_line_width(cr_, 2 * (size / 7 > 1.5 ? size / 7 : 1.5));
+        // Large words keep a moderate outline, so it does not close the narrow gaps inside
+        // letters (the notch of a K, the counter of a D).
+        cairo_set_line_width(cr_, std::min(7.0, 2 * (size / 7 > 1.5 ? size / 7 : 1.5)));
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr_);
     }

@@ -164,6 +164,49 @@ void mountains(ArtCanvas& c, double base, double peak, int count, const Rgba& co
     }
 }
 
+// A far range that tiles: its first and last slopes run down to the picture's bottom corners, so
+// no side shows a straight edge, and the range fades out downwards, so no flat bottom shows where
+// the ground in front of it opens.
+void farRange(ArtCanvas& c, double base, double peak, int count, const Rgba& col, unsigned seed, bool snow)
+{
+    cairo_t* cr = c.cr();
+    Dice d(seed);
+    const double w = c.width(), h = c.height();
+    const double step = w / count;
+    cairo_push_group(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, h);
+    double from = h;
+    std::vector<double> tops;
+    for (int i = 0; i < count; ++i) {
+        const double x = step * i;
+        const double top = base - peak * (0.55 + 0.45 * d.next());
+        const double valley = i == count - 1 ? h : base - peak * 0.25;
+        tops.push_back(top);
+        cairo_curve_to(cr, x + step * 0.2, from, x + step * 0.3, top, x + step * 0.5, top);
+        cairo_curve_to(cr, x + step * 0.7, top, x + step * 0.8, valley, x + step, valley);
+        from = valley;
+    }
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, col.r, col.g, col.b, col.a);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, col.r * 0.7, col.g * 0.7, col.b * 0.7, 1);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    if (snow)
+        for (int i = 0; i < count; ++i) {
+            const double x = step * i + step * 0.5, top = tops[size_t(i)];
+            const double cap[] = {x - 18, top + 16, x, top, x + 18, top + 16, x + 6, top + 12, x - 6, top + 14};
+            c.polygon(cap, 5, pal::WHITE.alpha(0.9), nullptr, 0);
+        }
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, base, 0, h);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+}
+
 void clouds(ArtCanvas& c, double y, int count, const Rgba& col, unsigned seed)
 {
     Dice d(seed);
@@ -261,7 +304,7 @@ bool layer(ArtCanvas& c, const RecipeArgs& a)
     const unsigned seed = static_cast<unsigned>(a.integer(2, 1));
     const double w = c.width(), h = c.height();
     if (kind == "mountains") {
-        mountains(c, h * 0.75, h * 0.7, 3, th.far, seed, t == 3);
+        farRange(c, h * 0.6, h * 0.55, 3, th.far, seed, t == 3);
     } else if (kind == "hills") {
         mountains(c, h * 0.7, h * 0.45, 6, th.near, seed, false);
         Dice d(seed);
@@ -489,12 +532,15 @@ bool barrier(ArtCanvas& c, const RecipeArgs& a)
         c.outlinedRound(w * 0.22, 4, w * 0.16, h - 8, 4, pal::WOOD, pal::INK, 2.5);
         c.outlinedRound(w * 0.18, h - 16, w * 0.24, 12, 3, pal::GREY_DARK, pal::INK, 2);
     } else if (part == "beam") {
-        c.outlinedRound(2, 4, w - 4, h * 0.35, 6, pal::RED, pal::INK, 2.5);
+        // The beam hangs at the top of its picture with short spikes; the picture is centred on
+        // the barrier's height, so the open lower part is the gap a sliding runner passes through.
+        const double bar = 34, spikeLen = 16;
+        c.outlinedRound(2, 4, w - 4, bar, 6, pal::RED, pal::INK, 2.5);
         for (double x = 14; x < w - 10; x += 22) {
-            const double spike[] = {x - 7, h * 0.35 + 2, x, h - 4, x + 7, h * 0.35 + 2};
+            const double spike[] = {x - 6, bar + 3, x, bar + 4 + spikeLen, x + 6, bar + 3};
             c.polygon(spike, 3, pal::GREY.shade(1.2), &pal::INK, 2);
         }
-        c.text("!", w / 2, h * 0.2, h * 0.3, pal::GOLD, pal::INK);
+        c.text("!", w / 2, 4 + bar / 2, bar * 0.8, pal::GOLD, pal::INK);
     } else {
         return false;
     }

@@ -53,6 +53,15 @@ bool label(ArtCanvas& c, const RecipeArgs& a)
     return true;
 }
 
+// tightlabel TEXT COLOUR: a sign set against the right edge of its picture, the left part left
+// open (for a sign that stands just right of a wider picture placed before it).
+bool tightLabel(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double h = c.height(), glyph = h * 0.62;
+    c.text(a.str(0), c.width() - glyph * 0.5 - 1, h / 2.0, glyph, a.color(1, pal::WHITE), a.color(2, pal::INK), glyph);
+    return true;
+}
+
 // A ribbon banner with words (titles of screens and panels).
 bool ribbon(ArtCanvas& c, const RecipeArgs& a)
 {
@@ -257,6 +266,7 @@ void addUiRecipes(RecipeBook& book)
     book.add("button", button);
     book.add("round", roundButton);
     book.add("label", label);
+    book.add("tightlabel", tightLabel);
     book.add("ribbon", ribbon);
     book.add("digits", digits);
     book.add("bar", bar);

@@ -17,6 +17,7 @@
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "track/CGameEnemy.h"
 
 namespace {
 
@@ -116,4 +117,90 @@ TEST_F(ContentScreens, KnockersStandApartFromTheBeatableWolfAndBull) {
         EXPECT_GT(inked, 400) << codes[pair * 2 + 1];
         EXPECT_GT(differing * 5, inked * 2) << "knocker " << codes[pair * 2 + 1] << " looks like " << codes[pair * 2];
     }
+}
+
+// A barrier is passed by sliding under it: its spikes must end above the sliding runner, with sky
+// showing between, and a sliding runner under each barrier is not drawn through the spikes.
+TEST_F(ContentScreens, BarrierSpikesEndAboveTheSlidingRunner) {
+    const eng::Color4B sky(200, 230, 255, 255);
+    constexpr float kGround = 100, kX = 400;
+    auto isSky = [&](eng::Color4B c) { return c.r == sky.r && c.g == sky.g && c.b == sky.b; };
+    // The sliding runner alone: the top of its figure.
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create(sky));
+    CCSpineNode* runner = CCSpineNode::create(0);
+    ASSERT_NE(runner, nullptr);
+    runner->setPosition(kX, kGround);
+    runner->runAction(CCRunSpine::create("slip"));
+    scene->addChild(runner);
+    harness().show(scene);
+    harness().step(15);
+    float runnerTop = kGround;
+    for (float y = kGround; y < kGround + 150; y += 1)
+        for (float x = kX - 80; x <= kX + 80; x += 2)
+            if (!isSky(harness().pixelAt(eng::Vec2(x, y)))) runnerTop = y;
+    // Each barrier alone: the lowest drawn point between its posts.
+    for (int code : {155, 156, 157}) {
+        eng::Scene* alone = eng::Scene::create();
+        alone->addChild(eng::LayerColor::create(sky));
+        CGameEnemy* barrier = CGameEnemy::create(kX, kGround, code);
+        ASSERT_NE(barrier, nullptr) << code;
+        alone->addChild(barrier);
+        harness().show(alone);
+        harness().step();
+        float lowest = kGround + 200;
+        for (float y = kGround + 200; y > kGround; y -= 1)
+            for (float x = kX - 12; x <= kX + 8; x += 2)
+                if (!isSky(harness().pixelAt(eng::Vec2(x, y)))) lowest = y;
+        EXPECT_GT(lowest, runnerTop + 6) << "barrier " << code << " spikes reach the sliding runner";
+    }
+    // The picture: the three barriers, each with a runner sliding under it.
+    eng::Scene* row = eng::Scene::create();
+    row->addChild(eng::LayerColor::create(sky));
+    for (int i = 0; i < 3; ++i) {
+        row->addChild(CGameEnemy::create(160 + i * 240, kGround, 155 + i));
+        CCSpineNode* slider = CCSpineNode::create(i);
+        slider->setPosition(160 + i * 240, kGround);
+        slider->runAction(CCRunSpine::create("slip"));
+        row->addChild(slider);
+    }
+    harness().show(row);
+    harness().step(15);
+    screenshot("barriers-with-sliding-runner");
+}
+
+// The far hills as the run lays them (stage 0: one picture centred, bottom 50 above the screen's
+// foot; stages 1 and 3: pictures side by side): no hard vertical edge where a picture ends, and
+// the lowest rows fade out, so nothing flat shows where the ground opens.
+TEST_F(ContentScreens, FarHillsEndWithoutEdgesAndFadeOutBelow) {
+    const eng::Color4B sky(200, 230, 255, 255);
+    struct Lay { int id; float x, y; };
+    const Lay lays[] = {{3050, 80, 50}, {7129, -400, 200}, {7130, 400, 200}};
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create(sky));
+    for (const Lay& l : lays) {
+        eng::Sprite* s = CCImageManager::shared()->GetCCSpriteById(l.id);
+        ASSERT_NE(s, nullptr) << l.id;
+        s->setAnchorPoint(eng::Vec2(0, 0));
+        s->setPosition(l.x, l.y);
+        scene->addChild(s);
+    }
+    harness().show(scene);
+    harness().step();
+    screenshot("far-hills");
+    auto jump = [&](float x, float y) {
+        eng::Color4B a = harness().pixelAt(eng::Vec2(x - 2, y)), b = harness().pixelAt(eng::Vec2(x + 2, y));
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    // Stage 0's picture ends at x 80 and 720; its bottom row at y 50.
+    for (float y = 52; y < 200; y += 4) {
+        EXPECT_LT(jump(80, y), 60) << "edge at x 80, y " << y;
+        EXPECT_LT(jump(720, y), 60) << "edge at x 720, y " << y;
+    }
+    for (float x = 90; x < 710; x += 10) {
+        eng::Color4B c = harness().pixelAt(eng::Vec2(x, 51));
+        EXPECT_LT(std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b), 30) << "bottom at x " << x;
+    }
+    // Stages 1 and 3 meet at x 400.
+    for (float y = 202; y < 480; y += 4) EXPECT_LT(jump(400, y), 60) << "seam at y " << y;
 }
