@@ -150,7 +150,9 @@ TEST_F(ContentScreens, BarrierSpikesEndAboveTheSlidingRunner) {
         harness().step();
         float lowest = kGround + 200;
         for (float y = kGround + 200; y > kGround; y -= 1)
-            for (float x = kX - 12; x <= kX + 8; x += 2)
+            // Between the posts, a pixel clear of their edges (a post's edge may land one pixel
+            // either way).
+            for (float x = kX - 10; x <= kX + 8; x += 2)
                 if (!isSky(harness().pixelAt(eng::Vec2(x, y)))) lowest = y;
         EXPECT_GT(lowest, runnerTop + 6) << "barrier " << code << " spikes reach the sliding runner";
     }
