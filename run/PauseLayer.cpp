@@ -11,6 +11,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/RenderTexture.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "run/CGameLayer.h"
@@ -31,6 +32,7 @@ constexpr float kTopButtonY = 373;
 constexpr float kButtonStep = 76;
 constexpr int kButtonZ = 5;
 constexpr int kVeilZ = 28;
+constexpr int kPanelZ = 29;
 constexpr int kTileZ = 30;
 constexpr int kBackZ = 31;
 constexpr int kDialogZ = 10;
@@ -189,6 +191,12 @@ void PauseLayer::openSettings() {
     settingsVeil = veil();
     if (!settingsVeil) return;
     addChild(settingsVeil, kVeilZ);
+    // The switches and the OK button stand on a panel of their own, over the dimmed buttons.
+    const eng::Size win = getContentSize();
+    if (eng::Scale9Sprite* board = frame(eng::Size(300, 220))) {
+        board->setPosition(std::trunc(win.width / 2), std::trunc(win.height / 2 + 6));
+        settingsVeil->addChild(board, kPanelZ);
+    }
     const stuAppSet_tag& set = CCTotalManager::shared()->appSet;
     addSwitch(1, set.musicOn != 0);
     addSwitch(2, set.effectsOn != 0);

@@ -150,7 +150,8 @@ bool card(ArtCanvas& c, const RecipeArgs& a)
     const double w = c.width(), h = c.height();
     const Rgba body = a.color(0, pal::PAPER);
     c.outlinedRound(1, 1, w - 2, h - 2, std::min(14.0, h / 4), body, a.color(1, pal::WOOD), 3);
-    c.fillRound(6, h * 0.5, w - 12, h * 0.5 - 6, 8, body.shade(0.93));
+    // one even face inside a thin inset line, so the whole card reads as the place of its text
+    c.strokeRound(8, 8, w - 16, h - 16, std::min(10.0, h / 5), body.shade(0.85), 1.5);
     return true;
 }
 
