@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "BenchGame.h"
 #include "app/KwedApp.h"
 #include "app/ScreenTable.h"
 #include "toolkit/CGameScene.h"
@@ -40,33 +41,14 @@ constexpr Band kBands[] = {{1, 0, 60}, {5, 1168, 1272}, {10, 3266, 3800}, {10, 1
 constexpr int kBandTen = 2;
 
 // The engine and the managers, as the game has them, with frames stepped without drawing.
-class HeadlessGame {
+class HeadlessGame : public BenchGame {
 public:
-    HeadlessGame() {
-        KwedApp::configureEngine();
-        eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = KWED_ASSETS_DIR;
-        harness_ = std::make_unique<eng::testing::TestHarness>(settings);
-        ok_ = harness_->ok() && CCResManager::Reload();
-        if (!ok_) return;
-        CCDefManager::Reload();
-        ScreenTable::fill();
-        RandomSource::game().seed48(4242);
-        eng::Director::shared().setRenderer(nullptr);
-    }
-    ~HeadlessGame() {
-        harness_.reset();
-        ScreenRegistry::clear();
-        SingleTon<CCTotalManager>::destroy();
-        SingleTon<CCDefManager>::destroy();
-        SingleTon<CCResManager>::destroy();
-    }
-    bool ok() const { return ok_; }
+    HeadlessGame() { eng::Director::shared().setRenderer(nullptr); }
 
     // A new single run at the start of the band; null when it could not be made.
     CGameLayer* startRun(const Band& band) {
         CCTotalManager::shared()->gameMode = MODE_SINGLE;
-        CGameScene* scene = CGameScene::create(GS_RUN);
+        eng::Scene* scene = ScreenRegistry::makeScene(GS_RUN);
         if (!scene) return nullptr;
         eng::Director& d = eng::Director::shared();
         if (d.getRunningScene()) d.replaceScene(scene);
@@ -80,25 +62,13 @@ public:
         run->mapLayer->state().travel = band.first * 30;
         run->mapLayer->state().distanceM = band.first;
     }
-    static bool running(CGameLayer* run) {
-        return run && run->isScheduled(eng::updateSelector(&CGameLayer::myUpdate));
-    }
     // A dying runner's death is played out and the runner revived; false when the run could not
     // be revived (it ended, or no revive offer came).
     static bool revive(CGameLayer* run) {
-        for (int frame = 0; frame < 600 && running(run) && CCTotalManager::shared()->liveRun == run; ++frame)
-            eng::Director::shared().mainLoop(kFrame);
-        if (CCTotalManager::shared()->liveRun != run || running(run)) return false;
-        if (!run->getChildByTag(CGameLayer::TAG_RELIVE_PANEL)) return false;
-        CCTotalManager::shared()->appSave.diamonds = 1000000;
-        run->gameRelive(nullptr);
-        return running(run);
+        return BenchGame::revive(run, [] { eng::Director::shared().mainLoop(kFrame); });
     }
     static bool dying(CGameLayer* run) { return run->deathTicks > 0 || !running(run); }
 
-private:
-    std::unique_ptr<eng::testing::TestHarness> harness_;
-    bool ok_ = false;
 };
 
 std::map<int, double>& figures() {

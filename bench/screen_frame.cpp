@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchGame.h"
 #include "app/KwedApp.h"
 #include "app/ScreenTable.h"
 #include "core/CCDefManager.h"
@@ -28,59 +29,28 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class Game {
+class Game : public BenchGame {
 public:
-    Game() {
-        KwedApp::configureEngine();
-        eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = KWED_ASSETS_DIR;
-        harness_ = std::make_unique<eng::testing::TestHarness>(settings);
-        ok_ = harness_->ok() && CCResManager::Reload();
-        if (!ok_) return;
-        CCDefManager::Reload();
-        ScreenTable::fill();
-        RandomSource::game().seed48(4242);
-    }
-    ~Game() {
-        harness_.reset();
-        ScreenRegistry::clear();
-        SingleTon<CCTotalManager>::destroy();
-        SingleTon<CCDefManager>::destroy();
-        SingleTon<CCResManager>::destroy();
-    }
-    bool ok() const { return ok_; }
-
     bool show(GameStateType state) {
         CCTotalManager::shared()->gameMode = MODE_SINGLE;
         eng::Scene* scene = ScreenRegistry::makeScene(state);
         if (!scene) return false;
-        harness_->show(scene);
-        harness_->step(30);  // past any entrance
+        harness().show(scene);
+        harness().step(30);  // past any entrance
         return true;
     }
     void frame() {
-        eng::SdlRenderer& renderer = *harness_->renderer();
+        eng::SdlRenderer& renderer = *harness().renderer();
         renderer.beginFrame();
         eng::Director::shared().mainLoop(kFrame);
         renderer.present();
     }
-
-private:
-    std::unique_ptr<eng::testing::TestHarness> harness_;
-    bool ok_ = false;
 };
 
-bool running(CGameLayer* run) { return run && run->isScheduled(eng::updateSelector(&CGameLayer::myUpdate)); }
+bool running(CGameLayer* run) { return BenchGame::running(run); }
 
-// Plays a death out and revives the runner; false when the run cannot go on.
-bool revive(Game& game, CGameLayer* run) {
-    for (int frame = 0; frame < 600 && running(run) && CCTotalManager::shared()->liveRun == run; ++frame) game.frame();
-    if (CCTotalManager::shared()->liveRun != run || running(run)) return false;
-    if (!run->getChildByTag(CGameLayer::TAG_RELIVE_PANEL)) return false;
-    CCTotalManager::shared()->appSave.diamonds = 1000000;
-    run->gameRelive(nullptr);
-    return running(run);
-}
+// Plays a death out, frame by drawn frame, and revives the runner; false when the run cannot go on.
+bool revive(Game& game, CGameLayer* run) { return BenchGame::revive(run, [&] { game.frame(); }); }
 
 void BM_MainMenuFrame(benchmark::State& state) {
     Game game;

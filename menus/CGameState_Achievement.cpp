@@ -29,13 +29,7 @@ constexpr float kDoneMarkX = 120;
 
 }  // namespace
 
-eng::Scene* CGameState_Achievement::scene() {
-    CGameState_Achievement* screen = create();
-    if (!screen) return nullptr;
-    eng::Scene* s = eng::Scene::create();
-    if (s) s->addChild(screen);
-    return s;
-}
+eng::Scene* CGameState_Achievement::scene() { return ProgressScreenParts::sceneOf(create()); }
 
 CGameState_Achievement* CGameState_Achievement::create() { return eng::makeAutoreleased<CGameState_Achievement>(); }
 
@@ -49,20 +43,12 @@ CGameState_Achievement::~CGameState_Achievement() {
 bool CGameState_Achievement::init() {
     if (!eng::Layer::init()) return false;
     winSize = eng::Director::shared().getWinSize();
-    const float w = winSize.width, h = winSize.height;
     ProgressScreenParts::addBackground(this, winSize);
     if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar);
     ProgressScreenParts::addTitle(this, winSize, kTitleLabel);
     ProgressScreenParts::addBackButton(this, this, eng::menuHandler(&CGameState_Achievement::backCallback));
 
-    table = eng::TableView::create(this, eng::Size(w, kCellHeight));
-    if (table) {
-        table->setDirection(eng::ScrollViewDirection::HORIZONTAL);
-        table->setDelegate(this);
-        table->setPosition(0, h / 2 - kTableBelowMiddle);
-        addChild(table);
-        table->reloadData();
-    }
+    table = ProgressScreenParts::addCardStrip(this, this, this, winSize, kCellHeight, kTableBelowMiddle);
     setKeypadEnabled(true);
     return true;
 }

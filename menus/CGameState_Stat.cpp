@@ -38,13 +38,7 @@ void addBoard(eng::Node* panel) {
 
 }  // namespace
 
-eng::Scene* CGameState_Stat::scene() {
-    CGameState_Stat* screen = create();
-    if (!screen) return nullptr;
-    eng::Scene* s = eng::Scene::create();
-    if (s) s->addChild(screen);
-    return s;
-}
+eng::Scene* CGameState_Stat::scene() { return ProgressScreenParts::sceneOf(create()); }
 
 CGameState_Stat* CGameState_Stat::create() { return eng::makeAutoreleased<CGameState_Stat>(); }
 

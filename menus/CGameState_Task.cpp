@@ -46,13 +46,7 @@ eng::Label* countLabel(int32_t value, eng::Vec2 at, eng::Vec2 anchor, float room
 
 }  // namespace
 
-eng::Scene* CGameState_Task::scene() {
-    CGameState_Task* screen = create();
-    if (!screen) return nullptr;
-    eng::Scene* s = eng::Scene::create();
-    if (s) s->addChild(screen);
-    return s;
-}
+eng::Scene* CGameState_Task::scene() { return ProgressScreenParts::sceneOf(create()); }
 
 CGameState_Task* CGameState_Task::create() { return eng::makeAutoreleased<CGameState_Task>(); }
 
@@ -66,21 +60,13 @@ CGameState_Task::~CGameState_Task() {
 bool CGameState_Task::init() {
     if (!eng::Layer::init()) return false;
     winSize = eng::Director::shared().getWinSize();
-    const float w = winSize.width, h = winSize.height;
     ProgressScreenParts::addBackground(this, winSize);
     if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar);
     ProgressScreenParts::addTitle(this, winSize, kTitleLabel);
     ProgressScreenParts::addBackButton(this, this, eng::menuHandler(&CGameState_Task::backCallback));
 
-    table = eng::TableView::create(this, eng::Size(w, kCellHeight));
-    if (table) {
-        table->setDirection(eng::ScrollViewDirection::HORIZONTAL);
-        table->setDelegate(this);
-        table->setPosition(0, h / 2 - kTableBelowMiddle);
-        addChild(table);
-        table->reloadData();
-        table->setTouchEnabled(false);  // the three cards stand still
-    }
+    table = ProgressScreenParts::addCardStrip(this, this, this, winSize, kCellHeight, kTableBelowMiddle);
+    if (table) table->setTouchEnabled(false);  // the three cards stand still
     setKeypadEnabled(true);
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include "engine/Director.h"
 #include "engine/Menu.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TableView.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
@@ -37,6 +39,25 @@ eng::MenuItemSprite* addBackButton(eng::Node* screen, eng::Ref* target, eng::Men
     menu->setPosition(0, 0);
     screen->addChild(menu, 0);
     return back;
+}
+
+eng::Scene* sceneOf(eng::Node* screen) {
+    if (!screen) return nullptr;
+    eng::Scene* s = eng::Scene::create();
+    if (s) s->addChild(screen);
+    return s;
+}
+
+eng::TableView* addCardStrip(eng::Node* screen, eng::TableViewDataSource* cards, eng::TableViewDelegate* delegate,
+                             eng::Size win, float cellHeight, float belowMiddle) {
+    eng::TableView* table = eng::TableView::create(cards, eng::Size(win.width, cellHeight));
+    if (!table) return nullptr;
+    table->setDirection(eng::ScrollViewDirection::HORIZONTAL);
+    table->setDelegate(delegate);
+    table->setPosition(0, win.height / 2 - belowMiddle);
+    screen->addChild(table);
+    table->reloadData();
+    return table;
 }
 
 void goBack() {

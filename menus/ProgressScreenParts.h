@@ -8,6 +8,10 @@
 
 namespace eng {
 class Node;
+class Scene;
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
 }
 
 namespace ProgressScreenParts {
@@ -27,6 +31,12 @@ void addTitle(eng::Node* screen, eng::Size win, int labelId);
 // The back button at (78, 74), in an engine menu (its default priority) at (0, 0), z 0; null
 // when its face is missing.
 eng::MenuItemSprite* addBackButton(eng::Node* screen, eng::Ref* target, eng::MenuHandler handler);
+// A new scene holding the screen; null when the screen is null.
+eng::Scene* sceneOf(eng::Node* screen);
+// The horizontal strip of cards across the window, cells of cellHeight, its bottom belowMiddle
+// under the window's middle, added to screen and loaded; null when it cannot be made.
+eng::TableView* addCardStrip(eng::Node* screen, eng::TableViewDataSource* cards, eng::TableViewDelegate* delegate,
+                             eng::Size win, float cellHeight, float belowMiddle);
 // Pops the running scene back to the screen below it; when there is none (the screen was entered
 // by a replacement), the main menu replaces it, so going back never ends the game.
 void goBack();
