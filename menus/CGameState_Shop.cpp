@@ -1,5 +1,6 @@
 #include "menus/CGameState_Shop.h"
 
+#include "core/logic/ImageIds.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
@@ -35,15 +36,15 @@ static_assert(DiamondExchange::kOffers[3].message == MSG_SHOP_EXCHANGED_200);
 namespace {
 
 constexpr int kBackground = 5001;
-constexpr int kCard = 5135;
+constexpr int kCard = IMG_FACE_WIDE;
 constexpr int kGoldIcon = 5054;
 constexpr int kDiamondIcon = 5067;
 constexpr int kPriceDigits = 5152;
 constexpr int kBonusBadge = 5322;
 constexpr int kButtonBase = 5161;
 constexpr int kButtonCap = 5163;
-constexpr int kBackFace = 5072;
-constexpr int kBackLabel = 5207;
+constexpr int kBackFace = IMG_ROUND_FACE;
+constexpr int kBackLabel = IMG_LABEL_BACK;
 
 // The row of cards: centres at x = 120 + 190 k, h / 2 - 25 high.
 constexpr float kFirstCardX = 120;

@@ -25,15 +25,15 @@ namespace {
 
 constexpr int kRunnerSkeleton = 216;
 constexpr int kArrowSkeleton = 215;
-constexpr int kTitlePlate = 5073;
+constexpr int kTitlePlate = IMG_TITLE_PLATE;
 constexpr int kHelpTitle = 5317;
 constexpr int kAboutTitle = 5318;
 constexpr int kTutorialCaption = 5315;
 constexpr int kToggleFrame = 5312;
 constexpr int kToggleOn = 5313;   // state 0: the tutorial is pending
 constexpr int kToggleOff = 5314;  // state 1
-constexpr int kBackFace = 5072;
-constexpr int kBackLabel = 5207;
+constexpr int kBackFace = IMG_ROUND_FACE;
+constexpr int kBackLabel = IMG_LABEL_BACK;
 
 constexpr int kFigureZ = 100;
 constexpr float kViewBottom = 60;

@@ -17,9 +17,9 @@ class TableViewDelegate;
 namespace ProgressScreenParts {
 
 constexpr int kBackground = IMG_MENU_BACKGROUND;
-constexpr int kTitlePlate = 5073;
-constexpr int kBackFace = 5072;
-constexpr int kBackLabel = 5207;
+constexpr int kTitlePlate = IMG_TITLE_PLATE;
+constexpr int kBackFace = IMG_ROUND_FACE;
+constexpr int kBackLabel = IMG_LABEL_BACK;
 constexpr float kBackX = 78;
 constexpr float kBackY = 74;
 constexpr float kTitleFromTop = 105;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/logic/ImageIds.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
@@ -68,14 +69,14 @@ constexpr float kPuffDx = -54;
 constexpr float kPuffY = 295;
 constexpr float kPuffWait = 2;
 // buttons
-constexpr int kRoundFace = 5072;
+constexpr int kRoundFace = IMG_ROUND_FACE;
 constexpr int kLockedFace = 5345;
 constexpr int kGoLabel = 5216, kGoLockedLabel = 5346;
 constexpr int kDuelLabel = 7441, kDuelLockedLabel = 7444;
-constexpr int kBackLabel = 5207;
+constexpr int kBackLabel = IMG_LABEL_BACK;
 constexpr float kCornerInset = 78;  // back and go: 78 from the side, 74 up
 constexpr float kCornerY = 74;
-constexpr int kItemsFace = 5135;
+constexpr int kItemsFace = IMG_FACE_WIDE;
 constexpr int kItemsLabel = 5225;
 constexpr float kItemsY = 170;
 // the lobby

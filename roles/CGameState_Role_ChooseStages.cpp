@@ -1,5 +1,6 @@
 // The stage carousel of the role and stage page: its cards and arrows, dragging, snapping, the
 // arrows' quarter turns, buying a stage and the notice of a locked one.
+#include "core/logic/ImageIds.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/CallFuncN.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr int kFirstStageCard = 5180;  // + stage
 constexpr int kCardFrame = 7402;
 constexpr int kLock = 5101;
-constexpr int kPricePlate = 5135;
+constexpr int kPricePlate = IMG_FACE_WIDE;
 constexpr float kPricePlateY = 12;
 constexpr int kCoin = 5054;
 constexpr float kCoinDx = -20;  // from the plate's middle

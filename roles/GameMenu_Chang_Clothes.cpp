@@ -1,5 +1,6 @@
 #include "roles/GameMenu_Chang_Clothes.h"
 
+#include "core/logic/ImageIds.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
@@ -30,8 +31,8 @@ using PanelParts::picture;
 namespace {
 
 constexpr int kBackground = 5001;
-constexpr int kRoundButton = 5072;
-constexpr int kBackLabel = 5207;
+constexpr int kRoundButton = IMG_ROUND_FACE;
+constexpr int kBackLabel = IMG_LABEL_BACK;
 constexpr int kPanel = 5116;
 constexpr int kHeaderStrip = 5113;
 constexpr int kHeaderCorner = 5112;

@@ -27,7 +27,7 @@ namespace {
 const eng::Size kPanel(420, 300);
 constexpr int kTitle = 5229;
 constexpr float kTitleY = 260;
-constexpr int kUpperFace = 5135;
+constexpr int kUpperFace = IMG_FACE_WIDE;
 constexpr int kRestartLabel = 5234;
 constexpr int kMainMenuLabel = 5222;
 constexpr int kDuelMainMenuLabel = 7443;

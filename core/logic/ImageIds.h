@@ -29,6 +29,10 @@ enum ImageIdType : int {
     IMG_LABEL_YES = 5132,
     IMG_LABEL_OK = 5241,
     IMG_ROUND_TILE = 5173,
+    IMG_ROUND_FACE = 5072,    // the round corner buttons (back, go)
+    IMG_LABEL_BACK = 5207,    // "Back"
+    IMG_FACE_WIDE = 5135,     // the wide orange face (Again, Items, the shop's cards)
+    IMG_TITLE_PLATE = 5073,   // the plate a screen's title sits on
 
     // the run items' icons
     IMG_ITEM_GOURD = 6101,

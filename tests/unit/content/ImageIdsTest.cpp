@@ -35,6 +35,8 @@ TEST_F(ImageIds, EachNameIsItsPictureInTheBuiltTable) {
         {IMG_FACE_LEFT, "face_left.png"},       {IMG_FACE_RIGHT, "face_right.png"},
         {IMG_LABEL_NO, "label_no.png"},         {IMG_LABEL_YES, "label_yes.png"},
         {IMG_LABEL_OK, "label_ok.png"},         {IMG_ROUND_TILE, "tile_round.png"},
+        {IMG_ROUND_FACE, "btn_round.png"},      {IMG_LABEL_BACK, "label_back.png"},
+        {IMG_FACE_WIDE, "face_third.png"},      {IMG_TITLE_PLATE, "plate_title.png"},
         {IMG_ITEM_GOURD, "item_gourd.png"},     {IMG_ITEM_SHIELD, "item_shield.png"},
         {IMG_ITEM_HALO, "item_halo.png"},       {IMG_ITEM_DOUBLE_GOLD, "item_doublegold.png"},
         {IMG_ITEM_CLOUD, "item_cloud.png"},
