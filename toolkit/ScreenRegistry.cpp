@@ -34,6 +34,14 @@ ScreenRegistry::SceneMaker screenMaker(LinkedScreen screen) {
     return i >= 0 ? table().screens[static_cast<size_t>(i)] : nullptr;
 }
 
+// The scene behind a fade of `fade` seconds when fade > 0 and the fade can be made; else the scene.
+eng::Scene* throughFade(eng::Scene* scene, float fade) {
+    if (fade > 0) {
+        if (eng::TransitionFade* t = eng::TransitionFade::create(fade, scene)) return t;
+    }
+    return scene;
+}
+
 }  // namespace
 
 void ScreenRegistry::registerState(GameStateType state, LayerMaker maker) {
@@ -87,14 +95,7 @@ eng::Scene* ScreenRegistry::makeScene(LinkedScreen screen) {
 
 bool ScreenRegistry::replaceWith(eng::Scene* scene, float fade) {
     if (!scene) return false;
-    eng::Director& director = eng::Director::shared();
-    if (fade > 0) {
-        if (eng::TransitionFade* t = eng::TransitionFade::create(fade, scene)) {
-            director.replaceScene(t);
-            return true;
-        }
-    }
-    director.replaceScene(scene);
+    eng::Director::shared().replaceScene(throughFade(scene, fade));
     return true;
 }
 
@@ -105,14 +106,7 @@ bool ScreenRegistry::replaceWith(LinkedScreen screen, float fade) { return repla
 bool ScreenRegistry::pushScreen(LinkedScreen screen, float fade) {
     eng::Scene* scene = makeScene(screen);
     if (!scene) return false;
-    eng::Director& director = eng::Director::shared();
-    if (fade > 0) {
-        if (eng::TransitionFade* t = eng::TransitionFade::create(fade, scene)) {
-            director.pushScene(t);
-            return true;
-        }
-    }
-    director.pushScene(scene);
+    eng::Director::shared().pushScene(throughFade(scene, fade));
     return true;
 }
 
