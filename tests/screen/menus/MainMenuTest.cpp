@@ -33,13 +33,7 @@ const Vec2 kExit(743, 57);
 const Vec2 kOptions(63, 57);
 Vec2 optionEntry(int k) { return Vec2(63, 57 + 61.0f * static_cast<float>(k + 1)); }
 
-// Scenes standing in for screens built elsewhere; each is told apart by its tag.
-template <int Tag>
-eng::Scene* markedScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (scene) scene->setTag(Tag);
-    return scene;
-}
+using fixtures::markedScene;
 
 // The layer of a screen this build does not have yet.
 eng::Node* standInLayer() { return eng::Layer::create(); }

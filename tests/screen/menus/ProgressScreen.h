@@ -103,12 +103,6 @@ protected:
     }
 };
 
-// Scenes standing in for screens built elsewhere, told apart by their tags.
-template <int Tag>
-eng::Scene* markedScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (scene) scene->setTag(Tag);
-    return scene;
-}
+using fixtures::markedScene;
 
 }  // namespace menustest

@@ -46,13 +46,7 @@ constexpr size_t kSaveGold = 112;
 constexpr size_t kSaveDiamonds = 116;
 constexpr size_t kSaveTrialRuns = 120;
 
-// Scenes standing in for screens built elsewhere; each is told apart by its tag.
-template <int Tag>
-eng::Scene* markedScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (scene) scene->setTag(Tag);
-    return scene;
-}
+using fixtures::markedScene;
 
 class RolesScreen : public menustest::MenusScreen {
 protected:
