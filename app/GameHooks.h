@@ -6,6 +6,8 @@
 namespace GameHooks {
 // Server address from the options, the client's profile and message-box seams.
 void connectProfile(const GameOptions& options);
+// The profile's failed writes show the player the save-failure message box (once per launch).
+void connectSaveNotice();
 // Pauses a live, active run behind its pause screen (nothing when no run is live).
 void pauseLiveRun();
 }  // namespace GameHooks

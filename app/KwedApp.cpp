@@ -8,6 +8,7 @@
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
+#include "core/DataFiles.h"
 #include "core/logic/RandomSource.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -36,6 +37,10 @@ bool KwedApp::startGame(const GameOptions& options) {
     eng::HttpClient::shared().setTimeoutForConnect(kHttpTimeoutSeconds);
     eng::HttpClient::shared().setTimeoutForRead(kHttpTimeoutSeconds);
     eng::FileUtils::shared().addSearchPath(eng::FileUtils::shared().getWritablePath());
+    // A write cut short by a kill leaves its temporary file; nothing else in the directory goes.
+    DataFiles::removeStaleTemporaries(DataFiles::writablePath(),
+                                      {CCResManager::kPackFile, CCTotalManager::kSettingsFile,
+                                       CCTotalManager::kSaveFile, CCTotalManager::kVersionFile});
 
     CCResManager::shared();
     CCDefManager::shared();

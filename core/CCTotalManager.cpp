@@ -90,13 +90,16 @@ void CCTotalManager::loadVersion() {
 
 bool CCTotalManager::SaveDataData(uint16_t mask) {
     const std::string dir = DataFiles::writablePath();
-    if ((mask & SAVE_SETTINGS) && !DataFiles::writeFileAtomic(dir + kSettingsFile, appSet.encode()))
-        return false;
-    if ((mask & SAVE_PROFILE) && !DataFiles::writeFileAtomic(dir + kSaveFile, appSave.encode()))
-        return false;
-    if ((mask & SAVE_VERSION) && !DataFiles::writeFileAtomic(dir + kVersionFile, AppVersionWord::encode(appVersion)))
-        return false;
-    return true;
+    int error = 0;
+    const bool saved =
+        (!(mask & SAVE_SETTINGS) || DataFiles::writeFileAtomic(dir + kSettingsFile, appSet.encode(), &error)) &&
+        (!(mask & SAVE_PROFILE) || DataFiles::writeFileAtomic(dir + kSaveFile, appSave.encode(), &error)) &&
+        (!(mask & SAVE_VERSION) ||
+         DataFiles::writeFileAtomic(dir + kVersionFile, AppVersionWord::encode(appVersion), &error));
+    if (saved) return true;
+    saveNotice.record(error);
+    if (saveNotice.pending() && onSaveFailure) onSaveFailure();
+    return false;
 }
 
 bool CCTotalManager::SetAppVersion(int32_t version) {

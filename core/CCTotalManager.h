@@ -2,10 +2,12 @@
 // The player profile: the settings record, the save record and the version word with their files
 // in the writable directory, and the run-time state that the screens share (never saved).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/logic/ProfileRecords.h"
+#include "core/logic/SaveFailureNotice.h"
 #include "core/SingleTon.h"
 #include "net/CUserData.h"
 #include "net/logic/OnlineRecords.h"
@@ -27,7 +29,8 @@ public:
 
     // Writes the files whose SaveFileType bits are set, in bit order; false at the first file
     // that could not be written (that file keeps its old contents, later bits are not written).
-    // A mask of 0 writes nothing and gives true.
+    // A mask of 0 writes nothing and gives true. A failure is recorded in saveNotice and, while
+    // its notice waits to be shown, onSaveFailure is called.
     bool SaveDataData(uint16_t mask);
 
     int32_t GetAppVersion() const { return appVersion; }
@@ -85,6 +88,8 @@ public:
     stuOnlineMapInfo_tag pendingMapInfo;
     stuOnlineStateNode_tag pendingStateNode;
     CUserData userData;                    // the server client, reading and writing this profile
+    SaveFailureNotice saveNotice;          // the first failed write of this launch
+    std::function<void()> onSaveFailure;   // set by start-up: shows saveNotice when it can
     uint8_t streakNoticePending = 0;
     CGameState_Shop* liveShop = nullptr;   // not retained
     CGameLayer* liveRun = nullptr;         // not retained

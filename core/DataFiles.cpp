@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,12 @@
 
 namespace {
 
+// mkstemp's template: the suffix, then as many X as it replaces with letters and digits.
+constexpr const char* kTemporarySuffix = ".tmp";
+constexpr size_t kTemporaryRandom = 6;
+
+bool isAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 bool writeAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -19,7 +26,10 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
             if (errno == EINTR) continue;
             return false;
         }
-        if (n == 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         data += n;
         size -= static_cast<size_t>(n);
     }
@@ -64,25 +74,70 @@ DataFiles::ReadResult DataFiles::readFile(const std::string& path, std::vector<u
     return ReadResult::Ok;
 }
 
-bool DataFiles::writeFileAtomic(const std::string& path, const uint8_t* data, size_t size) {
-    std::string tmp = path + ".tmpXXXXXX";
+bool DataFiles::writeFileAtomic(const std::string& path, const uint8_t* data, size_t size, int* error) {
+    std::string tmp = path + kTemporarySuffix + std::string(kTemporaryRandom, 'X');
     std::vector<char> name(tmp.begin(), tmp.end());
     name.push_back('\0');
+    int err = 0;
     int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        eng::log("cannot write %s: %s", path.c_str(), std::strerror(errno));
-        return false;
+        err = errno;
+    } else {
+        if (!writeAll(fd, data, size) || ::fsync(fd) != 0) err = errno;
+        if (::close(fd) != 0 && err == 0) err = errno;
+        if (err == 0 && ::chmod(name.data(), 0644) != 0) err = errno;
+        if (err == 0 && ::rename(name.data(), path.c_str()) != 0) err = errno;
+        if (err != 0) ::unlink(name.data());
     }
-    bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::chmod(name.data(), 0644) == 0;
-    ok = ok && ::rename(name.data(), path.c_str()) == 0;
-    if (!ok) {
-        eng::log("cannot write %s: %s", path.c_str(), std::strerror(errno));
-        ::unlink(name.data());
+    if (error) *error = err;
+    if (err != 0) {
+        eng::log("cannot write %s: %s", path.c_str(), std::strerror(err));
         return false;
     }
     return true;
+}
+
+bool DataFiles::isTemporaryOf(const std::string& entry, const std::string& name) {
+    const std::string stem = name + kTemporarySuffix;
+    if (name.empty() || entry.size() != stem.size() + kTemporaryRandom || entry.compare(0, stem.size(), stem) != 0)
+        return false;
+    for (size_t i = stem.size(); i < entry.size(); ++i)
+        if (!isAsciiAlnum(entry[i])) return false;
+    return true;
+}
+
+int DataFiles::removeStaleTemporaries(const std::string& dir, std::initializer_list<const char*> names) {
+    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return 0;
+    DIR* d = ::fdopendir(dirFd);
+    if (!d) {
+        ::close(dirFd);
+        return 0;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string entry = e->d_name;
+        for (const char* name : names)
+            if (name && isTemporaryOf(entry, name)) {
+                stale.push_back(entry);
+                break;
+            }
+    }
+    int removed = 0;
+    for (const std::string& entry : stale) {
+        // Looked at through the directory itself and never followed: a link, a folder or anything
+        // else that is not a plain file of that name stays.
+        struct stat st;
+        if (::fstatat(dirFd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlinkat(dirFd, entry.c_str(), 0) == 0) {
+            ++removed;
+            eng::log("removed the stale temporary file %s", entry.c_str());
+        } else {
+            eng::log("cannot remove the stale temporary file %s: %s", entry.c_str(), std::strerror(errno));
+        }
+    }
+    ::closedir(d);  // closes dirFd
+    return removed;
 }
 
 bool DataFiles::fileExists(const std::string& path) {

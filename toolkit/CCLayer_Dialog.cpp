@@ -14,6 +14,7 @@
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/DialogMsgType.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/SaveFailureBox.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -157,6 +158,7 @@ bool CCLayer_Dialog::touchBegan(eng::Touch*) {
     if (shown_ == this) shown_ = nullptr;
     setVisible(false);
     CCTotalManager::shared()->userData.messageBoxClosed(code);
+    SaveFailureBox::messageClosed(code);
     return true;
 }
 

@@ -7,7 +7,7 @@
 // A touch closes the box: it disappears and counts as closed at once, and leaves the scene when
 // that touch ends (the touch never reaches the screen below). Closing a message tells the
 // profile's server client (CUserData::messageBoxClosed), which raises the upload flags of
-// messages 4 and 5.
+// messages 4 and 5, and the save-failure notice (SaveFailureBox::messageClosed).
 #include <cstdint>
 
 #include "toolkit/CCMyLayer.h"

@@ -1,5 +1,6 @@
 #include "toolkit/CGameScene.h"
 
+#include "toolkit/SaveFailureBox.h"
 #include "toolkit/ScreenRegistry.h"
 
 CGameScene* CGameScene::create(GameStateType state) { return eng::makeAutoreleased<CGameScene>(state); }
@@ -11,4 +12,9 @@ bool CGameScene::init(GameStateType state) {
     layer_ = ScreenRegistry::makeLayer(state);
     if (layer_) addChild(layer_, static_cast<int>(state));
     return true;
+}
+
+void CGameScene::onEnterTransitionDidFinish() {
+    eng::Scene::onEnterTransitionDidFinish();
+    SaveFailureBox::showPending();
 }

@@ -14,6 +14,9 @@ public:
     using eng::Scene::init;
     [[nodiscard]] virtual bool init(GameStateType state);
 
+    // On stage: a waiting notice that progress cannot be saved is shown over the state's layer.
+    void onEnterTransitionDidFinish() override;
+
     GameStateType getState() const { return state_; }
     // The state's layer (a child of the scene); null when the state has none or it failed.
     eng::Node* getLayer() const { return layer_; }

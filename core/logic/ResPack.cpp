@@ -67,7 +67,9 @@ bool ResPack::parse(const uint8_t* data, size_t size, ResPack& out) {
         r.bytes(p.trailRecords.data(), p.trailRecords.size());
         p.nTrail = nTrail;
     }
-    if (!r.ok()) return false;
+    // The trailing records end the pack: a file longer than its indexes account for (a copy
+    // with something written after it) is as broken as a shorter one.
+    if (!r.ok() || r.pos() != size) return false;
     out = std::move(p);
     return true;
 }

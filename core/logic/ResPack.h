@@ -2,7 +2,8 @@
 // The layout of the resource pack "res.z": a string index with one gzip member holding every
 // text, a file index of gzip data members at absolute positions, and trailing 40-byte records.
 // parse() checks every count, offset and length against the file and inflates the text member;
-// a pack that fails any check is refused as a whole.
+// a pack that fails any check, or whose file goes on past its last trailing record, is refused as
+// a whole.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -2,6 +2,8 @@
 // into the writable directory on the first start or when the copy there is broken.
 #include "CoreTestDir.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -63,9 +65,16 @@ TEST_F(ResManager, AnExistingIntactCopyIsUsedAsItIs) {
     shipPack(packBytes());
     testpack::Pack other;
     other.texts = {{10, "Our own copy"}};
-    writeAll(copy(), testpack::build(other).bytes);
+    const Bytes own = testpack::build(other).bytes;
+    writeAll(copy(), own);
+    struct stat before {};
+    ASSERT_EQ(::stat(copy().c_str(), &before), 0);
     ASSERT_TRUE(CCResManager::Reload());
     EXPECT_EQ(CCResManager::shared()->GetText(10), "Our own copy");
+    struct stat after {};
+    ASSERT_EQ(::stat(copy().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the copy was not written again";
+    EXPECT_EQ(readAll(copy()), own);
 }
 
 TEST_F(ResManager, ABrokenOrMissingCopyIsCopiedAgain) {
@@ -76,6 +85,8 @@ TEST_F(ResManager, ABrokenOrMissingCopyIsCopiedAgain) {
         {"truncated", Bytes(pack.begin(), pack.begin() + long(pack.size() / 2)), true},
         {"empty", {}, true},
         {"garbage", Bytes(300, 0xFF), true},
+        {"followed by junk", [&] { Bytes b = pack; b.insert(b.end(), 100000, 0x5A); return b; }(), true},
+        {"one byte too long", [&] { Bytes b = pack; b.push_back(0); return b; }(), true},
     };
     for (const auto& c : cases) {
         dropManagers();

@@ -2,10 +2,11 @@
 // written back at once; a failed write leaves the old file as it was.
 #include "CoreTestDir.h"
 
-#include <csignal>
+#include "tests/fixtures/FileSizeLimit.h"
+
 #include <dirent.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,25 +132,7 @@ std::vector<std::string> entries(const std::string& dir) {
     return names;
 }
 
-// Limits the size of files this process may write, so a write fails even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_;
-    void (*oldHandler_)(int);
-};
+using fixtures::FileSizeLimit;
 
 TEST_F(ProfileRepairFiles, FailedWriteIsReportedAndKeepsTheOldFile) {
     CCTotalManager total;
@@ -177,6 +160,56 @@ TEST_F(ProfileRepairFiles, WriteIntoAnUnusableDirectoryFails) {
     EXPECT_FALSE(total.SaveDataData(SAVE_SETTINGS));
     EXPECT_FALSE(total.SetAppVersion(1));
     EXPECT_EQ(readAll(blocker), (Bytes{1}));
+}
+
+// A failed write keeps its reason for the player's notice; the profile asks for the notice at
+// every failure until the player has been told, and never after.
+TEST_F(ProfileRepairFiles, FailedWritesWaitForOneNoticeWithTheFirstReason) {
+    const struct {
+        const char* what;
+        void (*block)(const std::string& top, const std::string& dir);
+        SaveFailure reason;
+    } cases[] = {
+        {"a folder in the save file's place",
+         [](const std::string&, const std::string& dir) {
+             ASSERT_EQ(std::remove((dir + "app_save.dat").c_str()), 0);
+             ASSERT_EQ(::mkdir((dir + "app_save.dat").c_str(), 0755), 0);
+         },
+         SaveFailure::NotAFile},
+        {"a data directory below a plain file",
+         [](const std::string& top, const std::string&) {
+             writeAll(top + "/plain-file", {1});
+             eng::FileUtils::shared().setWritablePath(top + "/plain-file/sub/");
+         },
+         SaveFailure::NotAFile},
+        {"a full disk", nullptr, SaveFailure::DiskFull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::FileUtils::shared().setWritablePath(data);
+        std::remove((root + "/plain-file").c_str());
+        ::rmdir((data + "app_save.dat").c_str());
+        CCTotalManager total;
+        int asked = 0;
+        total.onSaveFailure = [&] { ++asked; };
+        if (c.block) c.block(root, data);
+        const auto save = [&] {
+            if (c.block) return total.SaveDataData(SAVE_PROFILE);
+            FileSizeLimit limit(100);
+            return total.SaveDataData(SAVE_PROFILE);
+        };
+        EXPECT_FALSE(save());
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(total.saveNotice.pending());
+        EXPECT_EQ(total.saveNotice.reason(), c.reason);
+        EXPECT_FALSE(save());
+        EXPECT_EQ(asked, 2) << "asked again while the player has not been told";
+        total.saveNotice.markTold();
+        EXPECT_FALSE(save());
+        EXPECT_FALSE(save());
+        EXPECT_EQ(asked, 2) << "told once per launch";
+        EXPECT_TRUE(total.SaveDataData(0));
+    }
 }
 
 }  // namespace

@@ -150,6 +150,34 @@ TEST(ResPackLayout, EveryTruncationIsRefused) {
         EXPECT_FALSE(parses(Bytes(full.begin(), full.begin() + long(n)))) << "cut at " << n;
 }
 
+// The pack ends with its last trailing record (or its trail count): bytes after that end, of
+// any kind, are not part of any pack and the file is refused.
+TEST(ResPackLayout, BytesPastTheEndAreRefused) {
+    testpack::Pack noTrail = samplePack();
+    noTrail.nTrail = 0;
+    testpack::Pack noFiles = samplePack();
+    noFiles.files.clear();
+    const Bytes another = testpack::build(samplePack()).bytes;
+    const struct {
+        const char* what;
+        Bytes tail;
+    } tails[] = {
+        {"one zero byte", Bytes(1, 0)},
+        {"a trailing record's worth", Bytes(ResPack::kTrailRecordSize, 0)},
+        {"junk", Bytes(5000, 0xA5)},
+        {"a second pack", another},
+    };
+    for (const testpack::Pack& pack : {samplePack(), noTrail, noFiles}) {
+        const Bytes exact = testpack::build(pack).bytes;
+        ASSERT_TRUE(parses(exact));
+        for (const auto& t : tails) {
+            Bytes longer = exact;
+            longer.insert(longer.end(), t.tail.begin(), t.tail.end());
+            EXPECT_FALSE(parses(longer)) << t.what << " after a pack of " << pack.nTrail << " records";
+        }
+    }
+}
+
 TEST(ResPackLayout, LyingCountsAndOffsetsAreRefused) {
     const testpack::Built built = testpack::build(samplePack());
     const size_t firstFileEntry = built.fileIndexPos;
