@@ -40,6 +40,8 @@ constexpr float kTextHeight = 38;  // two short lines inside a row's border
 // A dark board behind the list, a little larger than it, so the rows are seen to scroll inside it.
 constexpr int kBoard = 5119;
 constexpr float kBoardMargin = 10;
+constexpr unsigned kEmptyListText = 1018;
+const eng::Color3B kHintColour(255, 246, 200);
 const eng::Color3B kValueColour(150, 90, 0);
 const eng::Color3B kNameColour(200, 80, 10);
 
@@ -105,11 +107,21 @@ void CGameState_GameList::build() {
         listView->setContentOffset(eng::Vec2(0, firstRowOffset(rows.size())));
         listView->setContentSize(eng::Size(kViewWidth, contentHeight(rows.size())));
         for (size_t i = 0; i < rows.size(); ++i) addRow(i);
+        if (rows.empty()) addEmptyHint();
         listView->setDirection(eng::ScrollViewDirection::VERTICAL);
         addChild(listView);
     }
     for (int tag = 0; tag < RANK_LIST_COUNT; ++tag) addTab(tag);
     backButton = OnlineListParts::addBackButton(this, this, eng::menuHandler(&CGameState_GameList::backCallback));
+}
+
+// An empty list says so on its board.
+void CGameState_GameList::addEmptyHint() {
+    eng::Label* hint = PanelParts::fittedLabel(PanelParts::text(kEmptyListText),
+                                               PanelParts::innerSize(eng::Size(kViewWidth, kViewHeight)), kHintColour);
+    if (!hint) return;
+    hint->setPosition(windowSize.width / 2, kListBottom + kViewHeight / 2);
+    addChild(hint);
 }
 
 void CGameState_GameList::addTab(int tag) {

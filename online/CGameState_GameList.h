@@ -61,6 +61,7 @@ protected:
 
 private:
     void build();
+    void addEmptyHint();
     void addTab(int tag);
     void addRow(size_t i);
     void challenge(eng::Ref* sender, RankListKind list);

@@ -21,6 +21,7 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/UiStyle.h"
 
 using OnlineListParts::lineLabel;
 
@@ -35,15 +36,17 @@ constexpr int kBoard = 5119;
 constexpr float kBoardLeft = 8, kBoardBottom = 8, kBoardWidth = 160, kBoardHeight = 123;
 constexpr float kTextLeft = 18;
 constexpr float kTextWidth = 140;
-constexpr float kNameY = 113, kHeadingY = 92, kStatusY = 69, kDetailY = 47, kDetail2Y = 27;
+constexpr float kNameY = 114, kHeadingY = 89, kStatusY = 67, kDetailY = 46, kDetail2Y = 27;
 constexpr float kHeadingWidth = 48;
 constexpr float kPhaseLeft = 70;
 constexpr float kNameSize = 16, kLineSize = 18;
 constexpr float kNameHeight = 26;  // a long name takes two small lines
 constexpr eng::Vec2 kFaceCentre(127, 71);
-constexpr eng::Vec2 kCountdownAt(88, 27);
+constexpr eng::Vec2 kCountdownAt(88, 25);
 constexpr eng::Vec2 kFigureAt(212, 20);
 constexpr float kFigureScale = 0.8f;
+constexpr unsigned kNoDuelsText = 1019;
+constexpr float kHintWidth = 460, kHintHeight = 60;
 const eng::Color3B kNameColour(240, 105, 24);
 const eng::Color3B kHeadingColour(255, 255, 255);
 const eng::Color3B kPhaseColour(255, 128, 100);
@@ -130,6 +133,8 @@ bool CGameState_Quick_Match::init() {
         table->reloadData();
     }
 
+    if (matches.empty()) addEmptyHint();
+
     schedule(eng::updateSelector(&CGameState_Quick_Match::OnTimer), 0);
     setTouchMode(TouchMode::OneByOne);
     setTouchPriority(TOUCH_PRIO_WATCH);
@@ -137,6 +142,20 @@ bool CGameState_Quick_Match::init() {
     setTouchEnabled(true);
     setKeypadEnabled(true);
     return true;
+}
+
+// With no duels the row would be empty: a line says how to begin one.
+void CGameState_Quick_Match::addEmptyHint() {
+    const eng::Size box(kHintWidth, kHintHeight);
+    eng::Scale9Sprite* plate = PanelParts::frame(
+        eng::Size(kHintWidth + 2 * PanelParts::kInnerMargin, kHintHeight + 2 * PanelParts::kInnerMargin));
+    if (!plate) return;
+    plate->setPosition(windowSize.width / 2, windowSize.height / 2 - kTableBelowMiddle + kFaceHeight / 2);
+    if (eng::Label* hint = PanelParts::fittedLabel(PanelParts::text(kNoDuelsText), box, UiStyle::kInk)) {
+        hint->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+        plate->addChild(hint);
+    }
+    addChild(plate);
 }
 
 void CGameState_Quick_Match::countRemaining() {

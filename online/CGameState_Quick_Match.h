@@ -85,6 +85,7 @@ protected:
     using eng::Layer::init;
 
 private:
+    void addEmptyHint();
     void countRemaining();
     void pause() { refreshPaused = 1; }
     eng::Node* cardFace(const stuOnlineMatchInfo_tag& match, int32_t seconds) const;

@@ -260,6 +260,8 @@ TEST_F(QuickMatchList, AnEmptyListStillOffersAQuickMatchThatOpensTheDuel) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getTable()->numberOfCells(), 0u);
     EXPECT_EQ(list->getTable()->usedCellCount(), 0u);
+    const std::vector<std::string> texts = labelTexts(list);
+    EXPECT_TRUE(has(texts, PanelParts::text(1019)));
     screenshot("quickmatch_empty");
     tapCentre(list->getQuickMatchButton());
     ASSERT_TRUE(settle());

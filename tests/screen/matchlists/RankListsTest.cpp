@@ -10,6 +10,7 @@
 #include "online/CGameState_GameList.h"
 #include "online/logic/RankListLayout.h"
 #include "tests/screen/matchlists/MatchListsScreen.h"
+#include "toolkit/PanelParts.h"
 
 namespace matchliststest {
 namespace {
@@ -204,13 +205,19 @@ TEST_F(RankLists, ATabAfterALateReplyShowsTheNewListAndAnEmptyOneStillHasItsTabs
     harness().step();
     EXPECT_TRUE(lists->shownRows().empty());
     EXPECT_EQ(lists->getChallenge(0), nullptr);
+    const std::vector<std::string> texts = labelTexts(lists);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), PanelParts::text(1018)), texts.end());
+    screenshot("ranklist_empty");
     for (int tab = 0; tab < RANK_LIST_COUNT; ++tab) EXPECT_NE(lists->getTab(tab), nullptr);
     EXPECT_NE(lists->getBackButton(), nullptr);
 }
 
-TEST_F(RankLists, BackGoesToANewHubThroughAFade) {
+TEST_F(RankLists, BackGoesToANewHubThroughAFadeAndTheBackKeyDoesNothing) {
     Lists* lists = openLists();
     ASSERT_NE(lists, nullptr);
+    harness().keyBack();
+    harness().step(2);
+    EXPECT_EQ(screen<Lists>(), lists);
     tapCentre(lists->getBackButton());
     harness().step();
     EXPECT_TRUE(eng::Director::shared().isInTransition());
