@@ -68,6 +68,6 @@ void ScreenTable::fill() {
     ScreenRegistry::registerScreen(LinkedScreen::Achievements, &CGameState_Achievement::scene);
     ScreenRegistry::registerScreen(LinkedScreen::QuickMatch, &CGameState_Quick_Match::scene);
     ScreenRegistry::registerScreen(LinkedScreen::RankLists, &CGameState_GameList::scene);
-    // The online screens (mail, search, quick match, rank lists, duel, daily reward) and the friend
+    // The online screens (mail, search, duel, daily reward) and the friend
     // panel are not in this build yet: the buttons that lead there leave the player where they are.
 }
