@@ -325,14 +325,22 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
         if (request.targetId == me->id || !find(request.targetId)) return notice();
         return matchReply(RPL_MATCH_PLAYER, openOrNewMatch(me->id, request.targetId), me->id);
     case REQ_QUICK_MATCH: {
-        // The first other player without an undecided match with us, else the first other player.
-        int32_t pick = 0;
+        // The first other player we can start a new match with (none between us yet, or the last
+        // one decided and our box opened); else the first whose match with us still runs; else the
+        // first other player, whose decided match waits for our box.
+        int32_t fresh = 0, running = 0, other = 0;
         for (const auto& [id, p] : model_.players) {
             if (id == me->id) continue;
+            if (other == 0) other = id;
             Match* m = newestMatch(me->id, id);
-            if (!m || m->result != MR_OPEN) { pick = id; break; }
-            if (pick == 0) pick = id;
+            int side = 0;
+            if (!m || (m->result != MR_OPEN && sideOf(*m, me->id, side) && m->boxOpened[side])) {
+                fresh = id;
+                break;
+            }
+            if (running == 0 && m->result == MR_OPEN) running = id;
         }
+        const int32_t pick = fresh != 0 ? fresh : running != 0 ? running : other;
         if (pick == 0) return notice();
         return matchReply(RPL_QUICK_MATCH, openOrNewMatch(me->id, pick), me->id);
     }

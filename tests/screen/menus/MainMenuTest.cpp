@@ -240,6 +240,7 @@ TEST_F(MainMenuTest, ALateReplyOpensItsScreenFromTheMenu) {
 }
 
 TEST_F(MainMenuTest, OnlyTheFirstSetFlagIsActedOnAndAScreenNotBuiltYetLeavesTheMenu) {
+    ScreenRegistry::registerScreen(LinkedScreen::QuickMatch, nullptr);
     CUserData& client = profile().userData;
     client.matchListDone = 1;  // before the build: seen at the first call
     client.deleteFriendDone = 1;

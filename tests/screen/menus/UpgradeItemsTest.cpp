@@ -251,7 +251,8 @@ TEST_F(UpgradeItemsTest, OnlineTheThirdTabAsksForTheRankListsAndTheReplyOpensThe
     EXPECT_TRUE(CCLayer_Wait::IsShow());
     CCLayer_Wait::HideWait();
 
-    // The rank lists are not in this build: the flag is taken and the player stays.
+    // Without the rank lists registered, the flag is taken and the player stays.
+    ScreenRegistry::registerScreen(LinkedScreen::RankLists, nullptr);
     profile().userData.rankListsDone = 1;
     harness().step();
     EXPECT_EQ(profile().userData.rankListsDone, 0);

@@ -114,6 +114,36 @@ TEST_F(GameServerRules, QuickMatchPicksAnotherPlayer) {
     EXPECT_EQ(r.type, RPL_NOTICE);
 }
 
+// A quick match starts a new duel when it can: a rival whose last duel with us is decided but
+// whose box we have not opened yet comes last, after one whose duel still runs.
+TEST_F(GameServerRules, QuickMatchPrefersARivalForANewDuel) {
+    // A against B, played to the end; A's box stays closed.
+    ask(REQ_MATCH_PLAYER, a, b);
+    OnlineRequest up = net::makeRequest(REQ_UPLOAD_RUN, a);
+    up.runHead.playerId = b;
+    ask(up);
+    ask(net::makeRequest(REQ_UPLOAD_SCORE, b, a));
+    up.playerId = b;
+    up.runHead.playerId = a;
+    ask(up);
+    ASSERT_NE(ask(net::makeRequest(REQ_UPLOAD_SCORE, a, b)).match.result, MR_OPEN);
+
+    const int32_t c = server.addPlayer("Cid");
+    OnlineReply first = ask(REQ_QUICK_MATCH, a);
+    EXPECT_EQ(first.match.oppId, c);
+    EXPECT_EQ(first.match.result, MR_OPEN);
+    EXPECT_EQ(server.matches().size(), 2u);
+    // C's duel runs, B's waits for A's box: C again, the same duel.
+    EXPECT_EQ(ask(REQ_QUICK_MATCH, a).match.oppId, c);
+    EXPECT_EQ(server.matches().size(), 2u);
+    // With A's box opened, B is free for a new duel.
+    ask(REQ_OPEN_BOX, a, b);
+    OnlineReply again = ask(REQ_QUICK_MATCH, a);
+    EXPECT_EQ(again.match.oppId, b);
+    EXPECT_EQ(again.match.result, MR_OPEN);
+    EXPECT_EQ(server.matches().size(), 3u);
+}
+
 TEST_F(GameServerRules, HttpRouting) {
     std::vector<uint8_t> body = net::encodeRequest(net::makeRequest(REQ_MATCH_LIST, a));
     EXPECT_EQ(server.handleHttp("POST", "/other", body).status, 404);
