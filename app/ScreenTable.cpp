@@ -10,6 +10,8 @@
 #include "menus/CGameState_Task.h"
 #include "menus/CGameState_UpGradeItems.h"
 #include "menus/GameState_DialogBox.h"
+#include "online/CGameState_DengLu.h"
+#include "online/CGameState_GameRank.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "roles/GameMenu_Chang_Clothes.h"
 #include "run/CGameLayer.h"
@@ -64,6 +66,8 @@ void ScreenTable::fill() {
     ScreenRegistry::registerScreen(LinkedScreen::Tasks, &CGameState_Task::scene);
     ScreenRegistry::registerScreen(LinkedScreen::Stats, &CGameState_Stat::scene);
     ScreenRegistry::registerScreen(LinkedScreen::Achievements, &CGameState_Achievement::scene);
-    // The online screens (mail, search, quick match, rank lists, duel, daily reward) and the friend
-    // panel are not in this build yet: the buttons that lead there leave the player where they are.
+    ScreenRegistry::registerScreen(LinkedScreen::PlayerSearch, &CGameState_GameRank::scene);
+    ScreenRegistry::registerScreen(LinkedScreen::LoginReward, &CGameState_DengLu::scene);
+    // The other online screens (mail, quick match, rank lists, duel) and the friend panel are not
+    // in this build yet: the buttons that lead there leave the player where they are.
 }
