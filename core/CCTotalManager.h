@@ -86,6 +86,7 @@ public:
     stuOnlineStateNode_tag pendingStateNode;
     CUserData userData;                    // the server client, reading and writing this profile
     uint8_t streakNoticePending = 0;
+    int64_t loginRewardAskedDay = -1;      // the local day the daily reward was last asked on
     CGameState_Shop* liveShop = nullptr;   // not retained
     CGameLayer* liveRun = nullptr;         // not retained
     uint8_t restartRequested = 0;

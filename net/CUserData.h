@@ -104,6 +104,8 @@ public:
     // Null puts the engine's HTTP client back.
     void setTransport(OnlineTransport* transport) { transport_ = transport; }
     void setClock(std::function<int64_t()> clock);
+    // The local time in seconds on that clock.
+    int64_t now() const { return clock_(); }
     // Requests sent whose completion has not run yet.
     int requestsInFlight() const { return inFlight_; }
 
