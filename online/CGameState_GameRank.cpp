@@ -157,6 +157,8 @@ void CGameState_GameRank::OnTimer(float) {
             show_no_this_person();
     } else if (client.matchPlayerDone) {
         client.matchPlayerDone = 0;
+        // A notice in place of the match leaves the match of an earlier reply: no duel with it.
+        if (shownPerson.playerId == 0 || client.curMatch.oppId != shownPerson.playerId) return;
         eng::Director::shared().resume();
         ScreenRegistry::replaceWith(LinkedScreen::Duel);
     }

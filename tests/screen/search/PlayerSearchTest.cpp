@@ -149,6 +149,8 @@ TEST_F(PlayerSearchTest, APlayerFoundShowsOnTheResultLineAndNobodyFoundTakesItAw
     Search* search = showSearch();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->getChallengeButton(), nullptr);
+    harness().step(5);
+    screenshot("search_empty");
     searchFor(search, "Ben");
     OnlineRequest sent = lastRequest();
     EXPECT_EQ(sent.type, REQ_SEARCH_NAME);
@@ -239,6 +241,25 @@ TEST_F(PlayerSearchTest, ChallengingThePlayerFoundOpensTheDuelScreenAfterTheAnsw
     EXPECT_EQ(matches[0].side[0], me);  // the challenger plays first
     EXPECT_EQ(matches[0].side[1], ben);
     EXPECT_FALSE(CCLayer_Wait::IsShow());
+}
+
+TEST_F(PlayerSearchTest, AChallengeAnsweredByANoticeStaysOnTheSearch) {
+    ScreenRegistry::registerScreen(LinkedScreen::Duel, &fixtures::markedScene<kDuelStandIn>);
+    client().curMatch.oppId = 4242;  // the match of an earlier reply
+    OnlineReply notice;
+    notice.type = RPL_NOTICE;
+    server.game().scriptReply(REQ_MATCH_PLAYER, net::encodeReply(notice));
+    Search* search = showSearch();
+    ASSERT_NE(search, nullptr);
+    searchFor(search, "Ben");
+    ASSERT_NE(search->getChallengeButton(), nullptr);
+    tapCentre(search->getChallengeButton());
+    harness().step();
+    ASSERT_TRUE(stepUntilReal([] { return !CCLayer_Wait::IsShow(); }));
+    harness().step(3);
+    EXPECT_EQ(client().matchPlayerDone, 0);
+    EXPECT_EQ(screen<Search>(), search);  // the busy message shows over the search
+    EXPECT_NE(search->getChallengeButton(), nullptr);
 }
 
 TEST_F(PlayerSearchTest, AVisitStartsWithoutAnEarlierAnswerAndBackLeadsToTheLobby) {
