@@ -10,7 +10,9 @@
 #include "menus/CGameState_Task.h"
 #include "menus/CGameState_UpGradeItems.h"
 #include "menus/GameState_DialogBox.h"
+#include "online/CGameState_DengLu.h"
 #include "online/CGameState_GameList.h"
+#include "online/CGameState_GameRank.h"
 #include "online/CGameState_Quick_Match.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "roles/GameMenu_Chang_Clothes.h"
@@ -68,6 +70,8 @@ void ScreenTable::fill() {
     ScreenRegistry::registerScreen(LinkedScreen::Achievements, &CGameState_Achievement::scene);
     ScreenRegistry::registerScreen(LinkedScreen::QuickMatch, &CGameState_Quick_Match::scene);
     ScreenRegistry::registerScreen(LinkedScreen::RankLists, &CGameState_GameList::scene);
-    // The online screens (mail, search, duel, daily reward) and the friend
-    // panel are not in this build yet: the buttons that lead there leave the player where they are.
+    ScreenRegistry::registerScreen(LinkedScreen::PlayerSearch, &CGameState_GameRank::scene);
+    ScreenRegistry::registerScreen(LinkedScreen::LoginReward, &CGameState_DengLu::scene);
+    // The other online screens (mail, duel) and the friend panel are not in this build yet: the
+    // buttons that lead there leave the player where they are.
 }

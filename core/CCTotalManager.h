@@ -91,6 +91,7 @@ public:
     SaveFailureNotice saveNotice;          // the first failed write of this launch
     std::function<void()> onSaveFailure;   // set by start-up: shows saveNotice when it can
     uint8_t streakNoticePending = 0;
+    int64_t loginRewardAskedDay = -1;      // the local day the daily reward was last asked on
     CGameState_Shop* liveShop = nullptr;   // not retained
     CGameLayer* liveRun = nullptr;         // not retained
     uint8_t restartRequested = 0;

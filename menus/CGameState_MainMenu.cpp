@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/TransitionFade.h"
 #include "menus/StartUrlJNI.h"
+#include "net/logic/DailyLoginReward.h"
 #include "net/logic/OnlineRequest.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCLayer_Wait.h"
@@ -380,7 +381,16 @@ bool CGameState_MainMenu::actOnDoneFlags() {
     auto open = [](LinkedScreen screen) { ScreenRegistry::replaceWith(screen); };
     if (client.loginDone) {
         client.loginDone = 0;
-        ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_ONLINE);
+        // The day's first trip online asks for the daily reward on the way, still on the login the
+        // player pressed for; its reply opens the reward panel (below), whose back returns here, and
+        // the next login goes on to the lobby. A failed ask is asked again on the next login.
+        CCTotalManager* total = CCTotalManager::shared();
+        if (net::dailyRewardToAsk(client.now(), total->appSet.lastLoginDay, total->loginRewardAskedDay)) {
+            client.send(net::makeRequest(REQ_LOGIN_REWARD, 0));
+            CCLayer_Wait::ShowWait();
+        } else {
+            ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_ONLINE);
+        }
     } else if (client.mailBoxDone) {
         client.mailBoxDone = 0;
         open(LinkedScreen::MailBox);
@@ -398,6 +408,8 @@ bool CGameState_MainMenu::actOnDoneFlags() {
         DeleteDialog_Frame(this);
     } else if (client.loginRewardDone) {
         client.loginRewardDone = 0;
+        // Answered: the next login today goes to the lobby, even when the server's day differs.
+        CCTotalManager::shared()->loginRewardAskedDay = net::dayOf(client.now());
         open(LinkedScreen::LoginReward);
     } else if (client.deleteFriendDone) {
         client.deleteFriendDone = 0;

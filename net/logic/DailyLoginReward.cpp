@@ -11,6 +11,13 @@ int32_t saturatingAdd(int32_t a, int64_t b) {
     return static_cast<int32_t>(sum);
 }
 
+int64_t dayOf(int64_t seconds) { return seconds > 0 ? seconds / kSecondsPerDay : 0; }
+
+bool dailyRewardToAsk(int64_t localSeconds, int32_t lastLoginDay, int64_t askedDay) {
+    const int64_t today = dayOf(localSeconds);
+    return today != lastLoginDay && today != askedDay;
+}
+
 DailyLoginOutcome applyDailyLogin(DailyLoginState& state, uint32_t serverSeconds) {
     DailyLoginOutcome outcome;
     // Day numbers compared in 64 bits: a stored day of INT32_MAX has no next day in 32.

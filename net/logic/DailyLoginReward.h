@@ -36,6 +36,14 @@ struct DailyLoginOutcome {
 // Applies one server-clock reply of serverSeconds to the state.
 DailyLoginOutcome applyDailyLogin(DailyLoginState& state, uint32_t serverSeconds);
 
+// Whether a login at local time localSeconds is the day's first trip online, which asks the server
+// for the daily reward: the local day is neither the day of the last reward paid (lastLoginDay) nor
+// one the reward was already asked on in this session (askedDay, -1 for none). The second test
+// keeps a local clock a day off the server's from asking again on every login.
+bool dailyRewardToAsk(int64_t localSeconds, int32_t lastLoginDay, int64_t askedDay);
+// The day number of a time in seconds (days before 1970 count as day 0).
+int64_t dayOf(int64_t seconds);
+
 // a + b clamped to the int32 range.
 int32_t saturatingAdd(int32_t a, int64_t b);
 

@@ -355,18 +355,25 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
         return net::encodeReply(reply);
     }
     case REQ_RANK_LISTS: return rankLists(*me);
-    case REQ_SEARCH_NAME:
+    case REQ_SEARCH_NAME: {
         reply.type = RPL_PERSON;
+        // Names are not unique: another player of the name comes before the searcher, whom the
+        // client shows as nobody.
+        const Player* hit = nullptr;
         if (!request.text.empty()) {
             for (const auto& [id, p] : model_.players) {
                 if (p.name != request.text) continue;
-                reply.person.playerId = id;
-                reply.person.level = p.level;
-                net::setFieldText(reply.person.name, p.name);
-                break;
+                if (!hit || hit->id == me->id) hit = &p;
+                if (id != me->id) break;
             }
         }
+        if (hit) {
+            reply.person.playerId = hit->id;
+            reply.person.level = hit->level;
+            net::setFieldText(reply.person.name, hit->name);
+        }
         return net::encodeReply(reply);
+    }
     default:
         return notice();
     }

@@ -101,6 +101,13 @@ void doubleGold(ArtCanvas& c)
     c.text("x2", 74, 77, 22, pal::WHITE, pal::INK);
 }
 
+void goldPile(ArtCanvas& c)
+{
+    c.coin(32, 64, 28);
+    c.coin(68, 64, 28);
+    c.coin(50, 40, 30);
+}
+
 void lock(ArtCanvas& c)
 {
     cairo_new_path(c.cr());
@@ -485,7 +492,7 @@ const std::map<std::string, IconFn>& icons()
     static const std::map<std::string, IconFn> table = {
         {"gourd", gourd},       {"cloud", cloud},         {"halo", halo},         {"shield", shield},
         {"peach", peach},       {"meat", meat},           {"coin", coinIcon},     {"diamond", diamondIcon},
-        {"doublegold", doubleGold}, {"lock", lock},       {"music", music},       {"musicoff", musicOff},
+        {"doublegold", doubleGold}, {"goldpile", goldPile}, {"lock", lock},       {"music", music},       {"musicoff", musicOff},
         {"sound", sound},       {"soundoff", soundOff},   {"star", starIcon},     {"check", check},
         {"arrow", arrow},       {"pause", pause},         {"play", play},         {"gear", gear},
         {"help", help},         {"exit", exitIcon},       {"trophy", trophy},     {"scroll", scroll},

@@ -254,7 +254,8 @@ bool column(ArtCanvas& c, const RecipeArgs& a)
 {
     const double w = c.width(), h = c.height();
     c.outlinedRound(1, 1, w - 2, h - 2, 12, a.color(0, pal::PAPER), pal::WOOD, 3);
-    c.fillRound(6, 6, w - 12, h * 0.22, 8, pal::WOOD.shade(1.3));
+    // The band at the top holds the day's label.
+    c.fillRound(6, 6, w - 12, h * 0.28, 8, pal::WOOD.shade(1.3));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "menus/GameState_DialogBox.h"
 #include "toolkit/ScreenRegistry.h"
 #include "menus/StartUrlJNI.h"
+#include "net/logic/DailyLoginReward.h"
 #include "net/logic/OnlineRequest.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 #include "unit/net/FakeOnline.h"
@@ -40,6 +41,13 @@ eng::Node* standInLayer() { return eng::Layer::create(); }
 
 class MainMenuTest : public MenusScreen {
 protected:
+    void SetUp() override {
+        MenusScreen::SetUp();
+        if (HasFatalFailure()) return;
+        // Today's daily reward is taken: a login goes on to the lobby at once (the way through the
+        // reward panel has tests of its own).
+        profile().appSet.lastLoginDay = static_cast<int32_t>(net::dayOf(profile().userData.now()));
+    }
     CGameState_MainMenu* showMenu() {
         CGameState_MainMenu* menu = showState<CGameState_MainMenu>(GS_MAIN_MENU);
         EXPECT_NE(menu, nullptr);
