@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
         std::printf("warning: the protocol has no login check; any peer that reaches %s can act as any player\n",
                     host.c_str());
     std::fflush(stdout);
-    listener.run();
+    const bool served = listener.run();
     g_listener = nullptr;
+    if (!served) return 1;
     return server.stateWriteFailed() ? 1 : 0;
 }
