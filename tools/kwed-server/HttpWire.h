@@ -1,7 +1,7 @@
 #pragma once
-// The pieces of HTTP/1.1 that the game server's listener and the tests' loopback server share:
-// socket writes and reads that carry on when a signal interrupts them, and the reading of a
-// request's head (request line and headers).
+// The pieces of HTTP/1.1 that the tests' loopback server is built on: socket writes and reads that
+// carry on when a signal interrupts them, and the reading of a request's head (request line and
+// headers). The game server's own listener is libmicrohttpd (HttpListener).
 #include <sys/types.h>
 
 #include <cstddef>

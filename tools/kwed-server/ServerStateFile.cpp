@@ -1,6 +1,7 @@
 #include "tools/kwed-server/ServerStateFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <set>
 
@@ -267,7 +269,7 @@ bool load(const std::string& path, GameServerModel& out, bool& existed, std::str
 }
 
 bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-    const std::string temp = path + ".tmp." + std::to_string(::getpid());
+    const std::string temp = temporaryName(path, ::getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = temp + ": " + std::strerror(errno);
@@ -296,6 +298,47 @@ bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
     }
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+namespace {
+
+constexpr char kTemporaryMark[] = ".tmp.";
+
+// The pid that ends a temporary name: digits only, no leading zero, within a pid's range; 0 for
+// anything else.
+pid_t pidOf(const std::string& digits) {
+    if (digits.empty() || digits.size() > 10 || digits[0] == '0' ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const unsigned long long v = std::stoull(digits);
+    return v <= static_cast<unsigned long long>(std::numeric_limits<pid_t>::max()) ? static_cast<pid_t>(v) : 0;
+}
+
+bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+std::string temporaryName(const std::string& path, pid_t pid) { return path + kTemporaryMark + std::to_string(pid); }
+
+std::vector<std::string> removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::vector<std::string> removed;
+    if (target.filename().empty()) return removed;
+    const std::string prefix = target.filename().string() + kTemporaryMark;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const pid_t pid = pidOf(name.substr(prefix.size()));
+        if (pid <= 0 || pid == ::getpid() || !processGone(pid)) continue;
+        std::error_code statError;
+        if (!fs::is_regular_file(it->symlink_status(statError)) || statError) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) removed.push_back(it->path().string());
+    }
+    return removed;
 }
 
 }  // namespace server_state

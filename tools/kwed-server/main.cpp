@@ -16,6 +16,7 @@
 #include "tools/kwed-server/GameServer.h"
 #include "tools/kwed-server/HostileMode.h"
 #include "tools/kwed-server/HttpListener.h"
+#include "tools/kwed-server/ServerStateFile.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", line.c_str());
     });
     if (!statePath.empty()) {
+        // What earlier servers on this file left when they were killed in the middle of a write.
+        for (const std::string& stale : server_state::removeStaleTemporaries(statePath))
+            std::fprintf(stderr, "kwed-server: removed the stale temporary file %s\n", stale.c_str());
         std::string error;
         if (!server.useStateFile(statePath, error)) {
             std::fprintf(stderr, "kwed-server: state file %s refused: %s\n", statePath.c_str(), error.c_str());
@@ -127,7 +131,8 @@ int main(int argc, char** argv) {
         std::printf("warning: the protocol has no login check; any peer that reaches %s can act as any player\n",
                     host.c_str());
     std::fflush(stdout);
-    listener.run();
+    const bool served = listener.run();
     g_listener = nullptr;
+    if (!served) return 1;
     return server.stateWriteFailed() ? 1 : 0;
 }

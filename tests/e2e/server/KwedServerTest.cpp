@@ -222,6 +222,24 @@ TEST_F(KwedServer, StateSurvivesARestartAndABrokenFileIsRefused) {
     EXPECT_EQ(slurp(state), bytes) << "a refused state file was overwritten";
 }
 
+TEST_F(KwedServer, StaleTemporaryFilesAreRemovedAtStart) {
+    const std::string state = (dir / "state.bin").string();
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string stale = state + ".tmp." + std::to_string(child);
+    const std::string live = state + ".tmp." + std::to_string(::getpid());
+    for (const std::string& p : {stale, live}) std::ofstream(p, std::ios::binary) << "half a state";
+    ServerProgram server(dir);
+    ASSERT_TRUE(server.start({"--port", "0", "--state", state}));
+    ASSERT_NE(server.port(), 0);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live)) << "the file of a running process was removed";
+    Finished f = server.finish(SIGTERM);
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_NE(f.err.find("removed the stale temporary file " + stale), std::string::npos) << f.err;
+}
+
 TEST_F(KwedServer, HostileModeFromTheCommandLine) {
     struct Case {
         const char* mode;

@@ -1,10 +1,14 @@
 // The game server's state file: what a restarted server finds again, and the files it refuses.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "WireBytes.h"
 #include "net/logic/OnlineReply.h"
@@ -211,6 +215,57 @@ TEST_F(ServerStateFile, FailedWriteIsReportedAndTheOldFileStays) {
     s.addPlayer("Ben");
     EXPECT_FALSE(s.stateWriteFailed());
     EXPECT_TRUE(fs::exists(dir / "missing-dir" / "state.bin"));
+}
+
+// The pid of a child that has come and gone: no process has it now.
+pid_t deadPid() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST_F(ServerStateFile, StaleTemporaryFilesOfKilledServersAreRemoved) {
+    const std::string dead = std::to_string(deadPid());
+    const std::string deadToo = std::to_string(deadPid());
+    const std::string deadAlso = std::to_string(deadPid());
+    const std::string deadAsWell = std::to_string(deadPid());
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case files[] = {
+        {"state.bin.tmp." + dead, true},
+        {"state.bin.tmp." + deadToo, true},
+        {"state.bin", false},                                         // the state itself
+        {"state.bin.tmp." + std::to_string(::getpid()), false},       // this process is writing it
+        {"state.bin.tmp." + std::to_string(::getppid()), false},      // so may a live process
+        {"state.bin.tmp." + dead + "x", false},                       // not the pattern
+        {"state.bin.tmp.0" + dead, false},
+        {"state.bin.tmp.", false},
+        {"state.bin.tmp.-" + dead, false},
+        {"state.bin.tmp.99999999999", false},
+        {"state.bin.tmp" + dead, false},
+        {"other.bin.tmp." + dead, false},                             // another state file's
+        {"app_save.dat.tmp" + dead, false},
+        {"sub/state.bin.tmp." + dead, false},                         // another directory
+    };
+    for (const Case& c : files) ASSERT_TRUE(scratch.write(c.name, "partial")) << c.name;
+    fs::create_directory(dir / ("state.bin.tmp." + deadAsWell));
+    fs::create_symlink(dir / "state.bin", dir / ("state.bin.tmp." + deadAlso));
+
+    std::vector<std::string> removed = server_state::removeStaleTemporaries(path.string());
+    std::sort(removed.begin(), removed.end());
+    std::vector<std::string> expected;
+    for (const Case& c : files) {
+        EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+        if (c.removed) expected.push_back((dir / c.name).string());
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    EXPECT_TRUE(fs::is_directory(dir / ("state.bin.tmp." + deadAsWell))) << "a directory was removed";
+    EXPECT_TRUE(fs::is_symlink(dir / ("state.bin.tmp." + deadAlso))) << "a link was removed";
+    EXPECT_TRUE(server_state::removeStaleTemporaries((dir / "missing-dir" / "state.bin").string()).empty());
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+// The game server in process on a loopback port, asked by 1, 50 and 200 clients at once, each
+// request on a connection of its own as the game sends it: requests per second and the 99th
+// percentile of a request's time, connection included. Prints the figures of each client count, last.
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/logic/OnlineReply.h"
+#include "net/logic/OnlineRequest.h"
+#include "net/logic/ServerAddress.h"
+#include "tests/fixtures/LoopbackGameServer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRequestsPerRun = 4000;  // shared out among the clients
+
+struct Figures {
+    double perSecond = 0;
+    double p99Ms = 0;
+    int failed = 0;
+};
+
+std::map<int, Figures>& figures() {
+    static std::map<int, Figures> f;
+    return f;
+}
+
+// One POST on a connection of its own; whether a reply of the expected type came back.
+bool ask(uint16_t port, const std::string& request, int32_t replyType) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval tv{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return false;
+    }
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string reply;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) reply.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    const size_t at = reply.find("\r\n\r\n");
+    if (reply.rfind("HTTP/1.1 200", 0) != 0 || at == std::string::npos) return false;
+    OnlineReply decoded;
+    return net::decodeReply(std::vector<uint8_t>(reply.begin() + static_cast<long>(at) + 4, reply.end()), decoded) ==
+               net::ReplyStatus::Ok &&
+           decoded.type == replyType;
+}
+
+std::string postOf(const OnlineRequest& request) {
+    const std::vector<uint8_t> body = net::encodeRequest(request);
+    return std::string("POST ") + net::kServerScriptPath +
+           " HTTP/1.1\r\nHost: bench\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           std::string(body.begin(), body.end());
+}
+
+// Each client is a player of its own asking for its mail box, kRequestsPerRun / clients times.
+void BM_ClientsAtOnce(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    const int each = kRequestsPerRun / clients;
+    fixtures::LoopbackGameServer server;
+    if (!server.start()) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    std::vector<std::string> requests;
+    for (int c = 0; c < clients; ++c) {
+        const int32_t id = server.game().addPlayer("bench" + std::to_string(c));
+        requests.push_back(postOf(net::makeRequest(REQ_MAIL_BOX, id)));
+    }
+    std::vector<double> latencies;
+    double seconds = 0;
+    std::atomic<int> failed{0};
+    for (auto _ : state) {
+        std::vector<std::vector<double>> times(static_cast<size_t>(clients));
+        std::atomic<int> ready{0};
+        std::atomic<bool> go{false};
+        std::vector<std::thread> threads;
+        for (int c = 0; c < clients; ++c) {
+            threads.emplace_back([&, c] {
+                ++ready;
+                while (!go) std::this_thread::yield();
+                for (int i = 0; i < each; ++i) {
+                    const auto sent = Clock::now();
+                    if (!ask(server.port(), requests[static_cast<size_t>(c)], RPL_MAIL_BOX)) ++failed;
+                    times[static_cast<size_t>(c)].push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                }
+            });
+        }
+        while (ready < clients) std::this_thread::yield();
+        const auto started = Clock::now();
+        go = true;
+        for (std::thread& t : threads) t.join();
+        seconds += std::chrono::duration<double>(Clock::now() - started).count();
+        for (const auto& list : times) latencies.insert(latencies.end(), list.begin(), list.end());
+    }
+    std::sort(latencies.begin(), latencies.end());
+    Figures f;
+    f.perSecond = seconds > 0 ? static_cast<double>(latencies.size()) / seconds : 0;
+    f.p99Ms = latencies.empty() ? 0 : latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)];
+    f.failed = failed;
+    figures()[clients] = f;
+    state.counters["requests_per_s"] = f.perSecond;
+    state.counters["p99_ms"] = f.p99Ms;
+    state.counters["failed"] = f.failed;
+    if (f.failed > 0) state.SkipWithError("requests went unanswered");
+}
+BENCHMARK(BM_ClientsAtOnce)->Arg(1)->Arg(50)->Arg(200)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    for (const auto& [clients, f] : figures())
+        std::printf("%3d client%s: %8.0f requests/s, p99 %6.2f ms, %d unanswered\n", clients, clients == 1 ? " " : "s",
+                    f.perSecond, f.p99Ms, f.failed);
+    benchmark::Shutdown();
+    return 0;
+}
