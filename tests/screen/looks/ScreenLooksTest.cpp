@@ -32,8 +32,8 @@
 #include "toolkit/DialogLayer.h"
 #include "track/CGameEnemy.h"
 
-using runendtest::RunEndScreen;
 using runendtest::all;
+using runendtest::RunEndScreen;
 
 namespace {
 
@@ -94,7 +94,8 @@ protected:
                 runtest::Playback playback(harness());
                 for (; f < frames && !holds(*layer); ++f) {
                     if (layer->runner->actionState != AS_DEAD) playback.frame(*layer);
-                    else if (!(layer = startRun())) return false;
+                    else if (!(layer = startRun()))
+                        return false;
                 }
             }
             harness().step(1);  // drawn
@@ -271,7 +272,9 @@ TEST_F(ScreenLooks, RunOverAPit) {
     eng::Director::shared().resume();
 }
 
-// The runner at the top of a double jump: the world has sunk under it.
+// The runner at the top of a double jump: the world has sunk under it, by the camera's rule (the
+// track lowered by as much as the runner stands above the window's middle, less the camera's 25
+// points, the runner's figure kept at mid-height), and the backdrop still fills the window's foot.
 TEST_F(ScreenLooks, RunnerHighAboveTheGround) {
     ASSERT_NE(startRun(), nullptr);
     float highest = 0;
@@ -284,4 +287,12 @@ TEST_F(ScreenLooks, RunnerHighAboveTheGround) {
         },
         20000));
     look("runner-high");
+    const CGameLayer* layer = run();
+    EXPECT_FLOAT_EQ(layer->trackOffsetY, 240 - layer->runnerScreenY - 25);
+    EXPECT_FLOAT_EQ(layer->mapLayer->getPositionY(), layer->trackOffsetY);
+    EXPECT_LE(layer->runner->getSkeleton()->getPositionY(), 240.0f);
+    for (float x = 1; x < 800; x += 8) {
+        const eng::Color4B c = harness().pixelAt({x, 1});
+        EXPECT_GT(int(c.r) + c.g + c.b, 0) << "nothing drawn at the window's foot at x " << x;
+    }
 }
