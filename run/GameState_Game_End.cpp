@@ -26,7 +26,7 @@ using namespace PanelParts;
 namespace {
 // The panel holds the title, the rows and, along its foot, the two buttons side by side inside
 // its inner margin: taller than the rows need, standing a little below the window's middle so
-// that its top stays where the rows' panel alone would have it.
+// that its top stays about where the rows' panel alone would have it.
 const eng::Size kPanel(420, 340);
 constexpr float kPanelY = 225;
 constexpr int kTitle = 5229;
