@@ -24,16 +24,22 @@
 using namespace PanelParts;
 
 namespace {
-const eng::Size kPanel(420, 300);
+// The panel holds the title, the rows and, along its foot, the two buttons side by side inside
+// its inner margin: taller than the rows need, standing a little below the window's middle so
+// that its top stays about where the rows' panel alone would have it.
+const eng::Size kPanel(420, 340);
+constexpr float kPanelY = 225;
 constexpr int kTitle = 5229;
-constexpr float kTitleY = 260;
+constexpr float kTitleDrop = 40;  // the title's centre below the panel's top
 constexpr int kUpperFace = IMG_FACE_WIDE;
 constexpr int kRestartLabel = 5234;
 constexpr int kMainMenuLabel = 5222;
 constexpr int kDuelMainMenuLabel = 7443;
 constexpr int kDuelLabel = 7442;
-const eng::Vec2 kUpperButton(674, 106);
-const eng::Vec2 kLowerButton(674, 46);
+// The upper (wide) button on the left, the lower on the right, both centred on one line a little
+// above the panel's inner foot (71): faces of 190 x 56 and 150 x 60, 20 points apart.
+const eng::Vec2 kUpperButton(315, 105);
+const eng::Vec2 kLowerButton(505, 105);
 const eng::Size kRowsSize(526, 600);
 const eng::Size kViewSize(526, 180);
 constexpr float kViewY = 154;
@@ -63,10 +69,10 @@ bool GameState_Game_End::init() {
         if (GameState_LevelUp* levelUp = GameState_LevelUp::create(this)) addChild(levelUp, 15, TAG_LEVEL_UP);
     }
     if (eng::Scale9Sprite* panel = frame(kPanel)) {
-        panel->setPosition(winSize.width / 2, winSize.height / 2);
+        panel->setPosition(winSize.width / 2, kPanelY);
         addChild(panel);
         if (eng::Sprite* title = picture(kTitle)) {
-            title->setPosition(kPanel.width / 2, kTitleY);
+            title->setPosition(kPanel.width / 2, kPanel.height - kTitleDrop);
             panel->addChild(title);
         }
     }

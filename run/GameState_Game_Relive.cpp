@@ -155,8 +155,10 @@ void GameState_Game_Relive::Play_Relive_Action(eng::Ref*) {
     }
     if (getChildByTag(TAG_DIALOG)) return;
     if (DialogLayer* ask = DialogLayer::create(this, eng::menuHandler(&GameState_Game_Relive::Go_to_Shop),
-                                               DLG_NO_DIAMOND, 0))
+                                               DLG_NO_DIAMOND, 0)) {
+        ask->addBoard();  // the offer's own buttons and texts would show between the question's
         addChild(ask, kDialogZ, TAG_DIALOG);
+    }
 }
 
 void GameState_Game_Relive::reviveNow() {

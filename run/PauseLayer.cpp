@@ -139,8 +139,10 @@ void PauseLayer::backCallback(eng::Ref* sender) {
             if (!active || getChildByTag(TAG_DIALOG)) return;
             quitDialogOpen = 1;
             if (DialogLayer* ask =
-                    DialogLayer::create(this, eng::menuHandler(&PauseLayer::backMainMenu), DLG_QUIT_RUN, 0))
+                    DialogLayer::create(this, eng::menuHandler(&PauseLayer::backMainMenu), DLG_QUIT_RUN, 0)) {
+                ask->addBoard();  // over the pause buttons, as the settings stand on theirs
                 addChild(ask, kDialogZ, TAG_DIALOG);
+            }
             break;
         default: break;
     }

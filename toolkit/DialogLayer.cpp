@@ -53,6 +53,14 @@ constexpr float kIconOffset = -22;
 constexpr float kIconGap = 2;
 constexpr float kPriceScale = 0.7f;
 constexpr float kExchangeWidth = 340;
+// The board holds the panel and the buttons (faces up to 150 x 60 at kButtonDy) inside its inner
+// margin, with a few points to spare.
+constexpr eng::Size kBoardSize(440, 210);
+constexpr float kBoardDy = -32;
+// The board stands on the dimming colour (a child below zero would be drawn under it), behind
+// the panel, its text and the buttons.
+constexpr int kBoardZ = 0;
+constexpr int kContentZ = 1;
 
 bool validKind(int kind) { return kind >= 0 && kind < DialogLayer::kKindCount; }
 
@@ -83,7 +91,7 @@ void DialogLayer::initDialog(eng::Ref* target, eng::MenuHandler handler, int kin
     const float W = winSize.width, H = winSize.height;
     if (eng::Scale9Sprite* panel = PanelParts::frame(kPanelSize)) {
         panel->setPosition(eng::Vec2(W / 2, H / 2));
-        addChild(panel);
+        addChild(panel, kContentZ);
     }
     addContent(value);
 
@@ -98,7 +106,7 @@ void DialogLayer::initDialog(eng::Ref* target, eng::MenuHandler handler, int kin
         // The dialog hands its touches to the menu itself.
         menu->setTouchEnabled(false);
         menu->setPosition(eng::Vec2(0, 0));
-        addChild(menu);
+        addChild(menu, kContentZ);
     }
 }
 
@@ -108,7 +116,7 @@ void DialogLayer::addContent(int value) {
     if (look.picture) {
         if (eng::Sprite* picture = PanelParts::picture(look.picture)) {
             picture->setPosition(eng::Vec2(W / 2, H / 2));
-            addChild(picture);
+            addChild(picture, kContentZ);
         }
         return;
     }
@@ -118,7 +126,7 @@ void DialogLayer::addContent(int value) {
         if (eng::Label* label = PanelParts::fittedLabel(text, eng::Size(kExchangeWidth, inner.height), UiStyle::kInk,
                                                         eng::TextHAlignment::LEFT)) {
             label->setPosition(eng::Vec2(W / 2, H / 2));
-            addChild(label);
+            addChild(label, kContentZ);
         }
         return;
     }
@@ -140,14 +148,14 @@ void DialogLayer::addContent(int value) {
     if (label) {
         label->setAnchorPoint(eng::Vec2(0, 0.5f));
         label->setPosition(eng::Vec2(x, H / 2));
-        addChild(label);
+        addChild(label, kContentZ);
     }
     if (!price) return;
     // Scaled about its origin: the icon starts a gap after the text, the digits end at the
     // inner margin.
     price->setScale(kPriceScale);
     price->setPosition(eng::Vec2(x + box.width + kPriceGap - kPriceScale * iconX, H / 2));
-    addChild(price);
+    addChild(price, kContentZ);
 }
 
 CDrawNumber* DialogLayer::makePrice(int value, float& iconX) {
@@ -164,6 +172,14 @@ CDrawNumber* DialogLayer::makePrice(int value, float& iconX) {
         number->addChild(icon);
     }
     return number;
+}
+
+void DialogLayer::addBoard() {
+    if (board) return;
+    board = PanelParts::frame(kBoardSize);
+    if (!board) return;
+    board->setPosition(eng::Vec2(std::trunc(winSize.width / 2), std::trunc(winSize.height / 2 + kBoardDy)));
+    addChild(board, kBoardZ);
 }
 
 void DialogLayer::cancelMenuItemCallback(eng::Ref*) {

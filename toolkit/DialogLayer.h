@@ -28,6 +28,9 @@ enum DialogKindType : int {
 };
 
 class CDrawNumber;
+namespace eng {
+class Scale9Sprite;
+}
 
 class DialogLayer : public ModalMenuLayer<eng::LayerColor> {
 public:
@@ -46,6 +49,12 @@ public:
     // Plays the confirm sound and closes the dialog (no button uses it).
     void okMenuItemCallback(eng::Ref* sender);
 
+    // Stands the question's panel and both buttons on a board of their own, behind them: for a
+    // dialog opened over other buttons or texts, which would otherwise show between its buttons.
+    // Once per dialog; the board is null when its picture is missing.
+    void addBoard();
+    eng::Scale9Sprite* getBoard() const { return board; }
+
     int getKind() const { return kind; }
 
 protected:
@@ -55,6 +64,7 @@ protected:
 
     int kind = 0;
     eng::Size winSize;
+    eng::Scale9Sprite* board = nullptr;  // child, behind the panel, once added
 
 private:
     void addContent(int value);

@@ -164,6 +164,48 @@ void mountains(ArtCanvas& c, double base, double peak, int count, const Rgba& co
     }
 }
 
+// A near range whose copies stand edge to edge: it starts and ends at the same valley height and
+// only its ridge is outlined (no dark line down either side), and its bushes that cross a side are
+// drawn again across the other, so two copies side by side join without a seam.
+void tiledRange(ArtCanvas& c, double base, double peak, int count, const Rgba& col, unsigned seed)
+{
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double step = w / count, valley = base - peak * 0.25;
+    auto ridge = [&] {
+        Dice d(seed);
+        cairo_move_to(cr, 0, valley);
+        for (int i = 0; i < count; ++i) {
+            const double x = step * i;
+            const double top = base - peak * (0.55 + 0.45 * d.next());
+            cairo_curve_to(cr, x + step * 0.3, top, x + step * 0.5, top, x + step * 0.5, top);
+            cairo_curve_to(cr, x + step * 0.5, top, x + step * 0.7, top, x + step, valley);
+        }
+    };
+    cairo_new_path(cr);
+    ridge();
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, col.r, col.g, col.b, col.a);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    ridge();
+    cairo_set_source_rgba(cr, col.r * 0.7, col.g * 0.7, col.b * 0.7, 1);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_stroke(cr);
+}
+
+// A circle, drawn again a width to the other side when it crosses a side of the picture.
+void wrappedCircle(ArtCanvas& c, double x, double y, double r, const Rgba& col)
+{
+    const double w = c.width();
+    c.circle(x, y, r, col);
+    if (x - r < 0) c.circle(x + w, y, r, col);
+    if (x + r > w) c.circle(x - w, y, r, col);
+}
+
 // A far range that tiles: its first and last slopes run down to the picture's bottom corners, so
 // no side shows a straight edge, and the range fades out downwards, so no flat bottom shows where
 // the ground in front of it opens.
@@ -306,9 +348,12 @@ bool layer(ArtCanvas& c, const RecipeArgs& a)
     if (kind == "mountains") {
         farRange(c, h * 0.6, h * 0.55, 3, th.far, seed, t == 3);
     } else if (kind == "hills") {
-        mountains(c, h * 0.7, h * 0.45, 6, th.near, seed, false);
+        tiledRange(c, h * 0.7, h * 0.45, 6, th.near, seed);
         Dice d(seed);
-        for (int i = 0; i < 8; ++i) c.circle(w * d.next(), h * (0.75 + 0.2 * d.next()), 10 + 8 * d.next(), th.near.shade(0.85));
+        for (int i = 0; i < 8; ++i) {
+            const double x = w * d.next(), y = h * (0.75 + 0.2 * d.next()), r = 10 + 8 * d.next();
+            wrappedCircle(c, x, y, r, th.near.shade(0.85));
+        }
     } else if (kind == "palace") {
         const Rgba roof = th.far.shade(0.8), wall = th.far;
         for (int i = 0; i < 4; ++i) {
@@ -320,7 +365,7 @@ bool layer(ArtCanvas& c, const RecipeArgs& a)
         }
         clouds(c, h * 0.85, 5, hex(0xffffff, 0.35), seed);
     } else if (kind == "dunes") {
-        mountains(c, h * 0.8, h * 0.5, 4, th.near, seed, false);
+        tiledRange(c, h * 0.8, h * 0.5, 4, th.near, seed);
         Dice d(seed);
         for (int i = 0; i < 5; ++i) {
             const double x = w * d.next(), y = h * (0.7 + 0.2 * d.next());

@@ -124,9 +124,9 @@ Script toTheRun() {
 TEST(RolePageJourney, PlaySoloThroughTheCarouselToARunOnTheChosenStageAndBack) {
     Script whole = toTheRun();
     whole
-        .tap(kGiveUp, 292, 57)         // the revive offer's give-up button
-        .tap(kGiveUp + 60, 674, 46)    // the task panel goes on
-        .tap(kGiveUp + 120, 674, 46);  // the result screen's way back to the main menu
+        .tap(kGiveUp, 292, 57)          // the revive offer's give-up button
+        .tap(kGiveUp + 60, 674, 46)     // the task panel goes on
+        .tap(kGiveUp + 120, 505, 105);  // the result screen's way back to the main menu
     const KwedRun run = runKwed("journey", richProfile(), whole, kGiveUp + 180);
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.saveRead);

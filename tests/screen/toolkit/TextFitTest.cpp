@@ -2,9 +2,10 @@
 // with its longest text and value, the level-up panel at every level, the item info boxes, the
 // help and about pages scrolled from top to bottom, the panels of a run (revive offer and its
 // no-diamonds question, task and result panels, the pause screen, its settings and its quit
-// question), and the built screens. A label on a panel frame
-// lies inside the frame less its inner margin; a label on no frame lies inside the window; a
-// page's text stays clear of the page's title banner.
+// question), and the built screens. A label on a panel frame lies inside the frame less its
+// inner margin; a label on no frame lies inside the window; a page's text stays clear of the
+// page's title banner. The result panel's buttons stand inside its inner rectangle, and the
+// questions opened over other buttons (no diamonds, quit) stand on a board of their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "ToolkitScreen.h"
 #include "core/CCImageManager.h"
 #include "core/logic/ProfileRecords.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
 #include "menus/GameState_DialogBox.h"
@@ -141,6 +144,36 @@ int expectTextsFit(eng::testing::TestHarness& harness, eng::Node* root) {
         ++checked;
     }
     return checked;
+}
+
+// Each node's box inside the rectangle.
+template <class Nodes>
+void expectAllInside(const eng::Rect& outer, const Nodes& nodes, const char* what) {
+    for (const eng::Node* n : nodes)
+        EXPECT_TRUE(inside(outer, worldBox(n))) << what << " at " << describe(worldBox(n)) << " outside "
+                                                << describe(outer);
+}
+
+// A question opened over other buttons stands on a board of its own: the question's panel and
+// both buttons inside the board's inner rectangle, a question drawn as a picture inside the
+// panel's.
+void expectDialogOnItsBoard(DialogLayer* dialog) {
+    const eng::Scale9Sprite* board = dialog->getBoard();
+    ASSERT_NE(board, nullptr) << "no board behind the question";
+    ASSERT_TRUE(shown(board));
+    const eng::Rect onBoard = innerRect(board);
+    std::vector<eng::Scale9Sprite*> panels;
+    for (eng::Scale9Sprite* f : fixtures::all<eng::Scale9Sprite>(dialog))
+        if (f != board) panels.push_back(f);
+    ASSERT_EQ(panels.size(), 1u);
+    expectAllInside(onBoard, panels, "the question's panel");
+    const std::vector<eng::MenuItem*> buttons = fixtures::all<eng::MenuItem>(dialog);
+    EXPECT_EQ(buttons.size(), 2u);
+    expectAllInside(onBoard, buttons, "a button");
+    std::vector<eng::Node*> pictures;
+    for (eng::Node* child : dialog->getChildren())
+        if (dynamic_cast<eng::Sprite*>(child)) pictures.push_back(child);
+    expectAllInside(innerRect(panels[0]), pictures, "the question");
 }
 
 class TextFitTest : public ToolkitScreen {
@@ -301,6 +334,7 @@ TEST_F(TextFitRunTest, ReviveTaskAndResultPanels) {
     {
         SCOPED_TRACE("no diamonds");
         EXPECT_EQ(expectTextsFit(harness(), ask), 1);
+        expectDialogOnItsBoard(ask);
     }
     screenshot("textfit_no_diamonds");
     ask->removeFromParent();
@@ -319,6 +353,20 @@ TEST_F(TextFitRunTest, ReviveTaskAndResultPanels) {
     harness().step(240);
     SCOPED_TRACE("result panel");
     expectTextsFit(harness(), runningScene());
+    // Its buttons stand inside the panel too, clear of its border.
+    auto* end = dynamic_cast<GameState_Game_End*>(layer->getChildByTag(CGameLayer::TAG_END_PANEL));
+    ASSERT_NE(end, nullptr);
+    const eng::Scale9Sprite* panel = nullptr;
+    for (eng::Node* child : end->getChildren())
+        if (auto* f = dynamic_cast<eng::Scale9Sprite*>(child)) panel = f;
+    ASSERT_NE(panel, nullptr);
+    std::vector<eng::MenuItem*> buttons;
+    for (const eng::Menu* menu : {end->getUpperMenu(), end->getLowerMenu()}) {
+        ASSERT_NE(menu, nullptr);
+        for (eng::MenuItem* item : all<eng::MenuItem>(const_cast<eng::Menu*>(menu))) buttons.push_back(item);
+    }
+    EXPECT_EQ(buttons.size(), 2u);
+    expectAllInside(innerRect(panel), buttons, "a result button");
 }
 
 TEST_F(TextFitRunTest, PauseScreenItsSettingsAndItsQuitQuestion) {
@@ -352,6 +400,7 @@ TEST_F(TextFitRunTest, PauseScreenItsSettingsAndItsQuitQuestion) {
     ASSERT_NE(ask, nullptr);
     SCOPED_TRACE("quit question");
     expectTextsFit(harness(), runningScene());
+    expectDialogOnItsBoard(ask);
 }
 
 }  // namespace
