@@ -10,6 +10,8 @@
 #include "menus/CGameState_Task.h"
 #include "menus/CGameState_UpGradeItems.h"
 #include "menus/GameState_DialogBox.h"
+#include "online/CGame_Mail_Box.h"
+#include "online/FriendPanel.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "roles/GameMenu_Chang_Clothes.h"
 #include "run/CGameLayer.h"
@@ -64,6 +66,8 @@ void ScreenTable::fill() {
     ScreenRegistry::registerScreen(LinkedScreen::Tasks, &CGameState_Task::scene);
     ScreenRegistry::registerScreen(LinkedScreen::Stats, &CGameState_Stat::scene);
     ScreenRegistry::registerScreen(LinkedScreen::Achievements, &CGameState_Achievement::scene);
-    // The online screens (mail, search, quick match, rank lists, duel, daily reward) and the friend
-    // panel are not in this build yet: the buttons that lead there leave the player where they are.
+    ScreenRegistry::registerScreen(LinkedScreen::MailBox, &CGame_Mail_Box::scene);
+    ScreenRegistry::registerFriendPanel(&FriendPanel::open, &FriendPanel::closeMessage);
+    // The online screens still to come (search, quick match, rank lists, duel, daily reward) are not
+    // in this build yet: the buttons that lead there leave the player where they are.
 }
