@@ -8,6 +8,7 @@
 #include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/FadeOut.h"
 #include "engine/Label.h"
 #include "engine/RepeatForever.h"
@@ -171,6 +172,7 @@ void FriendPanel::OpenFriend_List(eng::Ref*) {
     removeTagged(tags_.closedTab);
     removePieces();
     addOpenPieces();
+    coverEditBoxes(true);
     if (eng::ScrollView* list = buildList(-1)) list->setContentOffset(eng::Vec2(0, openingOffsetY(n)));
 }
 
@@ -219,7 +221,20 @@ void FriendPanel::addOpenPieces() {
 void FriendPanel::CloseFriend_List(eng::Ref*) {
     playEffect(kClickSound);
     removePieces();
+    coverEditBoxes(false);
     addClosedPieces();
+}
+
+void FriendPanel::coverEditBoxes(bool covered) {
+    if (!host()) return;
+    const eng::Size win = winSize();
+    const float panelLeft = win.width - kPanelSize.width;
+    for (eng::Node* child : host()->getChildren()) {
+        auto* box = dynamic_cast<eng::EditBox*>(child);
+        if (!box) continue;
+        const eng::Vec2 right = box->convertToWorldSpace(eng::Vec2(box->getContentSize().width, 0));
+        if (right.x > panelLeft) box->setEnabled(!covered);
+    }
 }
 
 void FriendPanel::addClosedPieces() {

@@ -79,6 +79,9 @@ private:
     void removeTagged(int tag);
     void addOpenPieces();
     void addClosedPieces();
+    // The host's edit boxes that the open panel covers take no touches while it is open, so a
+    // press on a row is never taken by a box under it.
+    void coverEditBoxes(bool covered);
     // The list with row `expanded` open (-1 none), added as its piece; null when it cannot be made.
     eng::ScrollView* buildList(int expanded);
     void addRow(eng::ScrollView* list, const stuOnlinePersonInfo_tag& person, float top, bool expanded, int k);

@@ -5,6 +5,7 @@
 
 #include "FriendsScreen.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "menus/CGameState_MainMenu.h"
 #include "online/CGame_Mail_Box.h"
@@ -116,6 +117,31 @@ TEST_F(FriendPanelHosts, TheLobbysPanelClosesBackToItsTab) {
     tapCentre(item(lobby->getChildByTag(Lobby::TAG_FRIEND_BUTTON), -1));
     harness().step();
     EXPECT_NE(lobby->getChildByTag(509), nullptr);
+}
+
+// With the last role highlighted the lobby's name box stands where the open panel's first row is:
+// the row takes the press, and the box answers again once the panel is closed.
+TEST_F(FriendPanelHosts, ARowOverTheNameBoxTakesThePress) {
+    profile().appSave.roleOwned[3] = 1;
+    profile().appSave.currentRole = 3;
+    setFriends({person(2001, 4, "Bob")});
+    Lobby* lobby = showState<Lobby>(GS_ROLE_CHOOSE_ONLINE);
+    ASSERT_NE(lobby, nullptr);
+    eng::EditBox* name = lobby->getNameBox();
+    ASSERT_NE(name, nullptr);
+    tapCentre(item(lobby->getChildByTag(Lobby::TAG_FRIEND_BUTTON), -1));
+    harness().step();
+    FriendPanel* panel = panelOn(lobby);
+    ASSERT_NE(panel, nullptr);
+    harness().tap(name->convertToWorldSpace(eng::Vec2(name->getContentSize().width / 2, name->getContentSize().height / 2)));
+    harness().step();
+    EXPECT_FALSE(name->isEditing());
+    EXPECT_TRUE(panel->isRowOpen());
+    tapCentre(item(lobby->getChildByTag(502 + FriendPanelRules::PIECE_CLOSE), -1));
+    harness().step();
+    tapCentre(name);
+    harness().step();
+    EXPECT_TRUE(name->isEditing());
 }
 
 TEST_F(FriendPanelHosts, Screenshots) {
