@@ -10,6 +10,7 @@
 #include "menus/CGameState_MainMenu.h"
 #include "online/CGame_Mail_Box.h"
 #include "roles/CGameState_Role_Choose.h"
+#include "toolkit/DialogLayer.h"
 
 using namespace friendstest;
 using Menu = CGameState_MainMenu;
@@ -142,6 +143,77 @@ TEST_F(FriendPanelHosts, ARowOverTheNameBoxTakesThePress) {
     tapCentre(name);
     harness().step();
     EXPECT_TRUE(name->isEditing());
+}
+
+// A friend-list reply that lands while the confirmation is open changes nothing about whom the
+// player deletes: the friend of the row pressed.
+TEST_F(FriendPanelHosts, TheDeletionGoesToTheFriendConfirmedWhateverTheListBecame) {
+    const int32_t bob = server.game().addPlayer("Bob");
+    const int32_t cleo = server.game().addPlayer("Cleo");
+    setFriends({person(bob, 4, "Bob"), person(cleo, 5, "Cleo")});
+    Lobby* lobby = showState<Lobby>(GS_ROLE_CHOOSE_ONLINE);
+    ASSERT_NE(lobby, nullptr);
+    tapCentre(item(lobby->getChildByTag(Lobby::TAG_FRIEND_BUTTON), -1));
+    harness().step();
+    FriendPanel* panel = panelOn(lobby);
+    ASSERT_NE(panel, nullptr);
+    tapCentre(item(panel->friendList(), 601));
+    harness().step();
+    tapCentre(item(panel->friendList(), 701));
+    harness().step();
+    auto* confirm = dynamic_cast<DialogLayer*>(lobby->getChildByTag(Lobby::TAG_DIALOG));
+    ASSERT_NE(confirm, nullptr);
+    setFriends({person(bob, 4, "Bob")});  // a late reply: one friend left
+    tapCentre(all<eng::MenuItem>(confirm->getMenu())[1]);
+    harness().step();
+    ASSERT_TRUE(waitForReplies());
+    ASSERT_EQ(receivedOf(REQ_DELETE_FRIEND).size(), 1u);
+    EXPECT_EQ(receivedOf(REQ_DELETE_FRIEND)[0].targetId, cleo);
+}
+
+// The mail box acts on the copy it was made from; with no message it offers only its back button,
+// which returns to the lobby through a fade.
+TEST_F(FriendPanelHosts, TheMailBoxKeepsItsCopyAndGoesBackToTheLobby) {
+    CUserData& c = profile().userData;
+    c.mails = {mail(2002, "Cleo", "one"), mail(2003, "Dan", "two")};
+    c.mailCount = 2;
+    ASSERT_TRUE(ScreenRegistry::replaceWith(LinkedScreen::MailBox));
+    harness().step();
+    CGame_Mail_Box* box = screen<CGame_Mail_Box>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getMailList()->getContentOffset(), eng::Vec2(0, 30));
+    c.mails.clear();  // a late reply empties the client's list
+    c.mailCount = 0;
+    tapCentre(item(box->getMailList(), 0));
+    harness().step();
+    ASSERT_EQ(box->getOpenRow(), 0);
+    EXPECT_EQ(box->getMailList()->getContentOffset(), eng::Vec2(0, -70));
+    // Reply to Dan, the newest: the expanded message's second button (add-friend comes first).
+    std::vector<eng::MenuItem*> buttons;
+    for (eng::MenuItem* i : all<eng::MenuItem>(box->getMailList()))
+        if (i->getTag() == 500 + 1) buttons.push_back(i);
+    ASSERT_EQ(buttons.size(), 2u);
+    tapCentre(buttons[1]);
+    harness().step();
+    auto* messageBox = dynamic_cast<OnlineMessageBox*>(box->getChildByTag(CGame_Mail_Box::TAG_MESSAGE_BOX));
+    ASSERT_NE(messageBox, nullptr);
+    EXPECT_EQ(messageBox->getRecipient(), 2003);
+    tapCentre(messageBox->getCloseButton());
+    harness().step();
+    EXPECT_EQ(box->getChildByTag(CGame_Mail_Box::TAG_MESSAGE_BOX), nullptr);
+    EXPECT_EQ(box->getChildByTag(CGame_Mail_Box::TAG_MESSAGE_CATCHER), nullptr);
+
+    ASSERT_TRUE(ScreenRegistry::replaceWith(LinkedScreen::MailBox));
+    harness().step();
+    box = screen<CGame_Mail_Box>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getMailCount(), 0);
+    EXPECT_EQ(box->getMailList()->getContentOffset(), eng::Vec2(0, 290));
+    harness().tap(eng::Vec2(78, 74));  // the back button
+    harness().step();
+    EXPECT_EQ(runningState(), GS_ROLE_CHOOSE_ONLINE);
+    expectFade();
+    EXPECT_NE(screen<Lobby>(), nullptr);
 }
 
 TEST_F(FriendPanelHosts, Screenshots) {
