@@ -100,11 +100,10 @@ bool CGame_Mail_Box::init() {
             addChild(f);
         }
     }
-    if (eng::ScrollView* list = buildList(-1))
-        list->setContentOffset(eng::Vec2(0, openingOffsetY(getMailCount())));
-    if (CCMyMenu* back = menuOf(ButtonFactory::labelButton(kBackFace, kBackLabel, this,
-                                                           eng::menuHandler(&CGame_Mail_Box::backCallback)),
-                                eng::Vec2(kCornerInset, kCornerY)))
+    if (eng::ScrollView* list = buildList(-1)) list->setContentOffset(eng::Vec2(0, openingOffsetY(getMailCount())));
+    if (CCMyMenu* back = menuOf(
+            ButtonFactory::labelButton(kBackFace, kBackLabel, this, eng::menuHandler(&CGame_Mail_Box::backCallback)),
+            eng::Vec2(kCornerInset, kCornerY)))
         addChild(back);
     schedule(eng::updateSelector(&CGame_Mail_Box::OnTimer));
     setKeypadEnabled(true);
@@ -146,8 +145,8 @@ void CGame_Mail_Box::addRow(eng::ScrollView* list, int position, int m, float to
                 f->addChild(text);
             }
         }
-        eng::MenuItemSprite* item = eng::MenuItemSprite::create(
-            normal, pressed, this, eng::menuHandler(&CGame_Mail_Box::Click_Select_Message));
+        eng::MenuItemSprite* item =
+            eng::MenuItemSprite::create(normal, pressed, this, eng::menuHandler(&CGame_Mail_Box::Click_Select_Message));
         if (item) {
             item->setAnchorPoint(eng::Vec2(0.5f, 1));
             item->setTag(position);

@@ -67,7 +67,7 @@ constexpr float kListFromRight = 278, kListY = 20;
 // a row, from its top edge
 const eng::Size kRowInnerSize(242, 48);
 constexpr float kRowInnerInset = 6;
-constexpr float kLineDrop = 30;       // the level and name line
+constexpr float kLineDrop = 30;  // the level and name line
 constexpr float kLevelLabelX = 24;
 constexpr float kLevelDigitsGap = 4;  // between the level label and its digits
 constexpr float kNameX = 92;
@@ -212,10 +212,9 @@ void FriendPanel::addOpenPieces() {
         if (CCMyMenu* menu = menuOf(ButtonFactory::imageButton(imageId, this, handler), at))
             host->addChild(menu, Z_PANEL, pieceTag(buttonPiece));
     };
-    topButton(kSearchFromRight, kSearchButton, eng::menuHandler(&FriendPanel::Goto_Search_Inteface),
-              PIECE_SEARCH_FRAME, PIECE_SEARCH);
-    topButton(kMailFromRight, kMailButton, eng::menuHandler(&FriendPanel::Goto_Mail_Box), PIECE_MAIL_FRAME,
-              PIECE_MAIL);
+    topButton(kSearchFromRight, kSearchButton, eng::menuHandler(&FriendPanel::Goto_Search_Inteface), PIECE_SEARCH_FRAME,
+              PIECE_SEARCH);
+    topButton(kMailFromRight, kMailButton, eng::menuHandler(&FriendPanel::Goto_Mail_Box), PIECE_MAIL_FRAME, PIECE_MAIL);
 }
 
 void FriendPanel::CloseFriend_List(eng::Ref*) {
@@ -261,8 +260,8 @@ eng::ScrollView* FriendPanel::buildList(int expanded) {
     list->setContentSize(eng::Size(kViewWidth, layout.contentHeight));
     list->setPosition(win.width - kListFromRight, kListY);
     list->setDirection(eng::ScrollViewDirection::VERTICAL);
-    for (const Row& row : layout.rows) addRow(list, shown_[static_cast<size_t>(row.index)], row.top, row.expanded,
-                                              row.index);
+    for (const Row& row : layout.rows)
+        addRow(list, shown_[static_cast<size_t>(row.index)], row.top, row.expanded, row.index);
     host()->addChild(list, Z_PANEL, pieceTag(PIECE_LIST));
     return list;
 }
@@ -277,7 +276,8 @@ void FriendPanel::addRow(eng::ScrollView* list, const stuOnlinePersonInfo_tag& p
     if (normal && pressed) {
         eng::MenuItemSprite* item =
             expanded ? eng::MenuItemSprite::create(normal, pressed)
-                     : eng::MenuItemSprite::create(normal, pressed, this, eng::menuHandler(&FriendPanel::Click_Select_Friend));
+                     : eng::MenuItemSprite::create(normal, pressed, this,
+                                                   eng::menuHandler(&FriendPanel::Click_Select_Friend));
         if (item) {
             item->setAnchorPoint(eng::Vec2(0, 1));
             item->setTag(kRowTag + k);
@@ -293,14 +293,14 @@ void FriendPanel::addRow(eng::ScrollView* list, const stuOnlinePersonInfo_tag& p
         container->addChild(lv);
         digitsX = kLevelLabelX + lv->getContentSize().width / 2 + kLevelDigitsGap;
     }
-    if (CDrawNumber* level = CDrawNumber::create(PanelParts::number(person.level), kLevelDigits, 10, '0',
-                                                 CDrawNumber::ALIGN_LEFT)) {
+    if (CDrawNumber* level =
+            CDrawNumber::create(PanelParts::number(person.level), kLevelDigits, 10, '0', CDrawNumber::ALIGN_LEFT)) {
         level->setScale(kLevelDigitsScale);
         level->setPosition(digitsX, line);
         container->addChild(level);
     }
-    if (eng::Node* name = boxedText(net::fieldText(person.name), eng::Size(kNameRight - kNameX, kNameHeight),
-                                    kNameColour)) {
+    if (eng::Node* name =
+            boxedText(net::fieldText(person.name), eng::Size(kNameRight - kNameX, kNameHeight), kNameColour)) {
         name->setAnchorPoint(eng::Vec2(0, 0.5f));
         name->setPosition(kNameX, line);
         container->addChild(name);
@@ -382,10 +382,8 @@ void FriendPanel::ShowDialogFrame(uint32_t id) {
     handlers.target = this;
     handlers.close = eng::menuHandler(&FriendPanel::DeleteDialog_Frame);
     handlers.send = eng::menuHandler(&FriendPanel::SendMessage);
-    handlers.delegate = this;
     handlers.sendLabel = kSendLabel;
-    OnlineMessageBox::open(host(), static_cast<int32_t>(id), handlers, tags_.messageBox, tags_.messageCatcher,
-                           Z_MODAL);
+    OnlineMessageBox::open(host(), static_cast<int32_t>(id), handlers, tags_.messageBox, tags_.messageCatcher, Z_MODAL);
 }
 
 void FriendPanel::SendMessage(eng::Ref*) {

@@ -11,12 +11,12 @@
 // does nothing. The host polls the done flags and reacts to the replies (the duel screen, the mail
 // box, the rebuilt list after a deletion, the closed message box).
 //
-// One panel object lives on each host that has opened the panel: an invisible child of the host,
-// the target of the panel's buttons and the delegate of its message field.
+// One panel object lives on each host that has opened the panel: an invisible child of the host
+// and the target of the panel's buttons. The message field has no delegate: ending its edit sends
+// nothing, and the field may outlive the panel object while the host is taken down.
 #include <cstdint>
 #include <vector>
 
-#include "engine/EditBoxDelegate.h"
 #include "engine/Node.h"
 #include "net/logic/OnlineRecords.h"
 #include "toolkit/ScreenRegistry.h"
@@ -25,7 +25,7 @@ namespace eng {
 class ScrollView;
 }
 
-class FriendPanel : public eng::Node, public eng::EditBoxDelegate {
+class FriendPanel : public eng::Node {
 public:
     static constexpr int Z_PANEL = 60;
     static constexpr int Z_CLOSED = 5;

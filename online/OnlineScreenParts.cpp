@@ -24,8 +24,7 @@ eng::Node* sizedFace(int faceId, eng::Size size, int labelId) {
 
 }  // namespace
 
-eng::MenuItemSprite* sizedButton(int faceId, eng::Size size, int labelId, eng::Ref* target,
-                                 eng::MenuHandler handler) {
+eng::MenuItemSprite* sizedButton(int faceId, eng::Size size, int labelId, eng::Ref* target, eng::MenuHandler handler) {
     eng::Node* normal = sizedFace(faceId, size, labelId);
     eng::Node* pressed = sizedFace(faceId, size, labelId);
     if (!normal || !pressed) return nullptr;

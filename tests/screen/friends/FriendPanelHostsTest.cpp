@@ -134,7 +134,8 @@ TEST_F(FriendPanelHosts, ARowOverTheNameBoxTakesThePress) {
     harness().step();
     FriendPanel* panel = panelOn(lobby);
     ASSERT_NE(panel, nullptr);
-    harness().tap(name->convertToWorldSpace(eng::Vec2(name->getContentSize().width / 2, name->getContentSize().height / 2)));
+    harness().tap(
+        name->convertToWorldSpace(eng::Vec2(name->getContentSize().width / 2, name->getContentSize().height / 2)));
     harness().step();
     EXPECT_FALSE(name->isEditing());
     EXPECT_TRUE(panel->isRowOpen());

@@ -16,10 +16,10 @@
 #include "online/FriendPanel.h"
 #include "online/OnlineMessageBox.h"
 #include "online/logic/FriendPanelRules.h"
-#include "toolkit/CCMyEditBox.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/screen/menus/MenusScreen.h"
 #include "toolkit/CCLayer_Wait.h"
+#include "toolkit/CCMyEditBox.h"
 
 namespace friendstest {
 

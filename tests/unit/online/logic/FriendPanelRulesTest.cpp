@@ -1,10 +1,10 @@
 // The friend list's rows, tags and offsets for no friend, one and many, with and without an
 // expanded row, and the friend a pressed button means once the list may have changed.
-#include "online/logic/FriendPanelRules.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "online/logic/FriendPanelRules.h"
 
 using namespace FriendPanelRules;
 
@@ -73,7 +73,7 @@ TEST(FriendPanelRulesTest, AButtonMeansItsFriendOnlyWhileTheListStillHoldsIt) {
         int tag, base, count, want;
     };
     const Case cases[] = {
-        {700, kDeleteTag, 1, 0},  {702, kDeleteTag, 3, 2},   {703, kDeleteTag, 3, -1},  // shrunk underneath
+        {700, kDeleteTag, 1, 0},  {702, kDeleteTag, 3, 2},     {703, kDeleteTag, 3, -1},  // shrunk underneath
         {699, kDeleteTag, 3, -1}, {800, kChallengeTag, 0, -1}, {905, kMessageTag, 6, 5},
         {600, kRowTag, 1, 0},     {799, kDeleteTag, 250, 99},  {800, kDeleteTag, 250, -1},
     };

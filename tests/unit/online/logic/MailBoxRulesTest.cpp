@@ -1,10 +1,10 @@
 // The mail box's order (newest on top), its rows with one expanded, and when the sender may be
 // added as a friend.
-#include "online/logic/MailBoxRules.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "online/logic/MailBoxRules.h"
 
 using namespace MailBoxRules;
 
@@ -73,11 +73,8 @@ TEST(MailBoxRulesTest, AddFriendIsOfferedOnlyForAnotherPlayerWhoIsNotAFriendYet)
         bool offered;
     };
     const Case cases[] = {
-        {"a stranger", 1003, friends, true},
-        {"a friend", 1005, friends, false},
-        {"no friends at all", 1005, {}, true},
-        {"oneself", 1001, friends, false},
-        {"no sender id", 0, friends, false},
+        {"a stranger", 1003, friends, true}, {"a friend", 1005, friends, false},  {"no friends at all", 1005, {}, true},
+        {"oneself", 1001, friends, false},   {"no sender id", 0, friends, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(offersAddFriend(c.sender, 1001, c.friends), c.offered) << c.name;
