@@ -412,6 +412,10 @@ bool CGameState_MainMenu::actOnDoneFlags() {
         tags.messageCatcher = kMessageBoxTags[1];
         tags.confirmation = TAG_FRIEND_CONFIRMATION;
         tags.notice = TAG_SEND_NOTICE;
+        // Under the exit confirmation (z 10).
+        tags.panelZ = 8;
+        tags.modalZ = 9;
+        tags.noticeZ = 9;
         ScreenRegistry::openFriendPanel(this, tags);
     } else {
         return false;

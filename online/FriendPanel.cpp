@@ -192,25 +192,25 @@ void FriendPanel::addOpenPieces() {
         }
         eng::MenuItemSprite* item = eng::MenuItemSprite::create(frame, frameCopy);
         if (CCMyMenu* menu = menuOf(item, eng::Vec2(w - kPanelSize.width / 2, h / 2)))
-            host->addChild(menu, Z_PANEL, pieceTag(PIECE_FRAME));
+            host->addChild(menu, tags_.panelZ, pieceTag(PIECE_FRAME));
     }
     const float tabX = w - kPanelSize.width;
     if (eng::Sprite* tab = picture(kTab)) {
         tab->setPosition(tabX - tab->getContentSize().width / 2, h / 2 - kTabDrop);
-        host->addChild(tab, Z_PANEL, pieceTag(PIECE_TAB));
+        host->addChild(tab, tags_.panelZ, pieceTag(PIECE_TAB));
     }
     if (eng::MenuItemSprite* close = friendButton(true, this, eng::menuHandler(&FriendPanel::CloseFriend_List))) {
         const eng::Vec2 at(tabX - close->getContentSize().width / 2, h / 2 - kTabDrop);
-        if (CCMyMenu* menu = menuOf(close, at)) host->addChild(menu, Z_PANEL, pieceTag(PIECE_CLOSE));
+        if (CCMyMenu* menu = menuOf(close, at)) host->addChild(menu, tags_.panelZ, pieceTag(PIECE_CLOSE));
     }
     auto topButton = [&](float fromRight, int imageId, eng::MenuHandler handler, int framePiece, int buttonPiece) {
         const eng::Vec2 at(w - fromRight, h - kTopButtonsDrop);
         if (eng::Scale9Sprite* behind = PanelParts::frame(kButtonFrameSize, kRowFrame)) {
             behind->setPosition(at);
-            host->addChild(behind, Z_PANEL, pieceTag(framePiece));
+            host->addChild(behind, tags_.panelZ, pieceTag(framePiece));
         }
         if (CCMyMenu* menu = menuOf(ButtonFactory::imageButton(imageId, this, handler), at))
-            host->addChild(menu, Z_PANEL, pieceTag(buttonPiece));
+            host->addChild(menu, tags_.panelZ, pieceTag(buttonPiece));
     };
     topButton(kSearchFromRight, kSearchButton, eng::menuHandler(&FriendPanel::Goto_Search_Inteface), PIECE_SEARCH_FRAME,
               PIECE_SEARCH);
@@ -262,7 +262,7 @@ eng::ScrollView* FriendPanel::buildList(int expanded) {
     list->setDirection(eng::ScrollViewDirection::VERTICAL);
     for (const Row& row : layout.rows)
         addRow(list, shown_[static_cast<size_t>(row.index)], row.top, row.expanded, row.index);
-    host()->addChild(list, Z_PANEL, pieceTag(PIECE_LIST));
+    host()->addChild(list, tags_.panelZ, pieceTag(PIECE_LIST));
     return list;
 }
 
@@ -353,7 +353,7 @@ void FriendPanel::Click_DeleteFriend(eng::Ref* sender) {
     removeTagged(tags_.confirmation);
     if (DialogLayer* dialog =
             DialogLayer::create(this, eng::menuHandler(&FriendPanel::DeleteFriend), DLG_DELETE_FRIEND, 0))
-        host()->addChild(dialog, Z_MODAL, tags_.confirmation);
+        host()->addChild(dialog, tags_.modalZ, tags_.confirmation);
 }
 
 void FriendPanel::DeleteFriend(eng::Ref*) {
@@ -383,7 +383,8 @@ void FriendPanel::ShowDialogFrame(uint32_t id) {
     handlers.close = eng::menuHandler(&FriendPanel::DeleteDialog_Frame);
     handlers.send = eng::menuHandler(&FriendPanel::SendMessage);
     handlers.sendLabel = kSendLabel;
-    OnlineMessageBox::open(host(), static_cast<int32_t>(id), handlers, tags_.messageBox, tags_.messageCatcher, Z_MODAL);
+    OnlineMessageBox::open(host(), static_cast<int32_t>(id), handlers, tags_.messageBox, tags_.messageCatcher,
+                           tags_.modalZ);
 }
 
 void FriendPanel::SendMessage(eng::Ref*) {
@@ -413,7 +414,7 @@ void FriendPanel::show_Send_Success() {
             text->runAction(eng::FadeOut::create(kNoticeSeconds));
             notice->addChild(text);
         }
-        host()->addChild(notice, Z_NOTICE, tags_.notice);
+        host()->addChild(notice, tags_.noticeZ, tags_.notice);
     }
     eng::Action* later = eng::Sequence::create(eng::DelayTime::create(kNoticeSeconds),
                                                eng::CallFuncN::create(this, &FriendPanel::Remove_Send_Success));

@@ -27,10 +27,7 @@ class ScrollView;
 
 class FriendPanel : public eng::Node {
 public:
-    static constexpr int Z_PANEL = 60;
     static constexpr int Z_CLOSED = 5;
-    static constexpr int Z_MODAL = 110;
-    static constexpr int Z_NOTICE = 100;
     static constexpr float kNoticeSeconds = 2;
     static constexpr float kFade = 0.4f;
 

@@ -39,6 +39,10 @@ struct FriendPanelTags {
     int messageCatcher = 0;
     int confirmation = 0;   // the delete-friend confirmation
     int notice = 0;         // the message-sent notice
+    // Depths: the open panel, the confirmation and message box over it, the notice.
+    int panelZ = 60;
+    int modalZ = 110;
+    int noticeZ = 100;
 };
 
 class ScreenRegistry {

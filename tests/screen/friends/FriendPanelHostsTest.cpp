@@ -79,6 +79,9 @@ TEST_F(FriendPanelHosts, TheMainMenuHostsThePanelUnderItsOwnTags) {
     for (int tag : {500, 501, 502, 509}) EXPECT_EQ(menu->getChildByTag(tag), nullptr) << tag;
     ASSERT_EQ(panel->shownFriends().size(), 2u);
     EXPECT_EQ(panel->friendList()->getContentOffset(), eng::Vec2(0, 230));
+    // Over the menu's own controls, under its exit confirmation.
+    EXPECT_GT(menu->getChildByTag(103)->getZOrder(), 7);
+    EXPECT_LT(menu->getChildByTag(110)->getZOrder(), DialogLayer::Z_DIALOG);
 
     // The message box goes under 600 and 601; the send reply closes it with the notice.
     tapCentre(item(panel->friendList(), 601));
