@@ -82,6 +82,8 @@ TEST_F(FriendPanelHosts, TheMainMenuHostsThePanelUnderItsOwnTags) {
     // Over the menu's own controls, under its exit confirmation.
     EXPECT_GT(menu->getChildByTag(103)->getZOrder(), 7);
     EXPECT_LT(menu->getChildByTag(110)->getZOrder(), DialogLayer::Z_DIALOG);
+    harness().step(10);
+    screenshot("main_menu_friend_panel");
 
     // The message box goes under 600 and 601; the send reply closes it with the notice.
     tapCentre(item(panel->friendList(), 601));
