@@ -14,6 +14,8 @@
 #include "online/CGameState_GameList.h"
 #include "online/CGameState_GameRank.h"
 #include "online/CGameState_Quick_Match.h"
+#include "online/CGame_Mail_Box.h"
+#include "online/FriendPanel.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "roles/GameMenu_Chang_Clothes.h"
 #include "run/CGameLayer.h"
@@ -72,6 +74,8 @@ void ScreenTable::fill() {
     ScreenRegistry::registerScreen(LinkedScreen::RankLists, &CGameState_GameList::scene);
     ScreenRegistry::registerScreen(LinkedScreen::PlayerSearch, &CGameState_GameRank::scene);
     ScreenRegistry::registerScreen(LinkedScreen::LoginReward, &CGameState_DengLu::scene);
-    // The other online screens (mail, duel) and the friend panel are not in this build yet: the
-    // buttons that lead there leave the player where they are.
+    ScreenRegistry::registerScreen(LinkedScreen::MailBox, &CGame_Mail_Box::scene);
+    ScreenRegistry::registerFriendPanel(&FriendPanel::open, &FriendPanel::closeMessage);
+    // The duel screen is not in this build yet: the buttons that lead there leave the player where
+    // they are.
 }

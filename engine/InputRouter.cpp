@@ -15,6 +15,7 @@ void InputRouter::touchUp(int id, Vec2 location) { TouchDispatcher::shared().tou
 void InputRouter::touchCancel(int id) { TouchDispatcher::shared().touchCancelled(id); }
 void InputRouter::keyBack() { KeypadDispatcher::shared().dispatchBack(); }
 void InputRouter::keyMenu() { KeypadDispatcher::shared().dispatchMenu(); }
+void InputRouter::text(const std::string& utf8) { EditBox::handleTextInput(utf8.c_str()); }
 
 void InputRouter::cancelAll() {
     mouseDown_ = false;
@@ -79,7 +80,7 @@ InputRouter::WindowChange InputRouter::handleEvent(const SDL_Event& e, int windo
             break;
         }
         case SDL_TEXTINPUT:
-            EditBox::handleTextInput(e.text.text);
+            text(e.text.text);
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode key = e.key.keysym.sym;

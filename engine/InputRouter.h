@@ -5,6 +5,7 @@
 // Mouse: the left button is finger 0 (press, drag, release). Touch-screen fingers get ids from 1.
 // Keys: Escape and the platform back key are back; F1 and the menu key are menu.
 #include <map>
+#include <string>
 
 #include "engine/Geometry.h"
 
@@ -25,6 +26,8 @@ public:
     void touchCancel(int id);
     void keyBack();
     void keyMenu();
+    // Typed text (UTF-8), for the edit box being edited; nothing when none is.
+    void text(const std::string& utf8);
 
     // One window event; windowWidth/Height are the window's size in the event's units. Answers
     // what it means for the application's life cycle.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/InputRouter.h"
+#include "engine/Utf8.h"
 
 namespace eng {
 
@@ -95,6 +96,22 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             else if (which == "menu") e.kind = Event::Kind::KeyMenu;
             else return fail("key back or key menu expected");
             events.push_back(e);
+        } else if (verb == "text") {
+            // The rest of the line, as written: one space ends the verb, the text keeps the rest.
+            const std::streampos at = in.tellg();
+            std::string rest = at < 0 ? std::string() : line.substr(static_cast<size_t>(at));
+            if (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t')) rest.erase(0, 1);
+            if (rest.empty()) return fail("text needs a STRING");
+            if (rest.size() > kMaxTextBytes)
+                return fail("a text holds at most " + std::to_string(kMaxTextBytes) + " bytes");
+            if (rest.find('\0') != std::string::npos || sanitizeUtf8(rest) != rest)
+                return fail("a text must be UTF-8");
+            e.kind = Event::Kind::Text;
+            e.text = rest;
+            events.push_back(e);
+            if (events.size() > kMaxEvents)
+                return fail("the script holds more than " + std::to_string(kMaxEvents) + " events");
+            continue;
         } else {
             return fail("unknown event \"" + verb + "\"");
         }
@@ -136,6 +153,7 @@ void InputScript::feed(long frame, InputRouter& router) const {
             case Event::Kind::Up: router.touchUp(0, it->location); break;
             case Event::Kind::KeyBack: router.keyBack(); break;
             case Event::Kind::KeyMenu: router.keyMenu(); break;
+            case Event::Kind::Text: router.text(it->text); break;
         }
     }
 }

@@ -361,6 +361,8 @@ void CGameState_MainMenu::Go_to_Shop(eng::Ref*) {
 }
 
 void CGameState_MainMenu::DeleteDialog_Frame(eng::Ref*) {
+    // A friend panel opened here closes its message box itself, with the message-sent notice.
+    if (ScreenRegistry::closeFriendMessage(this)) return;
     for (int tag : kMessageBoxTags) {
         while (eng::Node* child = getChildByTag(tag)) child->removeFromParentAndCleanup(true);
     }
@@ -416,7 +418,17 @@ bool CGameState_MainMenu::actOnDoneFlags() {
         for (int tag = kFriendPanelFirstTag; tag <= kFriendPanelLastTag; ++tag) {
             while (eng::Node* child = getChildByTag(tag)) child->removeFromParentAndCleanup(true);
         }
-        ScreenRegistry::openFriendPanel(this);
+        FriendPanelTags tags;
+        tags.firstPiece = kFriendPanelFirstTag;
+        tags.messageBox = kMessageBoxTags[0];
+        tags.messageCatcher = kMessageBoxTags[1];
+        tags.confirmation = TAG_FRIEND_CONFIRMATION;
+        tags.notice = TAG_SEND_NOTICE;
+        // Under the exit confirmation (z 10).
+        tags.panelZ = 8;
+        tags.modalZ = 9;
+        tags.noticeZ = 9;
+        ScreenRegistry::openFriendPanel(this, tags);
     } else {
         return false;
     }

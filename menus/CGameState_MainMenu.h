@@ -30,6 +30,8 @@ public:
     static constexpr int kFriendPanelFirstTag = 103;
     static constexpr int kFriendPanelLastTag = 110;
     static constexpr int kMessageBoxTags[2] = {600, 601};
+    static constexpr int TAG_FRIEND_CONFIRMATION = 111;  // the exit confirmation holds 6
+    static constexpr int TAG_SEND_NOTICE = 1100;
 
     // Null when the menu cannot be built; mode 0 is the title menu.
     static CGameState_MainMenu* create(unsigned short mode);

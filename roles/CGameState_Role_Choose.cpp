@@ -418,10 +418,32 @@ void CGameState_Role_Choose::keyBackClicked() { backCallback(this); }
 
 // ---- the lobby's friend panel -----------------------------------------------------------------
 
-void CGameState_Role_Choose::OpenFriend_List(eng::Ref*) { ScreenRegistry::openFriendPanel(this); }
+void CGameState_Role_Choose::OpenFriend_List(eng::Ref*) {
+    FriendPanelTags tags;
+    tags.firstPiece = kFriendPanelFirstTag;
+    tags.closedButton = TAG_FRIEND_BUTTON;
+    tags.closedTab = TAG_FRIEND_TAB;
+    tags.messageBox = kMessageBoxTags[0];
+    tags.messageCatcher = kMessageBoxTags[1];
+    tags.confirmation = TAG_DIALOG;
+    tags.notice = TAG_SEND_NOTICE;
+    ScreenRegistry::openFriendPanel(this, tags);
+}
 
+// The panel closes its message box and shows the message-sent notice; without a panel there is
+// only the box to take away.
 void CGameState_Role_Choose::DeleteDialog_Frame(eng::Ref*) {
+    if (ScreenRegistry::closeFriendMessage(this)) return;
     for (int tag : kMessageBoxTags) removeChildrenTagged(tag, tag);
+}
+
+// The rename: whenever editing of the name box ends, its text goes to the server (cut to the name
+// field at a character boundary). Nothing waits for the answer, which only updates the name kept.
+void CGameState_Role_Choose::editBoxEditingDidEnd(eng::EditBox* box) {
+    if (!box || box != nameBox) return;
+    OnlineRequest rename = net::makeRequest(REQ_SET_NAME, static_cast<int32_t>(save().playerId));
+    rename.text = box->getText();
+    total()->userData.send(rename);
 }
 
 void CGameState_Role_Choose::removeChildrenTagged(int first, int last) {

@@ -42,6 +42,7 @@ public:
     static constexpr int kFriendPanelFirstTag = 502;
     static constexpr int kFriendPanelLastTag = 509;
     static constexpr int kMessageBoxTags[2] = {1000, 1001};
+    static constexpr int TAG_SEND_NOTICE = 1100;
     static constexpr int TAG_GO = 701;  // single play's go button
     static constexpr int Z_DIALOG = 10;
 
@@ -79,6 +80,8 @@ public:
     // The lobby's friend panel and the message box it opens.
     void OpenFriend_List(eng::Ref* sender);
     void DeleteDialog_Frame(eng::Ref* sender);
+    // Ending an edit of the name box sends the name to the server.
+    void editBoxEditingDidEnd(eng::EditBox* box) override;
 
     // ---- the stage carousel ----
     void Show_Stage();

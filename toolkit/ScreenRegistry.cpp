@@ -17,6 +17,7 @@ struct Table {
     std::map<int, ScreenRegistry::LayerMaker> states;
     std::array<ScreenRegistry::SceneMaker, kScreenCount> screens{};
     ScreenRegistry::PanelOpener friendPanel = nullptr;
+    ScreenRegistry::MessageCloser friendMessageCloser = nullptr;
 };
 
 Table& table() {
@@ -54,7 +55,10 @@ void ScreenRegistry::registerScreen(LinkedScreen screen, SceneMaker maker) {
     if (i >= 0) table().screens[static_cast<size_t>(i)] = maker;
 }
 
-void ScreenRegistry::registerFriendPanel(PanelOpener opener) { table().friendPanel = opener; }
+void ScreenRegistry::registerFriendPanel(PanelOpener opener, MessageCloser closer) {
+    table().friendPanel = opener;
+    table().friendMessageCloser = closer;
+}
 
 void ScreenRegistry::clear() { table() = Table{}; }
 
@@ -115,11 +119,15 @@ bool ScreenRegistry::openShop() {
     return pushScreen(LinkedScreen::Shop, kButtonFade);
 }
 
-bool ScreenRegistry::openFriendPanel(eng::Node* host) {
+bool ScreenRegistry::openFriendPanel(eng::Node* host, const FriendPanelTags& tags) {
     if (!table().friendPanel) {
         eng::log("the friend panel is not available");
         return false;
     }
-    table().friendPanel(host);
+    table().friendPanel(host, tags);
     return true;
+}
+
+bool ScreenRegistry::closeFriendMessage(eng::Node* host) {
+    return table().friendMessageCloser && table().friendMessageCloser(host);
 }

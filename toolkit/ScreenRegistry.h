@@ -30,17 +30,35 @@ enum class LinkedScreen : int {
     Count_         // the number of screens; not a screen
 };
 
+// Where a screen hosting the friend panel keeps its pieces: the tags of its children.
+struct FriendPanelTags {
+    int firstPiece = 0;     // the open panel's eight pieces are firstPiece .. firstPiece + 7
+    int closedButton = -1;  // the closed panel's friend button and tab; -1 when the host shows
+    int closedTab = -1;     // no closed panel (closing then takes the panel away)
+    int messageBox = 0;     // the message box and the touch catcher under it
+    int messageCatcher = 0;
+    int confirmation = 0;   // the delete-friend confirmation
+    int notice = 0;         // the message-sent notice
+    // Depths: the open panel, the confirmation and message box over it, the notice.
+    int panelZ = 60;
+    int modalZ = 110;
+    int noticeZ = 100;
+};
+
 class ScreenRegistry {
 public:
     using LayerMaker = eng::Node* (*)();
     using SceneMaker = eng::Scene* (*)();
-    // Opens the friend panel on host, built from the current friend list.
-    using PanelOpener = void (*)(eng::Node* host);
+    // Opens (or builds again) the friend panel on host with these tags, from the current friend list.
+    using PanelOpener = void (*)(eng::Node* host, const FriendPanelTags& tags);
+    // Closes the message box of the friend panel on host and shows the message-sent notice; false
+    // when host has no friend panel.
+    using MessageCloser = bool (*)(eng::Node* host);
 
     // ---- filling the table (a null maker takes the registration back) ----
     static void registerState(GameStateType state, LayerMaker maker);
     static void registerScreen(LinkedScreen screen, SceneMaker maker);
-    static void registerFriendPanel(PanelOpener opener);
+    static void registerFriendPanel(PanelOpener opener, MessageCloser closer = nullptr);
     // Forgets every registration.
     static void clear();
 
@@ -69,7 +87,9 @@ public:
     // live, so a second shop is never pushed over the first, or when there is no shop.
     static bool openShop();
     // False (logged) when no friend panel is registered.
-    static bool openFriendPanel(eng::Node* host);
+    static bool openFriendPanel(eng::Node* host, const FriendPanelTags& tags);
+    // False when no friend panel is registered or none was opened on host.
+    static bool closeFriendMessage(eng::Node* host);
 
     // The fade of a button that changes the screen, and of the screens pushed over the running one.
     static constexpr float kButtonFade = 0.4f;

@@ -137,6 +137,10 @@ void TestHarness::swipe(Vec2 from, Vec2 to, int frames) {
     release(to);
 }
 
+void TestHarness::type(const std::string& utf8) {
+    if (router_) router_->text(utf8);
+}
+
 void TestHarness::keyBack() {
     if (router_) router_->keyBack();
 }

@@ -59,6 +59,8 @@ public:
     void swipe(Vec2 from, Vec2 to, int frames);
     void keyBack();
     void keyMenu();
+    // Types UTF-8 text into the edit box being edited, as the keyboard would.
+    void type(const std::string& utf8);
 
     // --- the last frame stepped
     Color4B pixelAt(Vec2 designPoint) const;

@@ -3,6 +3,7 @@
 #include "tools/kwed-server/ServerStateFile.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <ctime>
 #include <limits>
 #include <utility>
@@ -306,6 +307,8 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
         net::setFieldText(mail.fromName, me->name);
         net::setFieldText(mail.text, request.text);
         to->mails.push_back(mail);
+        if (to->mails.size() > kMailsKept)
+            to->mails.erase(to->mails.begin(), to->mails.end() - static_cast<std::ptrdiff_t>(kMailsKept));
         reply.type = RPL_MAIL_SENT;
         return net::encodeReply(reply);
     }

@@ -33,6 +33,8 @@ public:
     static constexpr int32_t kLossGold = 30;
     static constexpr size_t kRankRows = 50;
     static constexpr size_t kReceivedKept = 1000;
+    // Each player's newest messages kept: a mail-box reply stays far below the client's 1 MiB.
+    static constexpr size_t kMailsKept = 100;
 
     using Player = GameServerModel::Player;
     using RecordedRun = GameServerModel::RecordedRun;

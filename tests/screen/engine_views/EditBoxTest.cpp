@@ -4,6 +4,8 @@
 
 #include "ViewTestSupport.h"
 #include "engine/Layer.h"
+#include "engine/InputRouter.h"
+#include "engine/InputScript.h"
 #include "engine/Scale9Sprite.h"
 
 using namespace eng;
@@ -170,3 +172,29 @@ TEST_F(EditBoxTest, ItsOwnTouchPriorityDecidesWhoGetsTheTap) {
 }
 
 }  // namespace
+
+// A script's text events type into the box that has the focus, as the keyboard does: spaces kept,
+// the character limit applied, nothing typed while no box is being edited.
+TEST_F(EditBoxTest, AScriptsTextGoesToTheBoxBeingEdited) {
+    EditBox* box = makeBox(Vec2(400, 240), 12);
+    EditBox* other = makeBox(Vec2(400, 100), 12);
+    harness_->step();
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("0 text lost\n"
+                             "1 down 480 250\n"
+                             "1 up 480 250\n"
+                             "2 text Gr\xC3\xBC\xC3\x9F" "e  \xE4\xB8\x96\n"
+                             "3 text  and more than fits\n",
+                             error))
+        << error;
+    InputRouter router(Size(800, 480));
+    for (long frame = 0; frame <= script.lastFrame(); ++frame) {
+        script.feed(frame, router);
+        harness_->step();
+    }
+    EXPECT_TRUE(box->isEditing());
+    EXPECT_EQ(box->getText(), "Gr\xC3\xBC\xC3\x9F" "e  \xE4\xB8\x96 and");  // 12 characters
+    EXPECT_EQ(other->getText(), "");
+    EXPECT_EQ(recorder_.events.front(), "begin");
+}

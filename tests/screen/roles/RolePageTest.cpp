@@ -399,11 +399,19 @@ TEST_F(RolePage, TheLobbyHasANameBoxAndItsGoAsksForTheDuels) {
     harness().step(30);
     screenshot("rolepage-lobby");
 
-    harness().tap(kGo);
+    // Ending the edit sent the name, without waiting for the answer.
     ASSERT_EQ(transport_.posts.size(), 1u);
+    OnlineRequest rename;
+    ASSERT_EQ(net::decodeRequest(transport_.posts[0].body, rename), net::RequestStatus::Ok);
+    EXPECT_EQ(rename.type, REQ_SET_NAME);
+    EXPECT_EQ(rename.text, "Kiko");
+    EXPECT_FALSE(CCLayer_Wait::IsShow());
+
+    harness().tap(kGo);
+    ASSERT_EQ(transport_.posts.size(), 2u);
     OnlineRequest sent;
-    ASSERT_EQ(net::decodeRequest(transport_.posts[0].body, sent), net::RequestStatus::Ok);
-    EXPECT_EQ(transport_.posts[0].body.size(), 12u);
+    ASSERT_EQ(net::decodeRequest(transport_.posts[1].body, sent), net::RequestStatus::Ok);
+    EXPECT_EQ(transport_.posts[1].body.size(), 12u);
     EXPECT_EQ(sent.type, REQ_MATCH_LIST);
     EXPECT_EQ(sent.playerId, 4321);
     EXPECT_EQ(sent.replyType, 9);

@@ -127,7 +127,7 @@ TEST(InputScriptTest, EventsAreReadAndSwipesExpanded) {
 }
 
 TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"1 down 5\n", "line 1"},
         {"0 up 1 1\nx down 1 1\n", "line 2"},
         {"-1 down 1 1\n", "line 1"},
@@ -139,6 +139,11 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"1 swipe 0 0 10 10 100000\n", "line 1"},
         {"1 down 1 1 extra\n", "line 1"},
         {"1 down nan 1\n", "line 1"},
+        {"0 up 1 1\n2 text\n", "line 2"},
+        {"2 text \n", "line 1"},
+        {"2 text ab\xC3\n", "line 1"},
+        {"2 text \xFF\n", "line 1"},
+        {"2 text " + std::string(1025, 'x') + "\n", "line 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
@@ -150,6 +155,28 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
     InputScript missing;
     std::string error;
     EXPECT_FALSE(missing.load("/nonexistent/kwed/script.txt", error));
+}
+
+// A text event keeps the rest of its line after the one space behind the verb, spaces and all.
+TEST(InputScriptTest, ATextIsTheRestOfItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"4 text hello\n", "hello"},
+        {"4 text  two  spaces \r\n", " two  spaces "},
+        {"4 text # not a comment\n", "# not a comment"},
+        {"4 text \xE4\xB8\x96\xE7\x95\x8C\n", "\xE4\xB8\x96\xE7\x95\x8C"},
+        {"4\ttext\tx 1 1\n", "x 1 1"},
+        {"4 text " + std::string(1024, 'y') + "\n", std::string(1024, 'y')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.substr(0, 40));
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.parse(c.first, error)) << error;
+        ASSERT_EQ(script.events().size(), 1u);
+        EXPECT_EQ(script.events()[0].kind, Kind::Text);
+        EXPECT_EQ(script.events()[0].frame, 4);
+        EXPECT_EQ(script.events()[0].text, c.second);
+    }
 }
 
 TEST(InputScriptTest, TheLongestSwipeIsExpandedInFull) {

@@ -1,6 +1,8 @@
 // The game server's own rules, straight through its request handler.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "WireBytes.h"
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
@@ -151,6 +153,48 @@ TEST_F(GameServerRules, HttpRouting) {
     GameServerAnswer ok = server.handleHttp("POST", net::kServerScriptPath, body);
     EXPECT_EQ(ok.status, 200);
     EXPECT_EQ(ok.body.at(0), RPL_MATCH_LIST);
+}
+
+}  // namespace
+
+namespace {
+
+// Two players of one name find each other; a player who is alone with the name finds only
+// themselves, whom the client shows as nobody.
+TEST_F(GameServerRules, ASearchFindsAnotherPlayerOfTheNameFirst) {
+    OnlineRequest rename = net::makeRequest(REQ_SET_NAME, b);
+    rename.text = "Ann";
+    ASSERT_EQ(ask(rename).type, RPL_NAME);
+    OnlineRequest search = net::makeRequest(REQ_SEARCH_NAME, a);
+    search.text = "Ann";
+    EXPECT_EQ(ask(search).person.playerId, b);
+    search.playerId = b;
+    EXPECT_EQ(ask(search).person.playerId, a);
+    rename.text = "Ben";
+    ask(rename);
+    search.playerId = a;
+    EXPECT_EQ(ask(search).person.playerId, a);
+    search.text = "Ben";
+    OnlineReply found = ask(search);
+    EXPECT_EQ(found.person.playerId, b);
+    EXPECT_EQ(net::fieldText(found.person.name), "Ben");
+}
+
+// A mail box keeps its player's newest messages, oldest first, so its reply always fits.
+TEST_F(GameServerRules, AMailBoxKeepsTheNewestMessages) {
+    const size_t sent = GameServer::kMailsKept + 5;
+    for (size_t i = 0; i < sent; ++i) {
+        OnlineRequest mail = net::makeRequest(REQ_SEND_MAIL, a, b);
+        mail.text = "mail " + std::to_string(i);
+        ASSERT_EQ(ask(mail).type, RPL_MAIL_SENT);
+    }
+    const OnlineReply box = ask(REQ_MAIL_BOX, b);
+    ASSERT_EQ(box.mails.size(), GameServer::kMailsKept);
+    EXPECT_EQ(net::fieldText(box.mails.front().text), "mail 5");
+    EXPECT_EQ(net::fieldText(box.mails.back().text), "mail " + std::to_string(sent - 1));
+    EXPECT_EQ(box.mails.back().fromId, a);
+    EXPECT_EQ(net::fieldText(box.mails.back().fromName), "Ann");
+    EXPECT_TRUE(ask(REQ_MAIL_BOX, a).mails.empty());
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The pieces the online screens are made of: nine-slice buttons with a label, one-item menus of the
+// game at a touch priority (optionally clipped to a list's window), the player's server id, and
+// names and texts from the server read within their fields.
+#include <cstdint>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+
+class CCMyMenu;
+namespace eng {
+class Node;
+class Sprite;
+}  // namespace eng
+
+namespace OnlineScreenParts {
+
+constexpr int TOUCH_PRIO_MENU = 1;
+constexpr int kClickSound = 11;
+// The orange of names.
+constexpr eng::Color3B kNameColour(240, 105, 24);
+
+// A button whose face is a nine-slice of faceId at a size, with the label picture centred on it;
+// null when the face is missing.
+eng::MenuItemSprite* sizedButton(int faceId, eng::Size size, int labelId, eng::Ref* target, eng::MenuHandler handler);
+// A picture with a label picture centred on it; null when the picture is missing.
+eng::Sprite* pictureWithLabel(int faceId, int labelId);
+// A one-item menu of the game at the origin holding item at its position, refusing touches that
+// begin outside clip (world coordinates; an empty rectangle means no limit); null for a null item.
+CCMyMenu* menuOf(eng::MenuItem* item, eng::Vec2 at, eng::Rect clip = eng::Rect());
+// The save record's server id.
+int32_t playerId();
+// A name or text label of the panels' font fitted into a box, left aligned; null when it cannot
+// be made. The text is shown as it stands (never read as a format).
+eng::Node* boxedText(const std::string& text, eng::Size box, eng::Color3B colour,
+                     eng::TextHAlignment alignment = eng::TextHAlignment::LEFT);
+
+}  // namespace OnlineScreenParts
