@@ -10,6 +10,7 @@
 #include "menus/CGameState_Task.h"
 #include "menus/CGameState_UpGradeItems.h"
 #include "menus/GameState_DialogBox.h"
+#include "online/CGameState_VS.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "roles/GameMenu_Chang_Clothes.h"
 #include "run/CGameLayer.h"
@@ -64,6 +65,7 @@ void ScreenTable::fill() {
     ScreenRegistry::registerScreen(LinkedScreen::Tasks, &CGameState_Task::scene);
     ScreenRegistry::registerScreen(LinkedScreen::Stats, &CGameState_Stat::scene);
     ScreenRegistry::registerScreen(LinkedScreen::Achievements, &CGameState_Achievement::scene);
+    ScreenRegistry::registerScreen(LinkedScreen::Duel, &CGameState_VS::scene);
     // The online screens (mail, search, quick match, rank lists, duel, daily reward) and the friend
     // panel are not in this build yet: the buttons that lead there leave the player where they are.
 }

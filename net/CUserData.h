@@ -93,6 +93,8 @@ public:
     // Seconds left until a server-clock deadline at local time `now`, computed in 64 bits and
     // clamped to the int32 range.
     int32_t secondsLeft(int32_t deadline, int64_t now) const;
+    // The local clock the replies are timed by (setClock), for the countdowns.
+    int64_t now() const { return clock_(); }
 
     // ---- wiring ----
     void setServerAddress(const std::string& host, int port);
