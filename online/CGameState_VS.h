@@ -117,4 +117,5 @@ private:
     bool leaving = false;       // a scene change has been asked for
     bool waitingShown = false;  // the waiting text stands
     bool boxOpening = false;    // the box plays its opening
+    int bannerPending = -1;     // the achievement whose banner follows the opening
 };

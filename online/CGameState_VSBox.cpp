@@ -44,7 +44,8 @@ constexpr float kRewardRowStart = 60;
 constexpr float kRewardRowLeftLimit = 130;
 constexpr float kRewardRowRightLimit = 20;
 constexpr float kRewardSize = 20;
-const eng::Color3B kRewardTitleColour(250, 2, 2);
+// A light red: the Part's deep red does not read on the night background.
+const eng::Color3B kRewardTitleColour(255, 110, 90);
 const eng::Color3B kRewardRowColour(255, 246, 0);
 // The waiting text.
 constexpr float kWaitingY = 50;
@@ -120,10 +121,9 @@ void CGameState_VS::openBoxAnswered() {
     }
     stuAppSave_tag& s = total()->appSave;
     const DuelPayout::Paid paid = DuelPayout::pay(s, c.curMatch, c.boxReward);
-    if (paid.achievement >= 0) {
-        playEffect(SND_ACHIEVEMENT);
-        if (Add_Scrool_Effect* banner = Add_Scrool_Effect::create(paid.achievement)) addChild(banner, Z_BANNER_RUN);
-    }
+    // The banner of a tenth win or loss unrolls where the reward line stands: it comes when the
+    // line has gone.
+    bannerPending = paid.achievement;
     if (!total()->SaveDataData(SAVE_PROFILE)) eng::log("duel screen: the box's payout could not be saved");
 }
 
@@ -139,7 +139,8 @@ void CGameState_VS::Show_Word_Money_Diamond_Scroll() {
     std::vector<eng::Label*> pieces;
     float width = 0;
     for (const DuelPayout::Piece& piece : DuelPayout::rewardLine(client().boxReward)) {
-        const std::string text = piece.text ? PanelParts::text(piece.text) : PanelParts::number(piece.number);
+        // The words carry their own spaces after a number; a number is set off from the word before.
+        const std::string text = piece.text ? PanelParts::text(piece.text) : " " + PanelParts::number(piece.number);
         eng::Label* label = eng::Label::create(text, UiStyle::kFont, kRewardSize);
         if (!label) continue;
         label->setColor(kRewardRowColour);
@@ -170,6 +171,11 @@ void CGameState_VS::Release_Box(eng::Node*) {
     if (eng::Node* area = getChildByTag(TAG_VS_BOX_BUTTON)) area->removeFromParentAndCleanup(true);
     removeChildByTag(TAG_VS_REWARD_LINE);
     ShowDengdaiDuifang();
+    if (bannerPending >= 0) {
+        playEffect(SND_ACHIEVEMENT);
+        if (Add_Scrool_Effect* banner = Add_Scrool_Effect::create(bannerPending)) addChild(banner, Z_BANNER_RUN);
+        bannerPending = -1;
+    }
 }
 
 void CGameState_VS::ShowDengdaiDuifang() {

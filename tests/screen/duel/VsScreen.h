@@ -4,16 +4,23 @@
 // opponent is a second player of the server, whose requests the test hands to the server
 // directly. A match is brought to any state by both players' requests, and the duel screen is
 // opened the way the lobby opens it, from the answer to a challenge.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/CCImageManager.h"
 #include "engine/HttpClient.h"
 #include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
 #include "online/CGameState_VS.h"
+#include "toolkit/CCSpineNode.h"
 #include "tests/fixtures/DrawnDigits.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/fixtures/NodeSearch.h"
@@ -65,6 +72,7 @@ protected:
         eng::HttpClient::shared().setTimeoutForRead(5);
         client().setServerAddress(server.host(), server.port());
         client().setUi(&ui);
+        profile().appSave.tutorialPending = 0;  // a player who has run before
         ScreenRegistry::registerScreen(LinkedScreen::QuickMatch, &fixtures::markedScene<kQuickMatchStandIn>);
     }
     void TearDown() override {
@@ -171,6 +179,47 @@ protected:
         for (eng::Label* l : all<eng::Label>(root))
             if (l->getParent() && l->getParent()->convertToWorldSpace(l->getPosition()) == at) return l;
         return nullptr;
+    }
+
+    // Whether a sprite under root shows image id.
+    static bool showsImage(eng::Node* root, int id) {
+        eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(id);
+        if (!frame) return false;
+        for (eng::Sprite* s : all<eng::Sprite>(root)) {
+            eng::SpriteFrame* f = s->displayFrame();
+            if (f && f->getTexture() == frame->getTexture() && f->getRect() == frame->getRect()) return true;
+        }
+        return false;
+    }
+    static int skeletonId(const CCSpineNode* node) {
+        return node && node->getSpineExp() ? static_cast<int>(node->getSpineExp()->id) : -1;
+    }
+    static eng::Rect worldBox(const eng::Node* node) {
+        const eng::Vec2 a = node->convertToWorldSpace(eng::Vec2(0, 0));
+        const eng::Vec2 b = node->convertToWorldSpace(eng::Vec2(node->getContentSize().width, node->getContentSize().height));
+        return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    }
+    // Every label of the screen lies inside the window, and inside the inner part of the framed
+    // plate it stands on.
+    static void expectTextsInside(eng::Node* root) {
+        const eng::Rect window(0, 0, 800, 480);
+        for (eng::Label* label : all<eng::Label>(root)) {
+            if (label->getString().empty()) continue;
+            const eng::Rect box = worldBox(label);
+            eng::Rect outer = window;
+            for (eng::Node* n = label->getParent(); n; n = n->getParent()) {
+                if (auto* plate = dynamic_cast<eng::Scale9Sprite*>(n)) {
+                    const eng::Rect p = worldBox(plate);
+                    const float m = PanelParts::kInnerMargin;
+                    outer = eng::Rect(p.minX() + m, p.minY() + m, p.size.width - 2 * m, p.size.height - 2 * m);
+                    break;
+                }
+            }
+            EXPECT_TRUE(box.minX() >= outer.minX() - 0.5f && box.maxX() <= outer.maxX() + 0.5f &&
+                        box.minY() >= outer.minY() - 0.5f && box.maxY() <= outer.maxY() + 0.5f)
+                << '"' << label->getString() << "\" at (" << box.minX() << ", " << box.minY() << ") - ("
+                << box.maxX() << ", " << box.maxY() << ")";
+        }
     }
 
     fixtures::LoopbackGameServer server;
