@@ -129,6 +129,35 @@ TEST_F(DecidedDuel, WinIsCountedOnceWhenItsBoxIsPaid) {
     EXPECT_EQ(as(rival, REQ_OPEN_BOX, me()).type, RPL_NOTICE);
 }
 
+TEST_F(DecidedDuel, DecidingRunComesBackToTheBox) {
+    logIn();
+    const int32_t rival = server.game().addPlayer("Rival");
+    // Round 1 and the rival's half of round 2 played: this player's replay turn decides.
+    as(me(), REQ_MATCH_PLAYER, rival);
+    uploadRun(me(), rival, 900);
+    uploadScore(rival, me(), 100);
+    uploadRun(rival, me(), 100);
+    ASSERT_NE(challenge(rival), nullptr);
+    ASSERT_EQ(client().curMatch.state, MS_SIDE0_REPLAY);
+    // The turn's run ends with its score, as the run sends it; its message touched away leads
+    // back to the duel screen, now with the box.
+    ASSERT_NE(startRun(), nullptr);
+    OnlineRequest score = net::makeRequest(REQ_UPLOAD_SCORE, me(), rival);
+    score.score = 50;
+    client().send(score);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(CCLayer_Dialog::IsShow());
+    harness().tap(eng::Vec2(400, 240));
+    harness().step(2);
+    VS* screen = vs();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(client().curMatch.result, MR_SIDE0_WON);
+    EXPECT_EQ(skeletonId(screen->getBoxSkeleton()), 210);
+    EXPECT_EQ(profile().appSave.vsWins, 0);
+    tapAndSettle(kBox);
+    EXPECT_EQ(profile().appSave.vsWins, 1);
+}
+
 TEST_F(DecidedDuel, EachSideGetsItsBoxAndTheRewardItNames) {
     logIn();
     const int32_t rival = server.game().addPlayer("Rival");
