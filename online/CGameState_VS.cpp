@@ -169,9 +169,9 @@ void CGameState_VS::InitInterface() {
     if (match().result != MR_OPEN) resultStep();
     addPlayButton();
     addAddFriendButton();
-    backButton = addButton(pictureWithLabel(kRoundFace, kBackLabel), pressedPictureWithLabel(kRoundFace, kBackLabel),
-                           eng::menuHandler(&CGameState_VS::Click_GoBackto_Quick_Match),
-                           eng::Vec2(kCornerInset, kCornerY));
+    backButton =
+        addButton(pictureWithLabel(kRoundFace, kBackLabel), pressedPictureWithLabel(kRoundFace, kBackLabel),
+                  eng::menuHandler(&CGameState_VS::Click_GoBackto_Quick_Match), eng::Vec2(kCornerInset, kCornerY));
 }
 
 void CGameState_VS::addNamePlate(int32_t level, const char* name, size_t nameSize, eng::Vec2 at) {
@@ -226,23 +226,25 @@ void CGameState_VS::addPlayButton() {
     const DuelTurn::Play play = DuelTurn::play(match());
     if (play == DuelTurn::Play::None) return;
     const int label = total()->gameMode == MODE_ONLINE ? kGoOnlineLabel : kGoLabel;
-    const eng::MenuHandler handler = play == DuelTurn::Play::Fresh ? eng::menuHandler(&CGameState_VS::Click_Start_Match)
-                                                                   : eng::menuHandler(&CGameState_VS::Click_LeavetoGame);
+    const eng::MenuHandler handler = play == DuelTurn::Play::Fresh
+                                         ? eng::menuHandler(&CGameState_VS::Click_Start_Match)
+                                         : eng::menuHandler(&CGameState_VS::Click_LeavetoGame);
     playButton = addButton(pictureWithLabel(kRoundFace, label), pressedPictureWithLabel(kRoundFace, label), handler,
                            eng::Vec2(windowSize.width - kCornerInset, kCornerY));
 }
 
 void CGameState_VS::addAddFriendButton() {
     if (isFriend(match().oppId)) return;
-    eng::MenuItem* item =
-        addButton(pictureWithLabel(kAddFriendFace, kAddFriendLabel), pressedPictureWithLabel(kAddFriendFace, kAddFriendLabel),
-                  eng::menuHandler(&CGameState_VS::Click_Add_Friend), kAddFriendAt, TAG_VS_ADD_FRIEND);
+    eng::MenuItem* item = addButton(
+        pictureWithLabel(kAddFriendFace, kAddFriendLabel), pressedPictureWithLabel(kAddFriendFace, kAddFriendLabel),
+        eng::menuHandler(&CGameState_VS::Click_Add_Friend), kAddFriendAt, TAG_VS_ADD_FRIEND);
     if (item) item->setAnchorPoint(eng::Vec2(0.5f, 0));
 }
 
 eng::MenuItem* CGameState_VS::addButton(eng::Node* normal, eng::Node* pressed, eng::MenuHandler handler, eng::Vec2 at,
                                         int tag) {
-    eng::MenuItemSprite* item = normal && pressed ? eng::MenuItemSprite::create(normal, pressed, this, handler) : nullptr;
+    eng::MenuItemSprite* item =
+        normal && pressed ? eng::MenuItemSprite::create(normal, pressed, this, handler) : nullptr;
     if (!item) return nullptr;
     item->setPosition(at);
     eng::Menu* menu = eng::Menu::create(item);
@@ -262,14 +264,16 @@ void CGameState_VS::F5_Show_Time_Playing() {
     if (match().result != MR_OPEN) return;
     const float x = windowSize.width / 2;
     if (secondsLeft > 0) {
-        eng::Label* text = sizedLabel(PanelParts::text(TXT_TIME_LEFT), kCountdownSize, kCountdownColour,
-                                      kCountdownTextWidth);
+        eng::Label* text =
+            sizedLabel(PanelParts::text(TXT_TIME_LEFT), kCountdownSize, kCountdownColour, kCountdownTextWidth);
         if (text) text->setAnchorPoint(eng::Vec2(1, 0.5f));
         place(line, text, eng::Vec2(x, kCountdownY), 0);
-        place(line, CDrawNumber::create(std::to_string(secondsLeft), kCountdownDigits, 10, '0', CDrawNumber::ALIGN_LEFT),
+        place(line,
+              CDrawNumber::create(std::to_string(secondsLeft), kCountdownDigits, 10, '0', CDrawNumber::ALIGN_LEFT),
               eng::Vec2(x + kCountdownGap, kCountdownY), 0);
     } else {
-        place(line, sizedLabel(PanelParts::text(TXT_TIME_UP), kCountdownSize, kCountdownColour, 2 * kCountdownTextWidth),
+        place(line,
+              sizedLabel(PanelParts::text(TXT_TIME_UP), kCountdownSize, kCountdownColour, 2 * kCountdownTextWidth),
               eng::Vec2(x, kCountdownY), 0);
     }
 }

@@ -26,11 +26,11 @@ class Scene;
 class CGameState_VS : public eng::Layer {
 public:
     // ---- children found by tag ----
-    static constexpr int TAG_VS_BOX = 100;           // the box skeleton
-    static constexpr int TAG_VS_BOX_BUTTON = 101;    // the box's touch area, under the background
-    static constexpr int TAG_VS_ADD_FRIEND = 200;    // the add-friend button's menu
-    static constexpr int TAG_VS_COUNTDOWN = 300;     // the countdown layer
-    static constexpr int TAG_VS_REWARD_LINE = 301;   // the reward line
+    static constexpr int TAG_VS_BOX = 100;          // the box skeleton
+    static constexpr int TAG_VS_BOX_BUTTON = 101;   // the box's touch area, under the background
+    static constexpr int TAG_VS_ADD_FRIEND = 200;   // the add-friend button's menu
+    static constexpr int TAG_VS_COUNTDOWN = 300;    // the countdown layer
+    static constexpr int TAG_VS_REWARD_LINE = 301;  // the reward line
     static constexpr int Z_VS = 5;
     static constexpr int Z_BANNER_RUN = 30;
 
@@ -110,7 +110,7 @@ private:
     CCSpineNode* mySkeleton = nullptr;   // child
     CCSpineNode* oppSkeleton = nullptr;  // child
     int32_t secondsLeft = 0;
-    int32_t shownSeconds = 0;         // what the countdown layer shows
+    int32_t shownSeconds = 0;  // what the countdown layer shows
     bool countdownBuilt = false;
     eng::MenuItem* playButton = nullptr;  // child of its menu, or null
     eng::MenuItem* backButton = nullptr;

@@ -76,9 +76,10 @@ void CGameState_VS::ShowBox(int k) {
     // The touch area lies under the background: not seen, it takes the touches on the box.
     eng::Sprite* normal = PanelParts::picture(kBoxImage + kBoxImageStep * k);
     eng::Sprite* pressed = PanelParts::picture(kBoxImage + kBoxImageStep * k);
-    if (eng::MenuItemSprite* item = normal && pressed ? eng::MenuItemSprite::create(
-                                                            normal, pressed, this, eng::menuHandler(&CGameState_VS::ClickOpenBox))
-                                                      : nullptr) {
+    if (eng::MenuItemSprite* item =
+            normal && pressed
+                ? eng::MenuItemSprite::create(normal, pressed, this, eng::menuHandler(&CGameState_VS::ClickOpenBox))
+                : nullptr) {
         item->setPosition(w / 2, h / 2 + kBoxButtonLift);
         if (eng::Menu* menu = eng::Menu::create(item)) {
             menu->setPosition(0, 0);
@@ -97,8 +98,8 @@ void CGameState_VS::ClickOpenBox(eng::Ref*) {
     // Once opening, the box takes no second press.
     if (boxOpening) return;
     playEffect(SND_CLICK);
-    client().send(net::makeRequest(REQ_OPEN_BOX, static_cast<int32_t>(total()->appSave.playerId),
-                                   client().curMatch.oppId));
+    client().send(
+        net::makeRequest(REQ_OPEN_BOX, static_cast<int32_t>(total()->appSave.playerId), client().curMatch.oppId));
     CCLayer_Wait::ShowWait();
 }
 
@@ -154,7 +155,8 @@ void CGameState_VS::Show_Word_Money_Diamond_Scroll() {
     if (!row) return;
     const float room = w - kRewardRowLeftLimit - kRewardRowRightLimit;
     const float scale = width > room ? room / width : 1.0f;
-    const float start = std::max(kRewardRowLeftLimit, std::min(w / 2 - kRewardRowStart, w - kRewardRowRightLimit - width * scale));
+    const float start =
+        std::max(kRewardRowLeftLimit, std::min(w / 2 - kRewardRowStart, w - kRewardRowRightLimit - width * scale));
     float x = 0;
     for (eng::Label* label : pieces) {
         place(row, label, eng::Vec2(x, 0), 0);

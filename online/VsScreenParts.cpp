@@ -19,7 +19,7 @@ constexpr int kLevelMark = 7412;
 // The level's digits: a strip that starts at '0', so levels 10 and 20 show their nought.
 constexpr int kLevelDigits = IMG_DIGITS_PRICE;
 constexpr float kLevelMarkX = 10;
-constexpr float kNameGap = 6;     // between the level and the name
+constexpr float kNameGap = 6;                            // between the level and the name
 constexpr float kNameMargin = PanelParts::kInnerMargin;  // from the plate's right edge
 const eng::Color3B kNameColour(240, 105, 24);
 

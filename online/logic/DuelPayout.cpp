@@ -34,7 +34,8 @@ DuelPayout::Paid DuelPayout::pay(stuAppSave_tag& save, const stuOnlineMatchInfo_
     save.diamonds = addSaturated(save.diamonds, r.diamonds);
     save.totalDiamonds = addSaturated(save.totalDiamonds, r.diamonds);
     if (r.kind == KIND_TRIAL_ROLE2) save.trialRuns[0] = addSaturated(save.trialRuns[0], 1);
-    else if (r.kind == KIND_TRIAL_ROLE3) save.trialRuns[1] = addSaturated(save.trialRuns[1], 1);
+    else if (r.kind == KIND_TRIAL_ROLE3)
+        save.trialRuns[1] = addSaturated(save.trialRuns[1], 1);
     return paid;
 }
 
@@ -49,6 +50,7 @@ std::vector<DuelPayout::Piece> DuelPayout::rewardLine(const stuOnlineBoxReward_t
         line.push_back({TXT_REWARD_DIAMONDS, 0});
     }
     if (reward.kind == KIND_TRIAL_ROLE2) line.push_back({TXT_TRIAL_ROLE2, 0});
-    else if (reward.kind == KIND_TRIAL_ROLE3) line.push_back({TXT_TRIAL_ROLE3, 0});
+    else if (reward.kind == KIND_TRIAL_ROLE3)
+        line.push_back({TXT_TRIAL_ROLE3, 0});
     return line;
 }

@@ -27,7 +27,8 @@ InputScript& InputScript::tap(long frame, int x, int y) {
 }
 
 InputScript& InputScript::swipe(long frame, int x1, int y1, int x2, int y2, int frames) {
-    out_ += std::to_string(frame) + " swipe " + point(x1, y1) + ' ' + point(x2, y2) + ' ' + std::to_string(frames) + '\n';
+    out_ +=
+        std::to_string(frame) + " swipe " + point(x1, y1) + ' ' + point(x2, y2) + ' ' + std::to_string(frames) + '\n';
     return *this;
 }
 

@@ -32,7 +32,7 @@ struct KwedOutcome {
     eng::Image frame;     // its last frame
     stuAppSave_tag save;  // the save file at its end
     bool saveRead = false;
-    std::string log;      // what it wrote to stdout and stderr
+    std::string log;  // what it wrote to stdout and stderr
 };
 
 class KwedPlayer {
@@ -51,8 +51,8 @@ public:
     static stuAppSave_tag seenTutorial();
 
 private:
-    friend std::vector<KwedOutcome> playTogether(const std::vector<KwedPlayer*>&, const std::vector<InputScript>&,
-                                                 long, const std::string&);
+    friend std::vector<KwedOutcome> playTogether(const std::vector<KwedPlayer*>&, const std::vector<InputScript>&, long,
+                                                 const std::string&);
     // Starts the program; its process id, or -1.
     long start(const InputScript& script, long frames, const std::string& server);
     KwedOutcome finish(long pid);

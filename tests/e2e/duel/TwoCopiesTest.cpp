@@ -41,8 +41,8 @@ TEST(TwoCopies, EachLogsInAsItsOwnPlayerAndStaysThatPlayer) {
     KwedOutcome again = a.play(logIn(), kFrames, address);
     EXPECT_EQ(again.exitCode, 0) << again.log;
     EXPECT_EQ(again.save.playerId, first[0].save.playerId);
-    EXPECT_FALSE(server.game().hasPlayer(static_cast<int32_t>(std::max(first[0].save.playerId,
-                                                                       first[1].save.playerId)) + 1));
+    EXPECT_FALSE(
+        server.game().hasPlayer(static_cast<int32_t>(std::max(first[0].save.playerId, first[1].save.playerId)) + 1));
     server.stop();
 }
 

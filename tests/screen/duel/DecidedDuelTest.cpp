@@ -1,8 +1,7 @@
 // A decided duel on the duel screen, against the server in process: the reward box, its opening
 // and payout into the profile and the save file, and the win or loss counted once per match.
-#include "tests/screen/duel/VsScreen.h"
-
 #include "core/logic/SaveIndexes.h"
+#include "tests/screen/duel/VsScreen.h"
 #include "toolkit/Add_Scrool_Effect.h"
 
 namespace dueltest {
@@ -177,10 +176,36 @@ TEST_F(DecidedDuel, EachSideGetsItsBoxAndTheRewardItNames) {
     };
     const std::string lead = PanelParts::text(1020), gold = PanelParts::text(1021), dia = PanelParts::text(1022);
     const Case cases[] = {
-        {"side 1 wins on result 2: the win box", false, 100, 300, 300, 100, 0, reward(0, 2, 1),
-         {lead, " 2", dia, PanelParts::text(1023)}, 1, 0, 0, 2, 1, 0},
-        {"side 1 loses on result 1: the loss box", false, 500, 100, 100, 500, 1, reward(30, 0, 2),
-         {lead, " 30", gold, PanelParts::text(1024)}, 1, 1, 30, 2, 1, 1},
+        {"side 1 wins on result 2: the win box",
+         false,
+         100,
+         300,
+         300,
+         100,
+         0,
+         reward(0, 2, 1),
+         {lead, " 2", dia, PanelParts::text(1023)},
+         1,
+         0,
+         0,
+         2,
+         1,
+         0},
+        {"side 1 loses on result 1: the loss box",
+         false,
+         500,
+         100,
+         100,
+         500,
+         1,
+         reward(30, 0, 2),
+         {lead, " 30", gold, PanelParts::text(1024)},
+         1,
+         1,
+         30,
+         2,
+         1,
+         1},
         {"side 0 loses on result 2", true, 100, 300, 300, 100, 1, reward(0, 0, 3), {lead}, 1, 2, 30, 2, 1, 1},
     };
     for (const Case& c : cases) {

@@ -2,7 +2,6 @@
 // fresh track and uploaded it; the player's play button downloads it, and the run replays the
 // opponent on that track beside the runner.
 #include "tests/screen/duel/VsScreen.h"
-
 #include "track/logic/TrackRecorder.h"
 
 namespace dueltest {

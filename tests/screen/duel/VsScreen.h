@@ -20,13 +20,13 @@
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
 #include "online/CGameState_VS.h"
-#include "toolkit/CCSpineNode.h"
 #include "tests/fixtures/DrawnDigits.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/fixtures/NodeSearch.h"
 #include "tests/screen/duel/DuelScreen.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCLayer_Wait.h"
+#include "toolkit/CCSpineNode.h"
 #include "toolkit/OnlineUiLayers.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
@@ -196,7 +196,8 @@ protected:
     }
     static eng::Rect worldBox(const eng::Node* node) {
         const eng::Vec2 a = node->convertToWorldSpace(eng::Vec2(0, 0));
-        const eng::Vec2 b = node->convertToWorldSpace(eng::Vec2(node->getContentSize().width, node->getContentSize().height));
+        const eng::Vec2 b =
+            node->convertToWorldSpace(eng::Vec2(node->getContentSize().width, node->getContentSize().height));
         return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
     }
     // Every label of the screen lies inside the window, and inside the inner part of the framed
@@ -217,8 +218,8 @@ protected:
             }
             EXPECT_TRUE(box.minX() >= outer.minX() - 0.5f && box.maxX() <= outer.maxX() + 0.5f &&
                         box.minY() >= outer.minY() - 0.5f && box.maxY() <= outer.maxY() + 0.5f)
-                << '"' << label->getString() << "\" at (" << box.minX() << ", " << box.minY() << ") - ("
-                << box.maxX() << ", " << box.maxY() << ")";
+                << '"' << label->getString() << "\" at (" << box.minX() << ", " << box.minY() << ") - (" << box.maxX()
+                << ", " << box.maxY() << ")";
         }
     }
 

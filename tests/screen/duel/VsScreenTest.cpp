@@ -1,8 +1,7 @@
 // The duel screen of an open match, against the server in process: what it shows for each turn,
 // and where its buttons lead.
-#include "tests/screen/duel/VsScreen.h"
-
 #include "core/logic/OutfitTable.h"
+#include "tests/screen/duel/VsScreen.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 
@@ -31,8 +30,8 @@ std::vector<std::string> boardScores(CGameState_VS* screen) {
     std::vector<std::string> out;
     for (eng::Node* child : screen->getChildren())
         if (auto* n = dynamic_cast<CDrawNumber*>(child))
-            out.push_back(std::to_string(int(n->getPosition().x)) + "," + std::to_string(int(n->getPosition().y)) + "=" +
-                          fixtures::digitsShown(n, kScoreDigits));
+            out.push_back(std::to_string(int(n->getPosition().x)) + "," + std::to_string(int(n->getPosition().y)) +
+                          "=" + fixtures::digitsShown(n, kScoreDigits));
     return out;
 }
 
@@ -219,7 +218,8 @@ TEST_F(VsScreen, BackButtonAndBackKeyAskForTheListOfDuels) {
         SCOPED_TRACE(key ? "back key" : "back button");
         ASSERT_NE(challenge(rival), nullptr);
         if (key) harness().keyBack();
-        else harness().tap(kBackButton);
+        else
+            harness().tap(kBackButton);
         harness().step();
         ASSERT_TRUE(settle());
         EXPECT_EQ(lastRequest().type, REQ_MATCH_LIST);

@@ -53,9 +53,13 @@ TEST(DuelTurn, PlayButtonAndTurnLabelForEveryStateAndSide) {
 
 TEST(DuelTurn, NoTurnInADecidedMatchOrAStateOutsideTheFour) {
     const stuOnlineMatchInfo_tag cases[] = {
-        match(0, MS_SIDE0_NEW, MR_SIDE0_WON), match(1, MS_SIDE1_NEW, MR_SIDE1_WON),
-        match(0, MS_SIDE0_REPLAY, MR_SIDE1_WON), match(1, MS_SIDE1_REPLAY, 3),
-        match(0, 4), match(1, -1), match(0, INT32_MIN),
+        match(0, MS_SIDE0_NEW, MR_SIDE0_WON),
+        match(1, MS_SIDE1_NEW, MR_SIDE1_WON),
+        match(0, MS_SIDE0_REPLAY, MR_SIDE1_WON),
+        match(1, MS_SIDE1_REPLAY, 3),
+        match(0, 4),
+        match(1, -1),
+        match(0, INT32_MIN),
     };
     for (const stuOnlineMatchInfo_tag& m : cases) {
         SCOPED_TRACE(testing::Message() << "side " << int(m.mySide) << " state " << m.state << " result " << m.result);
@@ -72,11 +76,9 @@ TEST(DuelTurn, OutcomeAndBoxForEverySideAndResult) {
         int box;
     };
     const Case cases[] = {
-        {0, MR_OPEN, Outcome::Open, -1},       {1, MR_OPEN, Outcome::Open, -1},
-        {0, MR_SIDE0_WON, Outcome::Won, 0},    {0, MR_SIDE1_WON, Outcome::Lost, 1},
-        {1, MR_SIDE0_WON, Outcome::Lost, 1},   {1, MR_SIDE1_WON, Outcome::Won, 0},
-        {2, MR_SIDE1_WON, Outcome::Won, 0},    {0, 3, Outcome::Neither, -1},
-        {1, -1, Outcome::Neither, -1},
+        {0, MR_OPEN, Outcome::Open, -1},     {1, MR_OPEN, Outcome::Open, -1},     {0, MR_SIDE0_WON, Outcome::Won, 0},
+        {0, MR_SIDE1_WON, Outcome::Lost, 1}, {1, MR_SIDE0_WON, Outcome::Lost, 1}, {1, MR_SIDE1_WON, Outcome::Won, 0},
+        {2, MR_SIDE1_WON, Outcome::Won, 0},  {0, 3, Outcome::Neither, -1},        {1, -1, Outcome::Neither, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << int(c.side) << " result " << c.result);
@@ -115,8 +117,8 @@ TEST(DuelTurn, BoardFromThePlayersSide) {
         const DuelTurn::Board b = DuelTurn::board(m);
         for (int row = 0; row < DuelTurn::kBoardRows; ++row)
             for (int col = 0; col < 2; ++col)
-                EXPECT_EQ(b.cell[row][col], c.expected.cell[row][col]) << "side " << int(c.side) << " row " << row
-                                                                       << " column " << col;
+                EXPECT_EQ(b.cell[row][col], c.expected.cell[row][col])
+                    << "side " << int(c.side) << " row " << row << " column " << col;
     }
 }
 
