@@ -66,6 +66,6 @@ void ScreenTable::fill() {
     ScreenRegistry::registerScreen(LinkedScreen::Stats, &CGameState_Stat::scene);
     ScreenRegistry::registerScreen(LinkedScreen::Achievements, &CGameState_Achievement::scene);
     ScreenRegistry::registerScreen(LinkedScreen::Duel, &CGameState_VS::scene);
-    // The online screens (mail, search, quick match, rank lists, duel, daily reward) and the friend
+    // The online screens (mail, search, quick match, rank lists, daily reward) and the friend
     // panel are not in this build yet: the buttons that lead there leave the player where they are.
 }
