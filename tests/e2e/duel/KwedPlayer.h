@@ -14,10 +14,26 @@
 
 namespace e2eduel {
 
+// Where a duel's scripts touch, in design points (y up).
+namespace at {
+constexpr int kTitle[2] = {400, 240};        // the title screen: on to the main menu
+constexpr int kOnlineEntry[2] = {740, 270};  // the main menu's duel mark: log in, then the lobby
+constexpr int kLobbyDuel[2] = {722, 74};     // the lobby's go button: the list of duels
+constexpr int kDuelPlay[2] = {722, 74};      // the duel screen's play button
+constexpr int kDuelBack[2] = {78, 74};       // the duel screen's back button
+constexpr int kDuelBox[2] = {400, 273};      // the reward box of a decided duel
+constexpr int kMessage[2] = {400, 240};      // any touch closes the message box
+constexpr int kResultToDuel[2] = {674, 46};  // the duel run's result screen: upload, back to the duel
+}  // namespace at
+
+// The frame the title screen takes a touch at, after the logos.
+constexpr long kTitleFrame = 420;
+
 // An input script, one event a line, by frame (design points, y up).
 class InputScript {
 public:
     InputScript& tap(long frame, int x, int y);
+    InputScript& tap(long frame, const int (&point)[2]) { return tap(frame, point[0], point[1]); }
     InputScript& swipe(long frame, int x1, int y1, int x2, int y2, int frames);
     InputScript& keyBack(long frame);
     const std::string& text() const { return out_; }

@@ -9,13 +9,12 @@
 namespace e2eduel {
 namespace {
 
-constexpr long kTitle = 420;  // the title is up; a touch goes on to the main menu
 constexpr long kFrames = 700;
 
 // From the title to the online lobby: the main menu's duel mark logs in.
 InputScript logIn() {
     InputScript s;
-    s.tap(kTitle, 400, 240).tap(500, 740, 270);
+    s.tap(kTitleFrame, at::kTitle).tap(kTitleFrame + 80, at::kOnlineEntry);
     return s;
 }
 
