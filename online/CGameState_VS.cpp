@@ -323,7 +323,9 @@ void CGameState_VS::OnTimer(float) {
     if (c.matchListDone) {
         c.matchListDone = 0;
         eng::Director::shared().resume();
-        leaving = ScreenRegistry::replaceWith(LinkedScreen::QuickMatch);
+        // The lobby, should the list not be there: back always leads somewhere.
+        leaving = ScreenRegistry::replaceWith(LinkedScreen::QuickMatch) ||
+                  ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_ONLINE);
     } else if (c.openBoxDone) {
         c.openBoxDone = 0;
         openBoxAnswered();

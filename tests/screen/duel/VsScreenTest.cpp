@@ -230,6 +230,16 @@ TEST_F(VsScreen, BackButtonAndBackKeyAskForTheListOfDuels) {
     }
 }
 
+TEST_F(VsScreen, BackLeadsToTheLobbyWhenTheListCannotBeShown) {
+    logIn();
+    const int32_t rival = server.game().addPlayer("Rival");
+    ScreenRegistry::registerScreen(LinkedScreen::QuickMatch, nullptr);
+    ASSERT_NE(challenge(rival), nullptr);
+    tapAndSettle(kBackButton);
+    harness().step();
+    EXPECT_EQ(runningState(), GS_ROLE_CHOOSE_ONLINE);
+}
+
 TEST_F(VsScreen, BackKeyWaitsWhileTheScreensRequestIsOut) {
     logIn();
     const int32_t rival = server.game().addPlayer("Rival");
