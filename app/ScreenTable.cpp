@@ -14,6 +14,7 @@
 #include "online/CGameState_GameList.h"
 #include "online/CGameState_GameRank.h"
 #include "online/CGameState_Quick_Match.h"
+#include "online/CGameState_VS.h"
 #include "online/CGame_Mail_Box.h"
 #include "online/FriendPanel.h"
 #include "roles/CGameState_Role_Choose.h"
@@ -75,7 +76,6 @@ void ScreenTable::fill() {
     ScreenRegistry::registerScreen(LinkedScreen::PlayerSearch, &CGameState_GameRank::scene);
     ScreenRegistry::registerScreen(LinkedScreen::LoginReward, &CGameState_DengLu::scene);
     ScreenRegistry::registerScreen(LinkedScreen::MailBox, &CGame_Mail_Box::scene);
+    ScreenRegistry::registerScreen(LinkedScreen::Duel, &CGameState_VS::scene);
     ScreenRegistry::registerFriendPanel(&FriendPanel::open, &FriendPanel::closeMessage);
-    // The duel screen is not in this build yet: the buttons that lead there leave the player where
-    // they are.
 }

@@ -181,10 +181,21 @@ GameServer::Match* GameServer::newestMatch(int32_t a, int32_t b) {
     return nullptr;
 }
 
+GameServer::Match* GameServer::closedBoxMatch(int32_t requester, int32_t opponent) {
+    for (auto it = model_.matches.rbegin(); it != model_.matches.rend(); ++it) {
+        int side = 0;
+        if (!pairOf(*it, requester, opponent) || !sideOf(*it, requester, side)) continue;
+        if (it->result != MR_OPEN && !it->boxOpened[side]) return &*it;
+    }
+    return nullptr;
+}
+
 GameServer::Match& GameServer::openOrNewMatch(int32_t requester, int32_t opponent) {
+    // A box still to open comes first, even behind a newer match of the pair: the requester's
+    // duel screen shows it, and only the duel screen opens it.
+    if (Match* boxed = closedBoxMatch(requester, opponent)) return *boxed;
     Match* m = newestMatch(requester, opponent);
-    int side = 0;
-    if (m && sideOf(*m, requester, side) && (m->result == MR_OPEN || !m->boxOpened[side])) return *m;
+    if (m && m->result == MR_OPEN) return *m;
     Match fresh;
     fresh.side[0] = requester;
     fresh.side[1] = opponent;
@@ -452,31 +463,19 @@ std::vector<uint8_t> GameServer::downloadRun(Player& me, const OnlineRequest& re
 }
 
 std::vector<uint8_t> GameServer::openBox(Player& me, const OnlineRequest& request) {
-    // The newest decided match of the pair whose box is still closed for us; else, for a second
-    // open, the newest decided one with a zero reward.
-    Match* target = nullptr;
-    Match* decided = nullptr;
-    for (auto it = model_.matches.rbegin(); it != model_.matches.rend(); ++it) {
-        int side = 0;
-        if (!pairOf(*it, me.id, request.targetId) || !sideOf(*it, me.id, side)) continue;
-        if (it->result == MR_OPEN) continue;
-        if (!decided) decided = &*it;
-        if (!it->boxOpened[side]) { target = &*it; break; }
-    }
+    // The newest decided match of the pair whose box is still closed for us. Each box is handed
+    // out once: a second open finds none and gets the notice, so a client that counts the match
+    // when its box is opened counts it once.
+    Match* target = closedBoxMatch(me.id, request.targetId);
+    if (!target) return notice();
+    int side = target->side[1] == me.id ? 1 : 0;
+    target->boxOpened[side] = 1;
+    bool won = (target->result == MR_SIDE0_WON) == (side == 0);
     OnlineReply reply;
     reply.type = RPL_BOX_OPENED;
-    if (target) {
-        int side = target->side[1] == me.id ? 1 : 0;
-        target->boxOpened[side] = 1;
-        bool won = (target->result == MR_SIDE0_WON) == (side == 0);
-        reply.boxReward.gold = won ? kWinGold : kLossGold;
-        reply.boxReward.diamonds = won ? kWinDiamonds : 0;
-        reply.match = matchView(*target, me.id);
-    } else if (decided) {
-        reply.match = matchView(*decided, me.id);
-    } else {
-        return notice();
-    }
+    reply.boxReward.gold = won ? kWinGold : kLossGold;
+    reply.boxReward.diamonds = won ? kWinDiamonds : 0;
+    reply.match = matchView(*target, me.id);
     return net::encodeReply(reply);
 }
 

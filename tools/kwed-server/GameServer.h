@@ -5,10 +5,12 @@
 // loopback port, honest or with hostile replies.
 //
 // Rules it decides: requests name only the opponent, so (requester, opponent) maps to the newest
-// match of the pair; a new match has the requester as side 0; a turn is accepted only from the side
-// that plays in the current state; totals decide the result and side 0 wins a tie; deadlines are
-// shown but never expire. A request of the wrong size, from an unknown player or out of turn gets
-// notice 14. There is no authentication: the head's player id is trusted, as the protocol has it.
+// match of the pair; a challenge brings first a decided match whose box the requester has not
+// opened, then the open match of the pair, else a new one with the requester as side 0; a turn is
+// accepted only from the side that plays in the current state; totals decide the result and side 0
+// wins a tie; each side's box is opened once, with 100 gold and a diamond for a win and 30 gold for
+// a loss; deadlines are shown but never expire. A request of the wrong size, from an unknown
+// player, out of turn or for a box already opened gets notice 14. There is no authentication: the head's player id is trusted, as the protocol has it.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -83,6 +85,8 @@ private:
     std::vector<uint8_t> notice() const;
     Player* find(int32_t id);
     Match* newestMatch(int32_t a, int32_t b);
+    // The newest decided match of the pair whose box the requester has not opened; null for none.
+    Match* closedBoxMatch(int32_t requester, int32_t opponent);
     Match& openOrNewMatch(int32_t requester, int32_t opponent);
     stuOnlineMatchInfo_tag matchView(const Match& match, int32_t requester) const;
     std::vector<uint8_t> matchReply(int32_t type, const Match& match, int32_t requester) const;

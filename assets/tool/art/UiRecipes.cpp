@@ -13,9 +13,14 @@ namespace {
 
 constexpr int DIGIT_CELLS = 10;
 
+// panel BODY RIM [WORDS]: words, when given, stand small in the middle in the rim's colour.
 bool panel(ArtCanvas& c, const RecipeArgs& a)
 {
-    c.panel(0, 0, c.width(), c.height(), a.color(0, pal::CREAM), a.color(1, pal::WOOD));
+    const Rgba rim = a.color(1, pal::WOOD);
+    c.panel(0, 0, c.width(), c.height(), a.color(0, pal::CREAM), rim);
+    const std::string words = a.str(2);
+    if (!words.empty())
+        c.text(words, c.width() / 2.0, c.height() / 2.0, c.height() * 0.36, rim.shade(0.8), Rgba{0, 0, 0, 0}, c.width() * 0.28);
     return true;
 }
 

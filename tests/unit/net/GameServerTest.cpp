@@ -106,6 +106,83 @@ TEST_F(GameServerRules, ResultFromTotalsAndTiesGoToSideZero) {
     }
 }
 
+TEST_F(GameServerRules, DeadlinesRunOnTheServerClock) {
+    OnlineReply made = ask(REQ_MATCH_PLAYER, a, b);
+    EXPECT_EQ(made.serverTime, now);
+    EXPECT_EQ(made.match.deadline, now + GameServer::kTurnSeconds);
+    // Starting a turn changes nothing, so a turn started and never uploaded (the tutorial ran
+    // instead) can be started again.
+    EXPECT_EQ(ask(REQ_START_MATCH, a, b).match.state, MS_SIDE0_NEW);
+    EXPECT_EQ(ask(REQ_START_MATCH, a, b).match.deadline, made.match.deadline);
+    // Each half renews the deadline from the clock at its upload; replies carry that clock.
+    now += 500;
+    OnlineRequest up = net::makeRequest(REQ_UPLOAD_RUN, a);
+    up.runHead.playerId = b;
+    up.runHead.score = 10;
+    OnlineReply saved = ask(up);
+    EXPECT_EQ(saved.serverTime, now);
+    EXPECT_EQ(saved.match.deadline, now + GameServer::kTurnSeconds);
+    now += 20;
+    OnlineReply list = ask(REQ_MATCH_LIST, b);
+    EXPECT_EQ(list.serverTime, now);
+    ASSERT_EQ(list.matches.size(), 1u);
+    EXPECT_EQ(list.matches[0].deadline, saved.match.deadline);
+    // The replay turn may be downloaded again, for the same reason.
+    EXPECT_EQ(ask(REQ_DOWNLOAD_RUN, b, a).type, RPL_RUN);
+    EXPECT_EQ(ask(REQ_DOWNLOAD_RUN, b, a).type, RPL_RUN);
+}
+
+TEST_F(GameServerRules, EachSideGetsItsBoxOnceEvenBehindANewerMatch) {
+    auto decide = [this](int32_t side0Score) {
+        OnlineRequest up = net::makeRequest(REQ_UPLOAD_RUN, a);
+        up.runHead.playerId = b;
+        up.runHead.score = side0Score;
+        EXPECT_EQ(ask(up).type, RPL_RUN_SAVED);
+        OnlineRequest sc = net::makeRequest(REQ_UPLOAD_SCORE, b, a);
+        sc.score = 1;
+        EXPECT_EQ(ask(sc).type, RPL_SCORE_SAVED);
+        up.playerId = b;
+        up.runHead.playerId = a;
+        up.runHead.score = 1;
+        EXPECT_EQ(ask(up).type, RPL_RUN_SAVED);
+        sc = net::makeRequest(REQ_UPLOAD_SCORE, a, b);
+        sc.score = 0;
+        return ask(sc);
+    };
+    ASSERT_EQ(ask(REQ_MATCH_PLAYER, a, b).match.state, MS_SIDE0_NEW);
+    ASSERT_EQ(decide(100).match.result, MR_SIDE0_WON);
+
+    // A opens its box once; the second open is refused.
+    OnlineReply box = ask(REQ_OPEN_BOX, a, b);
+    ASSERT_EQ(box.type, RPL_BOX_OPENED);
+    EXPECT_EQ(box.match.mySide, 0);
+    EXPECT_EQ(box.match.boxOpened[0], 1);
+    EXPECT_EQ(box.match.boxOpened[1], 0);
+    EXPECT_EQ(box.boxReward.gold, GameServer::kWinGold);
+    EXPECT_EQ(box.boxReward.diamonds, GameServer::kWinDiamonds);
+    EXPECT_EQ(ask(REQ_OPEN_BOX, a, b).type, RPL_NOTICE);
+
+    // A challenges again: a new match. B's challenge still brings the decided one first, with its
+    // closed box, and the new match once that box is opened.
+    OnlineReply again = ask(REQ_MATCH_PLAYER, a, b);
+    EXPECT_EQ(again.match.result, MR_OPEN);
+    EXPECT_EQ(server.matches().size(), 2u);
+    OnlineReply first = ask(REQ_MATCH_PLAYER, b, a);
+    EXPECT_EQ(first.match.result, MR_SIDE0_WON);
+    EXPECT_EQ(first.match.mySide, 1);
+    EXPECT_EQ(first.match.boxOpened[1], 0);
+    OnlineReply loss = ask(REQ_OPEN_BOX, b, a);
+    ASSERT_EQ(loss.type, RPL_BOX_OPENED);
+    EXPECT_EQ(loss.match.boxOpened[1], 1);
+    EXPECT_EQ(loss.boxReward.gold, GameServer::kLossGold);
+    EXPECT_EQ(loss.boxReward.diamonds, 0);
+    EXPECT_EQ(ask(REQ_OPEN_BOX, b, a).type, RPL_NOTICE);
+    OnlineReply next = ask(REQ_MATCH_PLAYER, b, a);
+    EXPECT_EQ(next.match.result, MR_OPEN);
+    EXPECT_EQ(next.match.mySide, 1);
+    EXPECT_EQ(server.matches().size(), 2u);
+}
+
 TEST_F(GameServerRules, QuickMatchPicksAnotherPlayer) {
     EXPECT_EQ(ask(REQ_QUICK_MATCH, a).match.oppId, b);
     GameServer lonely;
