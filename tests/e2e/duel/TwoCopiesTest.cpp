@@ -3,10 +3,10 @@
 // when it is started again.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/duel/KwedPlayer.h"
+#include "tests/fixtures/KwedPlayer.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 
-namespace e2eduel {
+namespace e2eplay {
 namespace {
 
 constexpr long kFrames = 700;
@@ -22,7 +22,7 @@ TEST(TwoCopies, EachLogsInAsItsOwnPlayerAndStaysThatPlayer) {
     fixtures::LoopbackGameServer server;
     ASSERT_TRUE(server.start());
     const std::string address = server.host() + ":" + std::to_string(server.port());
-    KwedPlayer a("a"), b("b");
+    KwedPlayer a("duel-a"), b("duel-b");
     ASSERT_TRUE(a.ok());
     ASSERT_TRUE(b.ok());
 
@@ -46,4 +46,4 @@ TEST(TwoCopies, EachLogsInAsItsOwnPlayerAndStaysThatPlayer) {
 }
 
 }  // namespace
-}  // namespace e2eduel
+}  // namespace e2eplay
