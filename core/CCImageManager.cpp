@@ -19,6 +19,7 @@ CCImageManager* CCImageManager::shared() { return SingleTon<CCImageManager>::ins
 
 int CCImageManager::Reload() {
     table_ = ImageTable();
+    sheetFiles_.clear();
     unsigned long size = 0;
     unsigned char* data = CCResManager::shared()->LoadFile(kDataFile, &size);
     if (!data) return 0;
@@ -29,21 +30,28 @@ int CCImageManager::Reload() {
 
 int CCImageManager::ReloadFrom(const uint8_t* data, size_t size) {
     table_ = parseImageTable(data, size, logLine);
+    sheetFiles_.clear();
+    for (const stuImageGroup_tag& g : table_.groups) sheetFiles_.push_back(g.name + ".plist");
     return 1;
 }
 
-const char* CCImageManager::GetImageNameById(int32_t id) const {
+const std::string* CCImageManager::frameNameOf(int32_t id) const {
     int image = table_.imageIndex(id);
     if (image < 0) return nullptr;
     int group = table_.groupIndex(table_.images[image].groupId);
     if (group < 0) return nullptr;
-    eng::SpriteFrameCache::shared().addSpriteFramesWithFile(table_.groups[group].name + ".plist");
-    return table_.images[image].frameName.c_str();
+    eng::SpriteFrameCache::shared().addSpriteFramesWithFile(sheetFiles_[static_cast<size_t>(group)]);
+    return &table_.images[image].frameName;
+}
+
+const char* CCImageManager::GetImageNameById(int32_t id) const {
+    const std::string* name = frameNameOf(id);
+    return name ? name->c_str() : nullptr;
 }
 
 eng::SpriteFrame* CCImageManager::GetCCFrameById(int32_t id) const {
-    const char* name = GetImageNameById(id);
-    return name ? eng::SpriteFrameCache::shared().spriteFrameByName(name) : nullptr;
+    const std::string* name = frameNameOf(id);
+    return name ? eng::SpriteFrameCache::shared().spriteFrameByName(*name) : nullptr;
 }
 
 eng::Sprite* CCImageManager::GetCCSpriteById(int32_t id) const {
