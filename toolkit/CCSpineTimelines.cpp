@@ -43,6 +43,13 @@ bool CCSpineTimelines::init(CCSpineNode* skeleton, const stuActExp* act) {
     act_ = act;
     const std::vector<CCBonesNode*>& bones = skeleton->getAllBones();
     const std::vector<CCSkinesNode*>& slots = skeleton->getSlotNodes();
+    size_t keyCount = 0;
+    for (const stuBoneActExp& t : act->boneActs)
+        keyCount += t.rotateKeys.size() + t.moveKeys.size() + t.scaleKeys.size();
+    for (const stuSkinActExp& t : act->skinActs) keyCount += t.displayKeys.size() + t.colorKeys.size();
+    groups_.reserve(act->boneActs.size() + act->skinActs.size());
+    channels_.reserve(act->boneActs.size() * 3 + act->skinActs.size() * 2);
+    keys_.reserve(keyCount);
     for (const stuBoneActExp& t : act->boneActs) {
         if (t.bone < 0 || t.bone >= static_cast<int>(bones.size())) continue;
         Group g;
@@ -85,36 +92,56 @@ void CCSpineTimelines::addChannel(Group& g, Kind kind, int keyCount) {
     Channel c;
     c.kind = kind;
     c.keyCount = keyCount;
-    channels_.push_back(c);
+    c.keysFrom = static_cast<int>(keys_.size());
+    float total = 0;
+    for (int k = 0; k < keyCount; ++k) {
+        Key key;
+        key.duration = asActionDuration(storedDuration(g, kind, k));
+        key.shortKey = isShort(key.duration);
+        key.curve = kind == Kind::Display || kind == Kind::Colour ? nullptr : curveOf(*act_, storedCurve(g, kind, k));
+        keys_.push_back(key);
+        total += std::max(0.0f, key.duration);
+    }
     ++g.channelCount;
-    Channel& added = channels_.back();
     if (keyCount == 1) {
-        added.duration = keyDuration(g, added, 0);
+        c.duration = keys_.back().duration;
+        channels_.push_back(c);
         return;
     }
-    // The split points of a chain: where each key ends, as a fraction of the whole.
-    float total = 0;
-    for (int k = 0; k < keyCount; ++k) total += std::max(0.0f, keyDuration(g, added, k));
-    added.endsFrom = static_cast<int>(ends_.size());
+    // the split points of a chain: where each key ends, as a fraction of the whole
     float sum = 0;
     for (int k = 0; k < keyCount; ++k) {
-        sum += std::max(0.0f, keyDuration(g, added, k));
-        ends_.push_back(total > 0 ? sum / total : 0.0f);
+        Key& key = keys_[static_cast<size_t>(c.keysFrom + k)];
+        sum += std::max(0.0f, key.duration);
+        key.end = total > 0 ? sum / total : 0.0f;
     }
-    ends_.back() = 1.0f;
-    added.duration = asActionDuration(total);
+    keys_.back().end = 1.0f;
+    c.duration = asActionDuration(total);
+    channels_.push_back(c);
 }
 
-float CCSpineTimelines::keyDuration(const Group& g, const Channel& c, int key) const {
+float CCSpineTimelines::storedDuration(const Group& g, Kind kind, int key) const {
     const size_t k = static_cast<size_t>(key);
-    switch (c.kind) {
-        case Kind::Rotate: return asActionDuration(g.bone->rotateKeys[k].duration);
-        case Kind::Move: return asActionDuration(g.bone->moveKeys[k].duration);
-        case Kind::Scale: return asActionDuration(g.bone->scaleKeys[k].duration);
-        case Kind::Display: return asActionDuration(g.skin->displayKeys[k].duration);
-        case Kind::Colour: return asActionDuration(g.skin->colorKeys[k].duration);
+    switch (kind) {
+        case Kind::Rotate: return g.bone->rotateKeys[k].duration;
+        case Kind::Move: return g.bone->moveKeys[k].duration;
+        case Kind::Scale: return g.bone->scaleKeys[k].duration;
+        case Kind::Display: return g.skin->displayKeys[k].duration;
+        case Kind::Colour: return g.skin->colorKeys[k].duration;
     }
-    return FLT_EPSILON;
+    return 0;
+}
+
+int CCSpineTimelines::storedCurve(const Group& g, Kind kind, int key) const {
+    const size_t k = static_cast<size_t>(key);
+    switch (kind) {
+        case Kind::Rotate: return g.bone->rotateKeys[k].curve;
+        case Kind::Move: return g.bone->moveKeys[k].curve;
+        case Kind::Scale: return g.bone->scaleKeys[k].curve;
+        case Kind::Display:
+        case Kind::Colour: break;
+    }
+    return -1;
 }
 
 CCSpineTimelines* CCSpineTimelines::clone() const { return create(skeleton_, act_); }
@@ -238,24 +265,23 @@ void CCSpineTimelines::beginKey(const Group& g, Channel& c, int key) {
 
 void CCSpineTimelines::updateKey(const Group& g, Channel& c, int key, float t) {
     const size_t k = static_cast<size_t>(key);
-    const bool shortKey = isShort(keyDuration(g, c, key));
+    const Key& timing = keys_[static_cast<size_t>(c.keysFrom + key)];
+    const bool shortKey = timing.shortKey;
+    const stuCurveExp* curve = timing.curve;
     switch (c.kind) {
         case Kind::Rotate: {
             // turns have no short-key rule
-            const stuCurveExp* curve = curveOf(*act_, g.bone->rotateKeys[k].curve);
             const float f = curve ? MyBezierat(curve->cx1, curve->cy1, curve->cx2, curve->cy2, t) : t;
             g.node->setRotation(c.start0 + f * c.delta0);
             break;
         }
         case Kind::Move: {
-            const stuCurveExp* curve = curveOf(*act_, g.bone->moveKeys[k].curve);
             const float s = shortKey ? 1.0f : t;
             const float f = curve ? MyBezierat(curve->cx1, curve->cy1, curve->cx2, curve->cy2, s) : s;
             g.node->setPosition(eng::Vec2(c.start0, c.start1) + eng::Vec2(c.delta0, c.delta1) * f);
             break;
         }
         case Kind::Scale: {
-            const stuCurveExp* curve = curveOf(*act_, g.bone->scaleKeys[k].curve);
             const float s = shortKey ? 1.0f : t;
             const float f = curve ? MyBezierat(curve->cx1, curve->cy1, curve->cx2, curve->cy2, s) : s;
             g.node->setScaleX(c.start0 + f * c.delta0);
@@ -287,11 +313,11 @@ void CCSpineTimelines::updateChannel(const Group& g, Channel& c, float t) {
         return;
     }
     if (c.finished) return;
-    const float* ends = &ends_[static_cast<size_t>(c.endsFrom)];
+    const Key* keys = &keys_[static_cast<size_t>(c.keysFrom)];
     const int n = c.keyCount;
     int index = n - 1;
     for (int i = 0; i < n; ++i)
-        if (t < ends[i]) {
+        if (t < keys[i].end) {
             index = i;
             break;
         }
@@ -310,8 +336,8 @@ void CCSpineTimelines::updateChannel(const Group& g, Channel& c, float t) {
         }
     }
     if (c.running != index) return;
-    const float begin = index == 0 ? 0.0f : ends[index - 1];
-    const float span = ends[index] - begin;
+    const float begin = index == 0 ? 0.0f : keys[index - 1].end;
+    const float span = keys[index].end - begin;
     const float local = span > 0 ? std::clamp((t - begin) / span, 0.0f, 1.0f) : 1.0f;
     if (index == n - 1 && local >= 1.0f) c.finished = true;
     updateKey(g, c, index, local);

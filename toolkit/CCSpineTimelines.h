@@ -51,7 +51,7 @@ private:
     struct Channel {
         Kind kind = Kind::Rotate;
         int keyCount = 0;
-        int endsFrom = 0;       // first split point in ends_ (only for several keys)
+        int keysFrom = 0;       // first key in keys_
         float duration = 0;     // of the whole chain
         int running = -1;       // key begun and not yet finished
         int next = 0;           // first key not yet begun
@@ -78,8 +78,17 @@ private:
         unsigned long endStep = 0;
     };
 
+    // What the stepping needs of a key, found once.
+    struct Key {
+        float duration = 0;  // as a timed action has it (never 0)
+        float end = 1;       // where it ends in its chain, as a fraction of the whole
+        bool shortKey = false;
+        const stuCurveExp* curve = nullptr;
+    };
+
     void addChannel(Group& g, Kind kind, int keyCount);
-    float keyDuration(const Group& g, const Channel& c, int key) const;
+    float storedDuration(const Group& g, Kind kind, int key) const;
+    int storedCurve(const Group& g, Kind kind, int key) const;
     void beginKey(const Group& g, Channel& c, int key);
     void updateKey(const Group& g, Channel& c, int key, float t);
     void updateChannel(const Group& g, Channel& c, float t);
@@ -93,7 +102,7 @@ private:
     const stuActExp* act_ = nullptr;
     std::vector<Group> groups_;
     std::vector<Channel> channels_;
-    std::vector<float> ends_;      // split points of every chain of several keys
+    std::vector<Key> keys_;
     unsigned long startStep_ = 0;  // the manager's step the late timelines wait out
     bool detached_ = false;
 };
