@@ -20,6 +20,7 @@ CCImageManager* CCImageManager::shared() { return SingleTon<CCImageManager>::ins
 int CCImageManager::Reload() {
     table_ = ImageTable();
     sheetFiles_.clear();
+    frames_.clear();
     unsigned long size = 0;
     unsigned char* data = CCResManager::shared()->LoadFile(kDataFile, &size);
     if (!data) return 0;
@@ -32,6 +33,7 @@ int CCImageManager::ReloadFrom(const uint8_t* data, size_t size) {
     table_ = parseImageTable(data, size, logLine);
     sheetFiles_.clear();
     for (const stuImageGroup_tag& g : table_.groups) sheetFiles_.push_back(g.name + ".plist");
+    frames_.assign(table_.images.size(), nullptr);
     return 1;
 }
 
@@ -50,8 +52,19 @@ const char* CCImageManager::GetImageNameById(int32_t id) const {
 }
 
 eng::SpriteFrame* CCImageManager::GetCCFrameById(int32_t id) const {
+    eng::SpriteFrameCache& cache = eng::SpriteFrameCache::shared();
+    if (cache.generation() != framesGeneration_) {
+        frames_.assign(table_.images.size(), nullptr);
+        framesGeneration_ = cache.generation();
+    }
+    const int image = table_.imageIndex(id);
+    if (image >= 0 && static_cast<size_t>(image) < frames_.size() && frames_[static_cast<size_t>(image)])
+        return frames_[static_cast<size_t>(image)];
     const std::string* name = frameNameOf(id);
-    return name ? eng::SpriteFrameCache::shared().spriteFrameByName(*name) : nullptr;
+    eng::SpriteFrame* frame = name ? cache.spriteFrameByName(*name) : nullptr;
+    // a picture not found now may come with a sheet loaded later, so only finds are kept
+    if (frame && image >= 0 && static_cast<size_t>(image) < frames_.size()) frames_[static_cast<size_t>(image)] = frame;
+    return frame;
 }
 
 eng::Sprite* CCImageManager::GetCCSpriteById(int32_t id) const {

@@ -56,4 +56,7 @@ private:
 
     ImageTable table_;
     std::vector<std::string> sheetFiles_;  // "<sheet>.plist" by group index
+    // Frames found, by image index, while the frame cache's generation is framesGeneration_.
+    mutable std::vector<eng::SpriteFrame*> frames_;
+    mutable unsigned long framesGeneration_ = 0;
 };
