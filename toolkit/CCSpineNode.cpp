@@ -21,6 +21,8 @@ bool CCSpineNode::init(int id) {
     if (id < 0) return false;
     spineExp = CCSpineManager::shared()->GetRoleById(static_cast<uint32_t>(id));
     if (!spineExp) return false;
+    allBones.reserve(static_cast<size_t>(spineExp->boneCount()));
+    slotNodes.reserve(static_cast<size_t>(spineExp->skinCount()));
     for (int i = 0; i < spineExp->boneCount(); ++i) {
         const stuBonesExp& b = spineExp->bones[i];
         CCBonesNode* bone = CCBonesNode::create(&b);

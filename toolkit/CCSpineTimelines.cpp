@@ -48,14 +48,12 @@ bool CCSpineTimelines::init(CCSpineNode* skeleton, const stuActExp* act) {
         keyCount += t.rotateKeys.size() + t.moveKeys.size() + t.scaleKeys.size();
     for (const stuSkinActExp& t : act->skinActs) keyCount += t.displayKeys.size() + t.colorKeys.size();
     groups_.reserve(act->boneActs.size() + act->skinActs.size());
-    channels_.reserve(act->boneActs.size() * 3 + act->skinActs.size() * 2);
     keys_.reserve(keyCount);
     for (const stuBoneActExp& t : act->boneActs) {
         if (t.bone < 0 || t.bone >= static_cast<int>(bones.size())) continue;
         Group g;
         g.node = bones[static_cast<size_t>(t.bone)];
         g.bone = &t;
-        g.firstChannel = static_cast<int>(channels_.size());
         addChannel(g, Kind::Rotate, static_cast<int>(t.rotateKeys.size()));
         addChannel(g, Kind::Move, static_cast<int>(t.moveKeys.size()));
         addChannel(g, Kind::Scale, static_cast<int>(t.scaleKeys.size()));
@@ -67,7 +65,6 @@ bool CCSpineTimelines::init(CCSpineNode* skeleton, const stuActExp* act) {
         g.slot = slots[static_cast<size_t>(t.slot)];
         g.node = g.slot;
         g.skin = &t;
-        g.firstChannel = static_cast<int>(channels_.size());
         addChannel(g, Kind::Display, static_cast<int>(t.displayKeys.size()));
         addChannel(g, Kind::Colour, static_cast<int>(t.colorKeys.size()));
         if (g.channelCount > 0) groups_.push_back(g);
@@ -76,12 +73,11 @@ bool CCSpineTimelines::init(CCSpineNode* skeleton, const stuActExp* act) {
     // A lone timeline runs by itself; several run side by side for as long as the longest.
     for (Group& g : groups_) {
         if (g.channelCount == 1) {
-            g.duration = channels_[static_cast<size_t>(g.firstChannel)].duration;
+            g.duration = g.channels[0].duration;
             continue;
         }
         float longest = 0;
-        for (int i = 0; i < g.channelCount; ++i)
-            longest = std::max(longest, channels_[static_cast<size_t>(g.firstChannel + i)].duration);
+        for (int i = 0; i < g.channelCount; ++i) longest = std::max(longest, g.channels[i].duration);
         g.duration = asActionDuration(longest);
     }
     return true;
@@ -102,10 +98,9 @@ void CCSpineTimelines::addChannel(Group& g, Kind kind, int keyCount) {
         keys_.push_back(key);
         total += std::max(0.0f, key.duration);
     }
-    ++g.channelCount;
     if (keyCount == 1) {
         c.duration = keys_.back().duration;
-        channels_.push_back(c);
+        g.channels[g.channelCount++] = c;
         return;
     }
     // the split points of a chain: where each key ends, as a fraction of the whole
@@ -117,7 +112,13 @@ void CCSpineTimelines::addChannel(Group& g, Kind kind, int keyCount) {
     }
     keys_.back().end = 1.0f;
     c.duration = asActionDuration(total);
-    channels_.push_back(c);
+    g.channels[g.channelCount++] = c;
+}
+
+size_t CCSpineTimelines::timelineCount() const {
+    size_t n = 0;
+    for (const Group& g : groups_) n += static_cast<size_t>(g.channelCount);
+    return n;
 }
 
 float CCSpineTimelines::storedDuration(const Group& g, Kind kind, int key) const {
@@ -219,7 +220,7 @@ void CCSpineTimelines::startWithTarget(eng::Node* target) {
         g.ended = false;
         applyFirstKeys(g);
         for (int i = 0; i < g.channelCount; ++i) {
-            Channel& c = channels_[static_cast<size_t>(g.firstChannel + i)];
+            Channel& c = g.channels[i];
             c.running = -1;
             c.next = 0;
             c.finished = false;
@@ -346,13 +347,13 @@ void CCSpineTimelines::updateChannel(const Group& g, Channel& c, float t) {
 
 void CCSpineTimelines::updateGroup(Group& g, float t) {
     if (g.channelCount == 1) {
-        updateChannel(g, channels_[static_cast<size_t>(g.firstChannel)], t);
+        updateChannel(g, g.channels[0], t);
         return;
     }
     // side by side: each part at its own pace, a shorter one keeps its end value
     const float whole = g.duration;
     for (int i = 0; i < g.channelCount; ++i) {
-        Channel& c = channels_[static_cast<size_t>(g.firstChannel + i)];
+        Channel& c = g.channels[i];
         if (c.partDone) continue;
         const float local = c.duration > 0 ? std::min(1.0f, t * whole / c.duration) : 1.0f;
         if (local >= 1.0f) c.partDone = true;

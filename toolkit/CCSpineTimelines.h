@@ -43,7 +43,7 @@ public:
     // The skeleton is going away: nothing more is touched.
     void detach();
 
-    size_t timelineCount() const { return channels_.size(); }
+    size_t timelineCount() const;
 
 private:
     enum class Kind : uint8_t { Rotate, Move, Scale, Display, Colour };
@@ -67,7 +67,8 @@ private:
         CCSkinesNode* slot = nullptr;  // slots only
         const stuBoneActExp* bone = nullptr;
         const stuSkinActExp* skin = nullptr;
-        int firstChannel = 0, channelCount = 0;
+        Channel channels[3];  // rotate, move, scale or display, colour: those with keys
+        int channelCount = 0;
         float duration = 0;
         float elapsed = 0;
         bool firstTick = true;
@@ -101,7 +102,6 @@ private:
     CCSpineNode* skeleton_ = nullptr;
     const stuActExp* act_ = nullptr;
     std::vector<Group> groups_;
-    std::vector<Channel> channels_;
     std::vector<Key> keys_;
     unsigned long startStep_ = 0;  // the manager's step the late timelines wait out
     bool detached_ = false;
