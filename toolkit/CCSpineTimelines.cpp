@@ -152,12 +152,7 @@ void CCSpineTimelines::detach() {
     skeleton_ = nullptr;
 }
 
-bool CCSpineTimelines::isDone() const {
-    if (detached_) return true;
-    for (const Group& g : groups_)
-        if (!g.done) return false;
-    return true;
-}
+bool CCSpineTimelines::isDone() const { return detached_ || running_ == 0; }
 
 void CCSpineTimelines::applyFirstKeys(const Group& g) {
     if (g.bone) {
@@ -213,10 +208,12 @@ void CCSpineTimelines::stop() {
 void CCSpineTimelines::startWithTarget(eng::Node* target) {
     eng::Action::startWithTarget(target);
     if (detached_) return;
+    running_ = 0;
     for (Group& g : groups_) {
         g.elapsed = 0;
         g.firstTick = true;
         g.done = false;
+        ++running_;
         g.ended = false;
         applyFirstKeys(g);
         for (int i = 0; i < g.channelCount; ++i) {
@@ -377,6 +374,7 @@ void CCSpineTimelines::step(float dt) {
         updateGroup(g, std::clamp(t, 0.0f, 1.0f));
         if (g.elapsed >= g.duration) {
             g.done = true;
+            --running_;
             end(g);
         }
     }

@@ -103,6 +103,7 @@ private:
     const stuActExp* act_ = nullptr;
     std::vector<Group> groups_;
     std::vector<Key> keys_;
+    size_t running_ = 0;  // groups not done
     unsigned long startStep_ = 0;  // the manager's step the late timelines wait out
     bool detached_ = false;
 };
