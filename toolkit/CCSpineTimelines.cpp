@@ -115,12 +115,6 @@ void CCSpineTimelines::addChannel(Group& g, Kind kind, int keyCount) {
     g.channels[g.channelCount++] = c;
 }
 
-size_t CCSpineTimelines::timelineCount() const {
-    size_t n = 0;
-    for (const Group& g : groups_) n += static_cast<size_t>(g.channelCount);
-    return n;
-}
-
 float CCSpineTimelines::storedDuration(const Group& g, Kind kind, int key) const {
     const size_t k = static_cast<size_t>(key);
     switch (kind) {

@@ -43,8 +43,6 @@ public:
     // The skeleton is going away: nothing more is touched.
     void detach();
 
-    size_t timelineCount() const;
-
 private:
     enum class Kind : uint8_t { Rotate, Move, Scale, Display, Colour };
     // The keys of one property of one node.
@@ -103,7 +101,7 @@ private:
     const stuActExp* act_ = nullptr;
     std::vector<Group> groups_;
     std::vector<Key> keys_;
-    size_t running_ = 0;  // groups not done
+    size_t running_ = 0;           // groups not done
     unsigned long startStep_ = 0;  // the manager's step the late timelines wait out
     bool detached_ = false;
 };
