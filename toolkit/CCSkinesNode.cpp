@@ -9,14 +9,15 @@ CCSkinesNode* CCSkinesNode::create(const stuSkinsExp* slot, int index) {
 }
 
 CCSkinesNode::~CCSkinesNode() {
-    for (eng::SpriteFrame* f : frames_)
+    if (firstFrame_) firstFrame_->release();
+    for (eng::SpriteFrame* f : moreFrames_)
         if (f) f->release();
 }
 
 bool CCSkinesNode::init(const stuSkinsExp* slot, int index) {
     if (!eng::Node::init() || !slot) return false;
     skinExp = slot;
-    frames_.assign(static_cast<size_t>(slot->displayCount()), nullptr);
+    if (slot->displayCount() > 1) moreFrames_.assign(static_cast<size_t>(slot->displayCount() - 1), nullptr);
     curDisplay = -1;
     name = slot->name;
     sprite = eng::Sprite::create();
@@ -48,7 +49,7 @@ void CCSkinesNode::SetSkinDisplay(int index) {
 }
 
 eng::SpriteFrame* CCSkinesNode::frameOf(int display) {
-    eng::SpriteFrame*& frame = frames_[static_cast<size_t>(display)];
+    eng::SpriteFrame*& frame = display == 0 ? firstFrame_ : moreFrames_[static_cast<size_t>(display - 1)];
     if (!frame) {
         frame = CCImageManager::shared()->GetCCFrameById(skinExp->displays[static_cast<size_t>(display)].imageId);
         if (frame) frame->retain();

@@ -39,5 +39,7 @@ protected:
     int curDisplay = -1;
     int slotIndex = 0;
     eng::Sprite* sprite = nullptr;  // the only child
-    std::vector<eng::SpriteFrame*> frames_;  // by attachment, retained; null until looked up
+    // by attachment, retained, null until looked up: the first here, the others in moreFrames_
+    eng::SpriteFrame* firstFrame_ = nullptr;
+    std::vector<eng::SpriteFrame*> moreFrames_;
 };

@@ -61,20 +61,21 @@ private:
     };
     // The timelines of one bone or slot.
     struct Group {
-        CCBonesNode* node = nullptr;
-        CCSkinesNode* slot = nullptr;  // slots only
-        const stuBoneActExp* bone = nullptr;
-        const stuSkinActExp* skin = nullptr;
-        Channel channels[3];  // rotate, move, scale or display, colour: those with keys
-        int channelCount = 0;
+        // what each step reads first
         float duration = 0;
         float elapsed = 0;
+        int channelCount = 0;
         bool firstTick = true;
         bool late = false;  // waits for the step after the one it started in
         bool done = false;
         bool ended = false;        // done or stopped
         bool endedInStep = false;  // ... during a step of the action manager
         unsigned long endStep = 0;
+        CCBonesNode* node = nullptr;
+        CCSkinesNode* slot = nullptr;  // slots only
+        const stuBoneActExp* bone = nullptr;
+        const stuSkinActExp* skin = nullptr;
+        Channel channels[3];  // rotate, move, scale or display, colour: those with keys
     };
 
     // What the stepping needs of a key, found once.
