@@ -19,6 +19,8 @@ CCImageManager* CCImageManager::shared() { return SingleTon<CCImageManager>::ins
 
 int CCImageManager::Reload() {
     table_ = ImageTable();
+    sheetFiles_.clear();
+    frames_.clear();
     unsigned long size = 0;
     unsigned char* data = CCResManager::shared()->LoadFile(kDataFile, &size);
     if (!data) return 0;
@@ -29,21 +31,40 @@ int CCImageManager::Reload() {
 
 int CCImageManager::ReloadFrom(const uint8_t* data, size_t size) {
     table_ = parseImageTable(data, size, logLine);
+    sheetFiles_.clear();
+    for (const stuImageGroup_tag& g : table_.groups) sheetFiles_.push_back(g.name + ".plist");
+    frames_.assign(table_.images.size(), nullptr);
     return 1;
 }
 
-const char* CCImageManager::GetImageNameById(int32_t id) const {
+const std::string* CCImageManager::frameNameOf(int32_t id) const {
     int image = table_.imageIndex(id);
     if (image < 0) return nullptr;
     int group = table_.groupIndex(table_.images[image].groupId);
     if (group < 0) return nullptr;
-    eng::SpriteFrameCache::shared().addSpriteFramesWithFile(table_.groups[group].name + ".plist");
-    return table_.images[image].frameName.c_str();
+    eng::SpriteFrameCache::shared().addSpriteFramesWithFile(sheetFiles_[static_cast<size_t>(group)]);
+    return &table_.images[image].frameName;
+}
+
+const char* CCImageManager::GetImageNameById(int32_t id) const {
+    const std::string* name = frameNameOf(id);
+    return name ? name->c_str() : nullptr;
 }
 
 eng::SpriteFrame* CCImageManager::GetCCFrameById(int32_t id) const {
-    const char* name = GetImageNameById(id);
-    return name ? eng::SpriteFrameCache::shared().spriteFrameByName(name) : nullptr;
+    eng::SpriteFrameCache& cache = eng::SpriteFrameCache::shared();
+    if (cache.generation() != framesGeneration_) {
+        frames_.assign(table_.images.size(), nullptr);
+        framesGeneration_ = cache.generation();
+    }
+    const int image = table_.imageIndex(id);
+    if (image >= 0 && static_cast<size_t>(image) < frames_.size() && frames_[static_cast<size_t>(image)])
+        return frames_[static_cast<size_t>(image)];
+    const std::string* name = frameNameOf(id);
+    eng::SpriteFrame* frame = name ? cache.spriteFrameByName(*name) : nullptr;
+    // a picture not found now may come with a sheet loaded later, so only finds are kept
+    if (frame && image >= 0 && static_cast<size_t>(image) < frames_.size()) frames_[static_cast<size_t>(image)] = frame;
+    return frame;
 }
 
 eng::Sprite* CCImageManager::GetCCSpriteById(int32_t id) const {

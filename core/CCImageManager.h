@@ -3,6 +3,7 @@
 // sheet, and the sheet is loaded into the engine's frame cache on first use.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/logic/ImageTable.h"
 #include "engine/Geometry.h"
@@ -50,5 +51,12 @@ public:
     const ImageTable& table() const { return table_; }
 
 private:
+    // The frame name of the image after making sure its sheet is loaded; null as above.
+    const std::string* frameNameOf(int32_t id) const;
+
     ImageTable table_;
+    std::vector<std::string> sheetFiles_;  // "<sheet>.plist" by group index
+    // Frames found, by image index, while the frame cache's generation is framesGeneration_.
+    mutable std::vector<eng::SpriteFrame*> frames_;
+    mutable unsigned long framesGeneration_ = 0;
 };

@@ -143,6 +143,7 @@ void ActionManager::resumeTarget(Node* target) {
 
 void ActionManager::update(float dt) {
     const bool outer = !updating_;
+    if (outer) ++stepCount_;
     updating_ = true;
     // entries and actions added during the step come after these counts and wait a frame
     const size_t entryCount = entries_.size();

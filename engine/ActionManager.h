@@ -38,6 +38,9 @@ public:
 
     void update(float dt);
     void clear();
+    // Whether a step is in progress, and how many steps have begun so far.
+    bool isStepping() const { return updating_; }
+    unsigned long stepCount() const { return stepCount_; }
 
 private:
     struct Entry;
@@ -51,6 +54,7 @@ private:
     std::unordered_map<const Node*, Entry*> byTarget_;
     std::vector<Action*> releasing_;  // removed during the step, released at its end
     bool updating_ = false;
+    unsigned long stepCount_ = 0;
 };
 
 }  // namespace eng

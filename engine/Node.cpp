@@ -47,8 +47,8 @@ Node* Node::create() { return makeAutoreleased<Node>(); }
 bool Node::init() { return true; }
 
 Node::~Node() {
-    scheduler().unscheduleAll(this);
-    actions().dropAllActionsFromTarget(this);
+    if (usedScheduler_) scheduler().unscheduleAll(this);
+    if (usedActions_) actions().dropAllActionsFromTarget(this);
     std::vector<Node*> children;
     children.swap(children_);
     for (Node* child : children) {
@@ -308,32 +308,48 @@ void Node::draw(Renderer&, const Affine&) {}
 
 // --- scheduling
 
-void Node::scheduleUpdate() { scheduler().scheduleUpdate(this); }
+void Node::scheduleUpdate() {
+    usedScheduler_ = true;
+    scheduler().scheduleUpdate(this);
+}
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    if (usedScheduler_) scheduler().unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
 void Node::schedule(UpdateSelector selector, float interval) {
     if (!selector) return;
+    usedScheduler_ = true;
     scheduler().schedule(this, selector, interval);
 }
 
-void Node::unschedule(UpdateSelector selector) { scheduler().unschedule(this, selector); }
+void Node::unschedule(UpdateSelector selector) {
+    if (usedScheduler_) scheduler().unschedule(this, selector);
+}
 
-bool Node::isScheduled(UpdateSelector selector) const { return scheduler().isScheduled(this, selector); }
+bool Node::isScheduled(UpdateSelector selector) const {
+    return usedScheduler_ && scheduler().isScheduled(this, selector);
+}
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
     if (!callback) return;
+    usedScheduler_ = true;
     scheduler().schedule(this, key, std::move(callback), interval);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    if (usedScheduler_) scheduler().unschedule(this, key);
+}
 
-void Node::unscheduleAllSelectors() { scheduler().unscheduleAll(this); }
+void Node::unscheduleAllSelectors() {
+    if (usedScheduler_) scheduler().unscheduleAll(this);
+}
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
     if (!callback) return;
+    usedScheduler_ = true;
     scheduler().schedule(this, key, std::move(callback), delay, true);
 }
 
@@ -344,30 +360,37 @@ Action* Node::runAction(Action* action) {
         log("runAction: null action ignored");
         return nullptr;
     }
+    usedActions_ = true;
     actions().addAction(action, this, !running_);
     return action;
 }
 
-void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
-
-void Node::stopAction(Action* action) {
-    if (action && action->getOriginalTarget() == this) actions().removeAction(action);
+void Node::stopAllActions() {
+    if (usedActions_) actions().removeAllActionsFromTarget(this);
 }
 
-void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
+void Node::stopAction(Action* action) {
+    if (usedActions_ && action && action->getOriginalTarget() == this) actions().removeAction(action);
+}
 
-Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    if (usedActions_) actions().removeActionByTag(tag, this);
+}
 
-size_t Node::numberOfRunningActions() const { return actions().numberOfRunningActionsInTarget(this); }
+Action* Node::getActionByTag(int tag) const { return usedActions_ ? actions().getActionByTag(tag, this) : nullptr; }
+
+size_t Node::numberOfRunningActions() const {
+    return usedActions_ ? actions().numberOfRunningActionsInTarget(this) : 0;
+}
 
 void Node::pauseSchedulerAndActions() {
-    scheduler().pauseTarget(this);
-    actions().pauseTarget(this);
+    if (usedScheduler_) scheduler().pauseTarget(this);
+    if (usedActions_) actions().pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions() {
-    scheduler().resumeTarget(this);
-    actions().resumeTarget(this);
+    if (usedScheduler_) scheduler().resumeTarget(this);
+    if (usedActions_) actions().resumeTarget(this);
 }
 
 }  // namespace eng

@@ -171,6 +171,10 @@ private:
     unsigned arrival_ = 0;
     bool childrenDirty_ = false;
     bool running_ = false;
+    // Whether this node ever gave the scheduler or the action manager something to run; a node
+    // that never did has nothing there to pause, resume, stop or drop.
+    bool usedScheduler_ = false;
+    bool usedActions_ = false;
     void* userData_ = nullptr;
     mutable bool transformDirty_ = true;
     mutable Affine transform_;

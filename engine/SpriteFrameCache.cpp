@@ -102,7 +102,10 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (!frame) return;
     frame->retain();
     auto it = frames_.find(name);
-    if (it != frames_.end()) it->second->release();
+    if (it != frames_.end()) {
+        it->second->release();
+        ++generation_;
+    }
     frames_[name] = frame;
     frameSheet_.erase(name);
 }
@@ -122,6 +125,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
             }
             it->second->release();
             it = frames_.erase(it);
+            ++generation_;
         } else {
             ++it;
         }
@@ -131,6 +135,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeSpriteFrames() {
     std::map<std::string, SpriteFrame*> old;
     old.swap(frames_);
+    ++generation_;
     for (auto& entry : old) entry.second->release();
     frameSheet_.clear();
     loadedSheets_.clear();

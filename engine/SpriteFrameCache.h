@@ -27,6 +27,9 @@ public:
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
     size_t count() const { return frames_.size(); }
+    // Changes whenever a frame leaves the cache or is replaced: a frame found under a name stays
+    // the one for that name while this stays the same.
+    unsigned long generation() const { return generation_; }
 
 private:
     SpriteFrameCache() = default;
@@ -36,6 +39,7 @@ private:
     std::map<std::string, std::string> frameSheet_;            // frame name -> sheet it came from
     std::set<std::string> loadedSheets_;                       // sheets whose frames are all here
     std::set<std::string> failedSheets_;                       // reported once, not retried
+    unsigned long generation_ = 0;
 };
 
 }  // namespace eng

@@ -142,7 +142,7 @@ void CGameLayer::cloudTick(const BuffTick& t) {
         if (!spark) continue;
         spark->setPosition(s.x, s.y);
         spark->setRotation(s.rotation);
-        if (CCRunSpine* a = CCRunSpine::create("effect_speedup", spark)) spark->runAction(a);
+        spark->RunNewAct("effect_speedup");  // played once; the spark needs no action of its own
         node->addChild(spark, kSparkZ);
     }
     for (const BridgePlaced& b : PitBridge::scan(st, st.theme, winSize().width)) {

@@ -8,9 +8,16 @@ CCSkinesNode* CCSkinesNode::create(const stuSkinsExp* slot, int index) {
     return eng::makeAutoreleased<CCSkinesNode>(slot, index);
 }
 
+CCSkinesNode::~CCSkinesNode() {
+    if (firstFrame_) firstFrame_->release();
+    for (eng::SpriteFrame* f : moreFrames_)
+        if (f) f->release();
+}
+
 bool CCSkinesNode::init(const stuSkinsExp* slot, int index) {
     if (!eng::Node::init() || !slot) return false;
     skinExp = slot;
+    if (slot->displayCount() > 1) moreFrames_.assign(static_cast<size_t>(slot->displayCount() - 1), nullptr);
     curDisplay = -1;
     name = slot->name;
     sprite = eng::Sprite::create();
@@ -35,10 +42,19 @@ void CCSkinesNode::SetSkinDisplay(int index) {
         sprite->setVisible(false);
         return;
     }
-    eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(skinExp->displays[index].imageId);
+    eng::SpriteFrame* frame = frameOf(index);
     if (frame) sprite->setDisplayFrame(frame);
     else sprite->setVisible(false);  // a picture that is not in the image table shows nothing
     defaultSkinDisplay();
+}
+
+eng::SpriteFrame* CCSkinesNode::frameOf(int display) {
+    eng::SpriteFrame*& frame = display == 0 ? firstFrame_ : moreFrames_[static_cast<size_t>(display - 1)];
+    if (!frame) {
+        frame = CCImageManager::shared()->GetCCFrameById(skinExp->displays[static_cast<size_t>(display)].imageId);
+        if (frame) frame->retain();
+    }
+    return frame;
 }
 
 void CCSkinesNode::defaultSkinDisplay() {

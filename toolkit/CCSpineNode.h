@@ -1,6 +1,7 @@
 #pragma once
 // A skeleton of the skeleton file as a tree of bone and slot nodes, playing its named animations
-// with the skeleton key actions. Slots are drawn in slot order under their bones' transforms.
+// with one CCSpineTimelines action per animation. Slots are drawn in slot order under their bones'
+// transforms.
 #include <string>
 #include <vector>
 
@@ -9,12 +10,14 @@
 
 class CCBonesNode;
 class CCSkinesNode;
+class CCSpineTimelines;
 
 class CCSpineNode : public eng::Node {
 public:
     // Null when the id is not in the skeleton file.
     static CCSpineNode* create(int id);
     [[nodiscard]] virtual bool init(int id);
+    ~CCSpineNode() override;
 
     // Starts the named animation from the rest pose; its duration in seconds, 0 when absent.
     float RunNewAct(const std::string& name);
@@ -39,4 +42,8 @@ protected:
     std::vector<CCBonesNode*> allBones;    // children in the tree
     std::vector<CCBonesNode*> rootBones;
     std::vector<CCSkinesNode*> slotNodes;  // null for slots without attachments
+
+private:
+    void dropTimelines();
+    CCSpineTimelines* timelines_ = nullptr;  // retained: the animation playing, or the last one
 };

@@ -14,6 +14,7 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/testing/TestHarness.h"
 #include "fixtures/ImageTableBuilder.h"
 #include "fixtures/SkeletonFileBuilder.h"
@@ -237,4 +238,22 @@ TEST_F(SkeletonScreen, SubRectanglesOfPlainAndTurnedFramesShowTheSamePixels) {
         EXPECT_EQ(harness_->pixelAt(Vec2(150, 110)).a == 0 || harness_->pixelAt(Vec2(150, 110)).r == 0, true) << id;
     }
     EXPECT_EQ(CCImageManager::shared()->GetCCSpriteByIdRect(99, Rect(0, 0, 5, 5)), nullptr);
+}
+
+TEST_F(SkeletonScreen, PicturesFoundByNumberFollowTheFrameCacheWhenItLetsGo) {
+    CCImageManager* images = CCImageManager::shared();
+    SpriteFrame* red = images->GetCCFrameById(10);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(images->GetCCFrameById(10), red);  // found once, then kept
+    EXPECT_EQ(images->GetCCFrameById(99), nullptr);
+    CCSpineNode* node = showSkeleton(Vec2(200, 200));
+    // the frame cache drops every frame: lookups load the sheet again, slots keep their pictures
+    SpriteFrameCache::shared().removeSpriteFrames();
+    SpriteFrame* again = images->GetCCFrameById(11);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getRect(), Rect(20, 0, 20, 20));
+    node->RunNewAct("fade");
+    harness_->step();
+    EXPECT_PRED2(near, harness_->pixelAt(Vec2(200, 200)), kBlue);
+    EXPECT_PRED2(near, harness_->pixelAt(Vec2(300, 200)), kRed);
 }

@@ -294,6 +294,25 @@ TEST_F(ActionTest, ActionsWaitWhileTheNodeIsOffStage) {
     EXPECT_EQ(loose->getPositionX(), 10.0f);
 }
 
+TEST_F(ActionTest, AFirstActionWhileOffStageWaitsAndTheNodeAnswersForNoneBefore) {
+    Node* fresh = Node::create();
+    RefGuard<Node> keep(fresh);
+    scene->addChild(fresh);
+    step(1, 0.25f);
+    // no action so far: nothing to stop, find or count, and being taken off and back is harmless
+    fresh->stopAllActions();
+    EXPECT_EQ(fresh->getActionByTag(3), nullptr);
+    EXPECT_EQ(fresh->numberOfRunningActions(), 0u);
+    fresh->removeFromParent();
+    fresh->runAction(MoveBy::create(0.5f, Vec2(10, 0)));
+    EXPECT_EQ(fresh->numberOfRunningActions(), 1u);
+    step(4, 0.25f);
+    EXPECT_EQ(fresh->getPositionX(), 0.0f);  // off stage it waits
+    scene->addChild(fresh);
+    step(3, 0.25f);
+    EXPECT_EQ(fresh->getPositionX(), 10.0f);
+}
+
 TEST_F(ActionTest, CloneKeepsTheArguments) {
     Sequence* seq = Sequence::create(MoveBy::create(0.5f, Vec2(4, 0)), FadeTo::create(0.5f, 10), nullptr);
     node->runAction(seq->clone());
