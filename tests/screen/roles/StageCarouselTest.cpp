@@ -122,9 +122,12 @@ TEST_F(Carousel, DragsTurnTheCardsAndComeToRestOnAStage) {
         SCOPED_TRACE(c.what);
         profile().appSave.currentStage = 0;
         Page* p = showPage();
+        // Kept alive while compared, so a new menu cannot take the old one's address.
         CCMyMenu* before = p->getStageMenu(0);
+        before->retain();
         drag(c.from, c.through);
         EXPECT_EQ(p->getStageMenu(0) != before, c.redrawn);
+        before->release();
         expectAtRest(p, c.stage);
         EXPECT_EQ(fileInt(kSaveCurrentStage), c.redrawn ? c.stage : 0);
         EXPECT_EQ(dialog(), nullptr);
