@@ -259,6 +259,16 @@ void serverSeeds(const ResPack& pack, const Bytes& packBytes) {
     seed("ServerHttp", "other-path", httpOf("POST", "/", session.front()));
 }
 
+// The sprite sheets' property lists beside the pack.
+void sheetSeeds(const fs::path& assets) {
+    for (const auto& entry : fs::directory_iterator(assets)) {
+        if (entry.path().extension() != ".plist") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        seed("Sheet", entry.path().filename().string(),
+             Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+}
+
 void textSeeds() {
     seedText("ServerAddress", "default", "127.0.0.1");
     seedText("ServerAddress", "port", "localhost:8080");
@@ -285,6 +295,7 @@ int main(int argc, char** argv) {
     }
     g_out = argv[2];
     packSeeds(packBytes, pack);
+    sheetSeeds(fs::path(argv[1]).parent_path());
     playerFileSeeds();
     serverSeeds(pack, packBytes);
     textSeeds();
