@@ -20,8 +20,14 @@ if [ ! -f "$assets/res.z" ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWED_WERROR=ON >/dev/null
   cmake --build build --target kwed_content_built -j"$jobs"
 fi
-rm -rf build-fuzz/corpus
-build-fuzz/fuzz/kwed-fuzz-corpus "$assets/res.z" build-fuzz/corpus
+# The player's files as the game writes them at its first launch, when the game is built.
+rm -rf build-fuzz/corpus build-fuzz/player
+player=""
+if [ -x build/kwed ]; then
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/kwed --headless --frames 30 --seed 1 \
+    --assets "$assets" --data-dir build-fuzz/player >/dev/null 2>&1 && player=build-fuzz/player
+fi
+build-fuzz/fuzz/kwed-fuzz-corpus "$assets/res.z" build-fuzz/corpus $player
 
 if [ "$#" -gt 0 ]; then
   targets="$*"

@@ -1,6 +1,7 @@
-// kwed-fuzz-corpus PACK DIR: writes the seed corpus of every fuzz target into DIR/<target>/ from
-// real content: the built pack and its members, the player files as the game writes them, duel
-// runs recorded on the track, and the requests and replies of a session with the game server.
+// kwed-fuzz-corpus PACK DIR [PLAYER_DIR]: writes the seed corpus of every fuzz target into
+// DIR/<target>/ from real content: the built pack, its members and the sheets beside it, the
+// player files (those the game wrote into PLAYER_DIR, and records of a played profile), duel runs
+// recorded on the track, and the requests and replies of a session with the game server.
 #include <zlib.h>
 
 #include <cstdio>
@@ -145,6 +146,17 @@ void playerFileSeeds() {
     seed("VersionFile", "large", AppVersionWord::encode(20260101));
 }
 
+// The player's files as the game wrote them at its first launch.
+void gameWrittenSeeds(const fs::path& dir) {
+    const std::pair<const char*, const char*> files[] = {
+        {"app_set.dat", "SettingsFile"}, {"app_save.dat", "SaveFile"}, {"app_version.dat", "VersionFile"}};
+    for (const auto& [file, target] : files) {
+        std::ifstream in(dir / file, std::ios::binary);
+        if (!in) continue;
+        seed(target, std::string("game-") + file, Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+}
+
 // A fresh duel run recorded on the track of a stage, with its runner's state nodes.
 RunUploadInput recordedRun(const ResPack& pack, const Bytes& packBytes, int stage, int32_t me, int32_t opponent) {
     MapLibrary maps([&](long id, Bytes& out) {
@@ -282,8 +294,8 @@ void textSeeds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kwed-fuzz-corpus PACK DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: kwed-fuzz-corpus PACK DIR [PLAYER_DIR]\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -297,6 +309,7 @@ int main(int argc, char** argv) {
     packSeeds(packBytes, pack);
     sheetSeeds(fs::path(argv[1]).parent_path());
     playerFileSeeds();
+    if (argc == 4) gameWrittenSeeds(argv[3]);
     serverSeeds(pack, packBytes);
     textSeeds();
     std::printf("kwed-fuzz-corpus: %d seeds in %s\n", g_written, argv[2]);
