@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <vector>
 
-#define FUZZ_CHECK(cond)                                                                      \
-    do {                                                                                      \
-        if (!(cond)) {                                                                        \
+#define FUZZ_CHECK(cond)                                                                     \
+    do {                                                                                     \
+        if (!(cond)) {                                                                       \
             std::fprintf(stderr, "broken promise: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
-            __builtin_trap();                                                                 \
-        }                                                                                     \
+            __builtin_trap();                                                                \
+        }                                                                                    \
     } while (0)
 
 // Takes parts off the front of an input; a part asked for past the end is what is left.

@@ -22,12 +22,12 @@ std::string number(float v) {
 std::string lineOf(const Event& e) {
     std::string f = std::to_string(e.frame) + " ";
     switch (e.kind) {
-    case Event::Kind::Down: return f + "down " + number(e.location.x) + " " + number(e.location.y);
-    case Event::Kind::Move: return f + "move " + number(e.location.x) + " " + number(e.location.y);
-    case Event::Kind::Up: return f + "up " + number(e.location.x) + " " + number(e.location.y);
-    case Event::Kind::KeyBack: return f + "key back";
-    case Event::Kind::KeyMenu: return f + "key menu";
-    case Event::Kind::Text: return f + "text " + e.text;
+        case Event::Kind::Down: return f + "down " + number(e.location.x) + " " + number(e.location.y);
+        case Event::Kind::Move: return f + "move " + number(e.location.x) + " " + number(e.location.y);
+        case Event::Kind::Up: return f + "up " + number(e.location.x) + " " + number(e.location.y);
+        case Event::Kind::KeyBack: return f + "key back";
+        case Event::Kind::KeyMenu: return f + "key menu";
+        case Event::Kind::Text: return f + "text " + e.text;
     }
     return f;
 }

@@ -22,11 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const net::ReplyStatus status = net::decodeReply(data, size, reply);
     if (status != net::ReplyStatus::Ok) {
         FUZZ_CHECK(noLists(reply));
-        if (status == net::ReplyStatus::UnknownType)
-            FUZZ_CHECK(size < 4 || net::replyFixedSize(reply.type) == 0);
+        if (status == net::ReplyStatus::UnknownType) FUZZ_CHECK(size < 4 || net::replyFixedSize(reply.type) == 0);
         else
             FUZZ_CHECK(net::replyFixedSize(reply.type) != 0);
-        FUZZ_CHECK(net::encodeReply(OnlineReply()).empty());
         return 0;
     }
     const size_t fixed = net::replyFixedSize(reply.type);

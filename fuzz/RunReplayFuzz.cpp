@@ -5,8 +5,8 @@
 // track.
 #include <cmath>
 
-#include "FuzzCheck.h"
 #include "BuiltPack.h"
+#include "FuzzCheck.h"
 #include "core/logic/RandomSource.h"
 #include "net/logic/OnlineReply.h"
 #include "run/logic/OpponentReplay.h"

@@ -19,8 +19,7 @@ void checkRequestRoundTrip(const std::vector<uint8_t>& body, const OnlineRequest
     FUZZ_CHECK(back.type == request.type && back.targetId == request.targetId);
     // The reward request always names player 0, whatever came in.
     FUZZ_CHECK(back.playerId == (request.type == REQ_LOGIN_REWARD ? 0 : request.playerId));
-    FUZZ_CHECK(back.mapInfos.size() == request.mapInfos.size() &&
-               back.stateNodes.size() == request.stateNodes.size());
+    FUZZ_CHECK(back.mapInfos.size() == request.mapInfos.size() && back.stateNodes.size() == request.stateNodes.size());
     FUZZ_CHECK(net::encodeRequest(back) == once);
     if (request.type != REQ_SEARCH_NAME) FUZZ_CHECK(once.size() == body.size());
 }
@@ -46,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(reply.complete);
         FUZZ_CHECK(net::encodeReply(reply) == replyBody);
         if (isRequest) FUZZ_CHECK(reply.type == net::replyTypeFor(request.type) || reply.type == RPL_NOTICE);
-        else FUZZ_CHECK(reply.type == RPL_NOTICE);
+        else
+            FUZZ_CHECK(reply.type == RPL_NOTICE);
     }
     return 0;
 }

@@ -69,14 +69,20 @@ Bytes smallPack(const std::vector<std::pair<uint32_t, Bytes>>& members) {
     Bytes text = gzipOf(Bytes(texts.begin(), texts.end()));
     Bytes out;
     putU32(out, 2);
-    putU32(out, 1); putU32(out, 4); putU32(out, 0);
-    putU32(out, 2); putU32(out, 3); putU32(out, 4);
+    putU32(out, 1);
+    putU32(out, 4);
+    putU32(out, 0);
+    putU32(out, 2);
+    putU32(out, 3);
+    putU32(out, 4);
     putU32(out, uint32_t(text.size()));
     out.insert(out.end(), text.begin(), text.end());
     putU32(out, uint32_t(members.size()));
     uint32_t at = uint32_t(out.size() + 12 * members.size());
     for (const auto& [id, m] : members) {
-        putU32(out, id); putU32(out, uint32_t(m.size())); putU32(out, at);
+        putU32(out, id);
+        putU32(out, uint32_t(m.size()));
+        putU32(out, at);
         at += uint32_t(m.size());
     }
     for (const auto& m : members) out.insert(out.end(), m.second.begin(), m.second.end());
@@ -153,7 +159,8 @@ void gameWrittenSeeds(const fs::path& dir) {
     for (const auto& [file, target] : files) {
         std::ifstream in(dir / file, std::ios::binary);
         if (!in) continue;
-        seed(target, std::string("game-") + file, Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        seed(target, std::string("game-") + file,
+             Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     }
 }
 
@@ -201,7 +208,8 @@ Bytes request(int32_t type, int32_t player, int32_t target = 0) {
 }
 
 Bytes httpOf(const std::string& method, const std::string& path, const Bytes& body) {
-    std::string head = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nContent-Type: application/octet-stream\r\n" +
+    std::string head = method + " " + path +
+                       " HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nContent-Type: application/octet-stream\r\n" +
                        "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
     Bytes out(head.begin(), head.end());
     out.insert(out.end(), body.begin(), body.end());
@@ -216,7 +224,11 @@ void serverSeeds(const ResPack& pack, const Bytes& packBytes) {
         Bytes reply = server.handle(body);
         session.push_back(body);
         const std::string name = std::to_string(n++);
-        seed("ServerRequests", "request-" + name, [&] { Bytes one; appendPart(one, body); return one; }());
+        seed("ServerRequests", "request-" + name, [&] {
+            Bytes one;
+            appendPart(one, body);
+            return one;
+        }());
         seed("OnlineReply", "reply-" + name, reply);
         if (n <= 6) seed("ServerHttp", "post-" + name, httpOf("POST", net::kServerScriptPath, body));
         return reply;
