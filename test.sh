@@ -22,4 +22,12 @@ ASAN_OPTIONS=detect_leaks=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -R '^unit\.'
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -R '^(screen|e2e)\.'
+# Fuzzing, when clang and its fuzzer runtime are here: every reader of outside bytes for a few
+# seconds on its seed corpus (scripts/fuzz.sh; all targets at once).
+if command -v clang++ >/dev/null &&
+   [ -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-$(uname -m).a" ]; then
+  scripts/fuzz.sh 5
+else
+  echo "clang++ with libclang_rt.fuzzer not found: the fuzz step is skipped."
+fi
 echo "All tests passed."

@@ -12,7 +12,9 @@ namespace {
 std::string trim(const std::string& s) {
     const size_t b = s.find_first_not_of(" \t");
     const size_t e = s.find_last_not_of(" \t\r");
-    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+    // Nothing but blanks (a stray '\r' among them): an empty value.
+    if (b == std::string::npos || e == std::string::npos || e < b) return std::string();
+    return s.substr(b, e - b + 1);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ TEST(HttpWire, RequestHeadsAreReadOrRefused) {
          {{"host", "127.0.0.1"}, {"content-length", "12"}}},
         {"names lowered, values trimmed", "GET / HTTP/1.1\r\nEXPECT:\t100-continue  \r\nX-Odd :v", true, "GET", "/",
          {{"expect", "100-continue"}, {"x-odd", "v"}}},
+        {"a value of blanks and a stray CR is empty", "GET / HTTP/1.1\r\nHost: \r\nA:\t\r \r\nB: \rx", true, "GET", "/",
+         {{"host", ""}, {"a", ""}, {"b", "\rx"}}},
         {"lines without a colon skipped", "GET /a HTTP/1.0\r\nnonsense\r\nA: 1", true, "GET", "/a", {{"a", "1"}}},
         {"no headers", "GET /a HTTP/1.0", true, "GET", "/a", {}},
         {"no version", "GET /a\r\nA: 1", false, "", "", {}},
