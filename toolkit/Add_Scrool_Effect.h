@@ -1,9 +1,11 @@
 #pragma once
 // The banner shown when an achievement is reached: a scroll unrolls at the bottom of the screen,
 // the achievement's title appears on it on the eighth frame, and the banner removes itself when
-// the unrolling animation ends. It takes no touches; its caller adds it and forgets it.
+// the unrolling animation ends. It takes no touches; its caller adds it and forgets it. The title
+// shows only as far as the scroll has opened, between its two rods.
 #include <cstdint>
 
+#include "engine/Geometry.h"
 #include "engine/Layer.h"
 
 class CCSpineNode;
@@ -22,6 +24,10 @@ public:
     void Release(eng::Node* node);
 
     int getFrameCount() const { return frameCount; }
+    // The opened part of the scroll in world points: from the inner edge of its left rod to the
+    // inner edge of its right one, as high as the rods; empty while the rods meet or overlap.
+    // False when the scroll has no rods to tell it (the title then shows whole).
+    bool openedRect(eng::Rect& opened) const;
 
 protected:
     Add_Scrool_Effect() = default;
@@ -31,6 +37,7 @@ protected:
 
     eng::Size winSize;
     CCSpineNode* scrollSpine = nullptr;  // child
+    eng::Node* titleHolder = nullptr;    // child over the scroll: the title, clipped to the opening
     int32_t frameCount = 0;
     uint16_t noticeId = 0;
 };

@@ -40,6 +40,12 @@ int CDrawNumber::textStartX(int n) const {
     return 0;
 }
 
+uint32_t CDrawNumber::cellOf(unsigned char c) const {
+    // A strip that starts at '1' holds '0' in its tenth cell, after '9'.
+    if (c == '0' && firstChar == '1' && cells >= 10) return 9;
+    return static_cast<uint32_t>(c) - firstChar;
+}
+
 void CDrawNumber::SetString(const char* text) {
     setVisible(true);
     removeAllChildrenWithCleanup(true);
@@ -50,7 +56,7 @@ void CDrawNumber::SetString(const char* text) {
     int x = textStartX(n);
     const float cellWidth = imageSize.width / static_cast<float>(cells);
     for (int i = 0; i < n; ++i) {
-        const uint32_t cell = static_cast<uint32_t>(static_cast<unsigned char>(text[i])) - firstChar;
+        const uint32_t cell = cellOf(static_cast<unsigned char>(text[i]));
         const eng::Rect rect(cellWidth * static_cast<float>(cell), 0, cellWidth, imageSize.height);
         if (eng::Sprite* glyph = CCImageManager::shared()->GetCCSpriteByIdRect(imageId, rect)) {
             glyph->setAnchorPoint(eng::Vec2(0, 0.5f));

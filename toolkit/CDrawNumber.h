@@ -2,7 +2,8 @@
 // A text drawn from a picture strip of equal glyph cells: one sprite per byte, each taking one
 // step (the strip's width / cells, fraction dropped), glyphs vertically centred on the origin.
 // Alignment 0 starts the text at the origin, 1 centres it, 2 ends it there. A byte below the
-// first character or beyond the last cell leaves an empty step.
+// first character or beyond the last cell leaves an empty step, except the '0' of a strip that
+// starts at '1': such a strip holds it in its tenth cell, after '9'.
 //
 // The content size is the text's extent: (bytes x step, the strip's height).
 #include <cstdint>
@@ -38,6 +39,8 @@ public:
     // While counting, the next step shows the target and finishes.
     void QuickCHange();
 
+    // The strip cell that shows byte c (beyond the strip for a byte it has no cell for).
+    uint32_t cellOf(unsigned char c) const;
     // The width of one glyph step.
     int step() const;
     // Where the first glyph of a text of n bytes starts, by the alignment.

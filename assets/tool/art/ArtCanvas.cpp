@@ -180,6 +180,49 @@ void ArtCanvas::text(const std::string& s, double cx, double cy, double size, co
     cairo_fill(cr_);
 }
 
+double ArtCanvas::outlineWidth(double size) { return std::min(7.0, 2 * std::max(1.5, size / 7)); }
+
+void ArtCanvas::inkSize(const std::string& s, double size, double& w, double& h, bool bold)
+{
+    cairo_select_font_face(cr_, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr_, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, s.c_str(), &e);
+    w = e.width + outlineWidth(size);
+    h = e.height + outlineWidth(size);
+}
+
+void ArtCanvas::textInBox(const std::string& s, double x, double y, double w, double h, double size, const Rgba& fill,
+                          const Rgba& outline, double stretchY, bool bold)
+{
+    if (s.empty()) return;
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_clip(cr_);
+    cairo_select_font_face(cr_, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr_, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, s.c_str(), &e);
+    cairo_new_path(cr_);
+    // The path is made under the stretch and stroked without it, so the outline stays even.
+    cairo_save(cr_);
+    cairo_translate(cr_, x + w / 2, y + h / 2);
+    cairo_scale(cr_, 1, stretchY);
+    cairo_move_to(cr_, -(e.x_bearing + e.width / 2), -(e.y_bearing + e.height / 2));
+    cairo_text_path(cr_, s.c_str());
+    cairo_restore(cr_);
+    if (outline.a > 0) {
+        source(cr_, outline);
+        cairo_set_line_width(cr_, outlineWidth(size));
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr_);
+    }
+    source(cr_, fill);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
 void ArtCanvas::panel(double x, double y, double w, double h, const Rgba& body, const Rgba& rim)
 {
     const double r = std::min(18.0, std::min(w, h) / 4);

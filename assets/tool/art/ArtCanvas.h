@@ -37,6 +37,14 @@ public:
     void text(const std::string& s, double cx, double cy, double size, const Rgba& fill, const Rgba& outline,
               double maxWidth = 0, bool bold = true);
     double textWidth(const std::string& s, double size, bool bold = true);
+    // The size of what text() paints for s at that size (the outline included), unshrunk.
+    void inkSize(const std::string& s, double size, double& w, double& h, bool bold = true);
+    // The width of the outline text() and textInBox() stroke around words of that size.
+    static double outlineWidth(double size);
+    // Text at that size, its letters stretched stretchY times in height (the outline keeps its
+    // width), with the middle of its ink on the middle of the box; nothing painted outside the box.
+    void textInBox(const std::string& s, double x, double y, double w, double h, double size, const Rgba& fill,
+                   const Rgba& outline, double stretchY = 1, bool bold = true);
 
     // Composite pieces.
     void panel(double x, double y, double w, double h, const Rgba& body, const Rgba& rim);

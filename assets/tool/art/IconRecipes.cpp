@@ -331,11 +331,11 @@ void exp(ArtCanvas& c)
     c.text("EXP", 50, 51, 22, pal::WHITE, pal::INK);
 }
 
+// The status bar's level badge: a plain hexagon, as the bar draws the level's digits on its middle.
 void level(ArtCanvas& c)
 {
     const double pts[] = {50, 6, 88, 28, 88, 72, 50, 94, 12, 72, 12, 28};
     c.polygon(pts, 6, pal::BLUE, &pal::INK, LW);
-    c.text("Lv", 50, 52, 36, pal::WHITE, pal::INK);
 }
 
 void plus(ArtCanvas& c)

@@ -85,15 +85,46 @@ bool ribbon(ArtCanvas& c, const RecipeArgs& a)
     return true;
 }
 
+// digits COLOUR FIRST: ten equal cells, each holding one character whole and alone, the first
+// cell FIRST ("0" or "1"). A strip starting at "1" keeps "0" in its tenth cell, after "9". The
+// game cuts the cells edge to edge, so every glyph keeps a clear column at both edges of its cell:
+// no ink of a neighbour shows beside a digit, even where the picture is sampled between pixels.
 bool digits(ArtCanvas& c, const RecipeArgs& a)
 {
     const Rgba fill = a.color(0, pal::WHITE);
+    const Rgba outline = a.color(2, pal::INK);
     const std::string first = a.str(1, "0");
     const char start = first.empty() ? '0' : first[0];
+    auto glyph = [start](int i) {
+        const char ch = static_cast<char>(start + i);
+        return std::string(1, start == '1' && ch > '9' ? '0' : ch);
+    };
+    constexpr double kEdge = 1;  // the clear column at each side of a cell, and row at top and bottom
     const double cell = c.width() / static_cast<double>(DIGIT_CELLS);
+    const double boxW = std::floor(cell) - 2 * kEdge, boxH = c.height() - 2 * kEdge;
+    // One size for all ten, the largest at which the widest and the tallest still fit.
+    double size = c.height() * 0.86;
     for (int i = 0; i < DIGIT_CELLS; ++i) {
-        const std::string ch(1, static_cast<char>(start + i));
-        c.text(ch, cell * i + cell / 2, c.height() / 2.0, c.height() * 0.86, fill, a.color(2, pal::INK), cell - 1);
+        double w = 0, h = 0;
+        c.inkSize(glyph(i), size, w, h);
+        for (int shrink = 0; (w > boxW || h > boxH) && shrink < 100; ++shrink) {
+            size *= 0.97;
+            c.inkSize(glyph(i), size, w, h);
+        }
+    }
+    // Digits fit the cell's width before its height: they take the height left over by standing
+    // taller, as number glyphs do, within a measure.
+    double stretch = 1.3;
+    for (int i = 0; i < DIGIT_CELLS; ++i) {
+        double w = 0, h = 0;
+        c.inkSize(glyph(i), size, w, h);
+        const double letter = h - ArtCanvas::outlineWidth(size);
+        if (letter > 0) stretch = std::min(stretch, (boxH - ArtCanvas::outlineWidth(size)) / letter);
+    }
+    stretch = std::max(1.0, stretch);
+    for (int i = 0; i < DIGIT_CELLS; ++i) {
+        const double left = std::floor(cell * i) + kEdge;
+        c.textInBox(glyph(i), left, kEdge, boxW, boxH, size, fill, outline, stretch);
     }
     return true;
 }

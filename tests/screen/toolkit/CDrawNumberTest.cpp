@@ -1,5 +1,6 @@
 // Number drawing: glyph layout by alignment, the cells drawn (compared pixel by pixel with the
-// strip itself), gaps for characters outside the strip, and the counting animation.
+// strip itself), gaps for characters outside the strip, the strips' cells holding each glyph
+// whole and alone, the '0' of the strip that starts at '1', and the counting animation.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -117,6 +118,84 @@ TEST_F(CDrawNumberTest, EachCharacterShowsItsCellOfTheStrip) {
             EXPECT_GT(mismatches(i, (cell + 1) % 10), 20) << "another cell would match as well";
         }
     }
+}
+
+// The game cuts the cells edge to edge, so a glyph that reached its cell's edge would show a
+// sliver of itself beside its neighbours: every cell of every strip keeps its edge columns clear
+// and carries its glyph inside them.
+TEST_F(CDrawNumberTest, EveryStripKeepsEachGlyphInsideItsCell) {
+    const int strips[] = {5150, 5151, 5152, 5153, 7413};
+    for (int id : strips) {
+        SCOPED_TRACE(id);
+        eng::Sprite* strip = CCImageManager::shared()->GetCCSpriteById(id);
+        ASSERT_NE(strip, nullptr);
+        strip->setAnchorPoint(Vec2(0, 0));
+        strip->setPosition(Vec2(100, 300));
+        scene()->addChild(strip);
+        harness().step();
+        const eng::Color4B background = harness().pixelAt(Vec2(50.5f, 300.5f));
+        const int width = static_cast<int>(strip->getContentSize().width);
+        const int height = static_cast<int>(strip->getContentSize().height);
+        ASSERT_EQ(width % 10, 0) << "cells of whole pixels";
+        const int cell = width / 10;
+        for (int k = 0; k < 10; ++k) {
+            int ink = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < cell; ++x) {
+                    const eng::Color4B got = harness().pixelAt(Vec2(100 + k * cell + x + 0.5f, 300 + y + 0.5f));
+                    if (x == 0 || x == cell - 1) {
+                        EXPECT_EQ(got, background) << "cell " << k << " column " << x << " row " << y;
+                    } else if (!(got == background)) {
+                        ++ink;
+                    }
+                }
+            }
+            EXPECT_GT(ink, 30) << "cell " << k << " is empty";
+        }
+        scene()->removeChild(strip);
+    }
+}
+
+// The level strip starts at '1' and keeps '0' after '9', so "1234567890" redraws it exactly and
+// levels such as 10 and 20 keep their second digit.
+TEST_F(CDrawNumberTest, AStripFromOneShowsZeroInItsTenthCell) {
+    constexpr int kLevelStrip = 7413;
+    eng::Sprite* strip = CCImageManager::shared()->GetCCSpriteById(kLevelStrip);
+    ASSERT_NE(strip, nullptr);
+    strip->setAnchorPoint(Vec2(0, 0.5f));
+    strip->setPosition(Vec2(100, 400));
+    scene()->addChild(strip);
+    CDrawNumber* all = CDrawNumber::create("1234567890", kLevelStrip, 10, '1', CDrawNumber::ALIGN_LEFT);
+    all->setPosition(Vec2(100, 200));
+    scene()->addChild(all);
+    harness().step();
+    const eng::Size size = strip->getContentSize();
+    int differ = 0;
+    for (int y = -static_cast<int>(size.height) / 2; y < static_cast<int>(size.height) / 2; ++y)
+        for (int x = 0; x < static_cast<int>(size.width); ++x)
+            if (!(harness().pixelAt(Vec2(100 + x + 0.5f, 400 + y + 0.5f)) ==
+                  harness().pixelAt(Vec2(100 + x + 0.5f, 200 + y + 0.5f))))
+                ++differ;
+    EXPECT_EQ(differ, 0);
+
+    struct Case {
+        const char* text;
+        std::vector<uint32_t> cells;  // beyond the strip: a gap
+    };
+    const Case cases[] = {
+        {"1", {0}}, {"9", {8}}, {"10", {0, 9}}, {"20", {1, 9}}, {"25", {1, 4}}, {"-1", {0xffffffffu - 3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CDrawNumber* n = CDrawNumber::create(c.text, kLevelStrip, 10, '1', CDrawNumber::ALIGN_LEFT);
+        std::vector<uint32_t> cells;
+        for (const char* p = c.text; *p; ++p) cells.push_back(n->cellOf(static_cast<unsigned char>(*p)));
+        EXPECT_EQ(cells, c.cells);
+        EXPECT_EQ(n->getChildrenCount(), std::strlen(c.text));
+    }
+    // A strip from '0' keeps its own order.
+    CDrawNumber* counts = CDrawNumber::create("0", kCountStrip, 10, '0', CDrawNumber::ALIGN_LEFT);
+    EXPECT_EQ(counts->cellOf('0'), 0u);
 }
 
 TEST_F(CDrawNumberTest, CountingShowsEachStepAndCallsTheHandlerOnce) {

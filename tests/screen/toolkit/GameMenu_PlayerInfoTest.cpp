@@ -1,10 +1,16 @@
 // The status bar: the experience bar's scale, the values read back from the glyphs drawn, their
-// refresh on the next frame, the large-value sign, and the shop buttons.
+// refresh on the next frame, the large-value sign, the level's digits drawn clean on the badge,
+// and the shop buttons.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "ToolkitScreen.h"
+#include "engine/Image.h"
+#include "engine/Texture.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
 
 using namespace toolkittest;
@@ -114,6 +120,72 @@ TEST_F(GameMenu_PlayerInfoTest, LargeBalancesShowOneAndTheSignFurtherLeft) {
     setProfile(25, 60000, 999999, 1000000);
     harness().step();
     screenshot("status_bar_large");
+}
+
+// The level's digits stand on the badge whole and alone: beside their cells, and on the edge
+// columns of each cell, the badge shows exactly as it does without digits (no sliver of a
+// neighbouring glyph), while the middle of each cell carries its digit.
+TEST_F(GameMenu_PlayerInfoTest, LevelDigitsStandCleanOnTheBadge) {
+    constexpr int kBadgeX = 55, kStep = 16;          // the badge's centre; the level strip's step
+    constexpr int kLeft = 39, kRight = 71;           // the badge's opaque middle, where two digits fit
+    constexpr int kHalfRow = 11;                     // half the strip's height
+    auto at = [&](int x, int y) { return harness().pixelAt(Vec2(x + 0.5f, kRowY + y + 0.5f)); };
+
+    // The badge alone, as the bar draws it without the digits.
+    eng::Sprite* badge = PanelParts::picture(5070);
+    ASSERT_NE(badge, nullptr);
+    badge->setPosition(Vec2(kBadgeX, kRowY));
+    scene()->addChild(badge);
+    harness().step();
+    std::vector<eng::Color4B> plain;
+    for (int y = -kHalfRow; y < kHalfRow; ++y)
+        for (int x = kLeft; x < kRight; ++x) plain.push_back(at(x, y));
+    scene()->removeChild(badge);
+
+    constexpr int kCrop = 50, kGap = 2, kZoom = 3;
+    const int levels[] = {1, 9, 10, 20, 25};
+    const int shots = static_cast<int>(std::size(levels));
+    eng::Image zoom((shots * kCrop + (shots - 1) * kGap) * kZoom, kCrop * kZoom);
+    setProfile(1, 0, 0, 0);
+    GameMenu_PlayerInfo* bar = showBar();
+    for (int k = 0; k < shots; ++k) {
+        const std::string digits = std::to_string(levels[k]);
+        SCOPED_TRACE("level " + digits);
+        setProfile(levels[k], 0, 0, 0);
+        harness().step();
+        EXPECT_EQ(digitsShown(numberAt(bar, kBadgeX), 5150), digits);
+        const int first = kBadgeX - static_cast<int>(digits.size()) * kStep / 2;
+        const int end = first + static_cast<int>(digits.size()) * kStep;
+        std::vector<int> inkInCell(digits.size(), 0);
+        size_t i = 0;
+        for (int y = -kHalfRow; y < kHalfRow; ++y) {
+            for (int x = kLeft; x < kRight; ++x, ++i) {
+                const bool inCells = x >= first && x < end;
+                const int column = inCells ? (x - first) % kStep : -1;
+                const bool clear = !inCells || column == 0 || column == kStep - 1;
+                if (clear) {
+                    EXPECT_EQ(at(x, y), plain[i]) << "ink at x " << x << " row " << y;
+                } else if (!(at(x, y) == plain[i])) {
+                    ++inkInCell[(x - first) / kStep];
+                }
+            }
+        }
+        for (size_t d = 0; d < digits.size(); ++d) EXPECT_GT(inkInCell[d], 40) << "digit " << d << " drew nothing";
+        for (int y = 0; y < kCrop * kZoom; ++y)
+            for (int x = 0; x < kCrop * kZoom; ++x)
+                zoom.setPixel(k * (kCrop + kGap) * kZoom + x, y,
+                              at(kBadgeX - kCrop / 2 + x / kZoom, kCrop / 2 - 1 - y / kZoom));
+    }
+    // The five badges side by side, each pixel shown three times as large, for the eye.
+    scene()->removeChild(bar);
+    eng::Texture* texture = eng::Texture::createWithPixels(zoom.data(), zoom.width(), zoom.height());
+    ASSERT_NE(texture, nullptr);
+    eng::Sprite* enlarged = eng::Sprite::createWithTexture(texture);
+    ASSERT_NE(enlarged, nullptr);
+    enlarged->setPosition(Vec2(400, 240));
+    scene()->addChild(enlarged);
+    harness().step();
+    screenshot("status_bar_level_badges_zoomed");
 }
 
 TEST_F(GameMenu_PlayerInfoTest, ShopButtonsPushTheShopUnlessOneIsOpen) {
