@@ -78,7 +78,8 @@ bool tableCount(sqlite3* db, int& out, std::string& error) {
     }
     const bool ok = sqlite3_step(st) == SQLITE_ROW;
     if (ok) out = sqlite3_column_int(st, 0);
-    else error = sqlite3_errmsg(db);
+    else
+        error = sqlite3_errmsg(db);
     sqlite3_finalize(st);
     return ok;
 }
@@ -93,7 +94,8 @@ bool version(sqlite3* db, int& out, std::string& error) {
     }
     const bool ok = sqlite3_step(st) == SQLITE_ROW;
     if (ok) out = sqlite3_column_int(st, 0);
-    else error = sqlite3_errmsg(db);
+    else
+        error = sqlite3_errmsg(db);
     sqlite3_finalize(st);
     return ok;
 }

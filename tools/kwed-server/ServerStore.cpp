@@ -1,8 +1,8 @@
 #include "tools/kwed-server/ServerStore.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -208,14 +208,14 @@ bool ServerStore::open(const std::string& path, std::string& error, bool* import
     close();
     if (imported) *imported = false;
     switch (kindOf(path)) {
-    case FileKind::Missing:
-    case FileKind::Database: break;
-    case FileKind::StateFile:
-        if (!importStateFile(path, error)) return false;
-        if (imported) *imported = true;
-        break;
-    case FileKind::Unreadable: error = "cannot be read"; return false;
-    case FileKind::Other: error = "neither a kwed-server database nor an old state file"; return false;
+        case FileKind::Missing:
+        case FileKind::Database: break;
+        case FileKind::StateFile:
+            if (!importStateFile(path, error)) return false;
+            if (imported) *imported = true;
+            break;
+        case FileKind::Unreadable: error = "cannot be read"; return false;
+        case FileKind::Other: error = "neither a kwed-server database nor an old state file"; return false;
     }
     return openFile(path, true, error);
 }
@@ -237,7 +237,8 @@ bool ServerStore::openFile(const std::string& path, bool durable, std::string& e
     // Refused before anything is written to it.
     int version = 0;
     if (!server_schema::usable(db_, version, error)) {
-        if ((sqlite3_extended_errcode(db_) & 0xff) == SQLITE_BUSY) return fail("another kwed-server holds this database");
+        if ((sqlite3_extended_errcode(db_) & 0xff) == SQLITE_BUSY)
+            return fail("another kwed-server holds this database");
         return fail(error);
     }
     if (durable) {

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -109,7 +109,10 @@ TEST_F(ServerStoreTest, EveryRequestKindIsKeptAcrossARestart) {
     dressed.headGearId = 5;
     const std::vector<std::vector<uint8_t>> steps = [&] {
         std::vector<OnlineRequest> r = {
-            login, login, login, dressed,
+            login,
+            login,
+            login,
+            dressed,
             net::makeRequest(REQ_LOGIN_REWARD, ann),
             withText(net::makeRequest(REQ_SET_NAME, ben), "Ben"),
             withText(net::makeRequest(REQ_SET_NAME, cat), "Cat \xC3\xA9"),
@@ -175,9 +178,10 @@ TEST_F(ServerStoreTest, EveryRequestKindIsKeptAcrossARestart) {
     EXPECT_EQ(stored.matches().size(), 3u);
     // The next new player gets the next id, not an old one.
     EXPECT_EQ(ask(stored, login).playerId, ask(memory, login).playerId);
-    for (int32_t type : {REQ_LOGIN, REQ_SET_NAME, REQ_UPLOAD_RUN, REQ_DOWNLOAD_RUN, REQ_ADD_FRIEND, REQ_DELETE_FRIEND,
-                         REQ_QUICK_MATCH, REQ_SEND_MAIL, REQ_LOGIN_REWARD, REQ_MATCH_LIST, REQ_UPLOAD_SCORE,
-                         REQ_MAIL_BOX, REQ_OPEN_BOX, REQ_RANK_LISTS, REQ_MATCH_PLAYER, REQ_SEARCH_NAME, REQ_START_MATCH})
+    for (int32_t type :
+         {REQ_LOGIN, REQ_SET_NAME, REQ_UPLOAD_RUN, REQ_DOWNLOAD_RUN, REQ_ADD_FRIEND, REQ_DELETE_FRIEND, REQ_QUICK_MATCH,
+          REQ_SEND_MAIL, REQ_LOGIN_REWARD, REQ_MATCH_LIST, REQ_UPLOAD_SCORE, REQ_MAIL_BOX, REQ_OPEN_BOX, REQ_RANK_LISTS,
+          REQ_MATCH_PLAYER, REQ_SEARCH_NAME, REQ_START_MATCH})
         EXPECT_TRUE(kinds.count(type)) << "request " << type << " not tried";
 }
 
