@@ -1,6 +1,8 @@
 // The game server in process on a loopback port, asked by 1, 50 and 200 clients at once, each
 // request on a connection of its own as the game sends it: requests per second and the 99th
-// percentile of a request's time, connection included. Prints the figures of each client count, last.
+// percentile of a request's time, connection included. Then the cost of one write to the server's
+// database (a request that changes a player, committed before its reply) with 1,000 and with
+// 100,000 players in it: it must not grow with the number of players. Prints the figures, last.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -20,6 +22,8 @@
 #include "net/logic/OnlineRequest.h"
 #include "net/logic/ServerAddress.h"
 #include "tests/fixtures/LoopbackGameServer.h"
+#include "tests/fixtures/ScratchDir.h"
+#include "tools/kwed-server/ServerStore.h"
 
 namespace {
 
@@ -126,6 +130,79 @@ void BM_ClientsAtOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_ClientsAtOnce)->Arg(1)->Arg(50)->Arg(200)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+struct WriteFigures {
+    double meanUs = 0;
+    double p99Us = 0;
+};
+
+std::map<int, WriteFigures>& writeFigures() {
+    static std::map<int, WriteFigures> f;
+    return f;
+}
+
+// A database seeded in bulk with `players` players, each with a friend and a mail, and a decided
+// match for every tenth; then one player after another renames itself and sends a mail, each
+// request one commit.
+void BM_OneWrite(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    fixtures::ScratchDir scratch("kwed-bench-store");
+    const std::string path = scratch.file("kwed.db");
+    {
+        GameServerModel model;
+        for (int i = 0; i < players; ++i) {
+            GameServerModel::Player p;
+            p.id = model.nextId++;
+            p.name = "p" + std::to_string(p.id);
+            if (i > 0) p.friends.push_back(p.id - 1);
+            stuOnlineMail_tag mail;
+            mail.fromId = p.id;
+            net::setFieldText(mail.text, "hello");
+            p.mails.push_back(mail);
+            model.players.emplace(p.id, std::move(p));
+            if (i > 0 && i % 10 == 0) {
+                GameServerModel::Match m;
+                m.side[0] = model.nextId - 1;
+                m.side[1] = model.nextId - 2;
+                m.result = MR_SIDE0_WON;
+                model.matches.push_back(m);
+            }
+        }
+        ServerStore store;
+        std::string error;
+        if (!store.open(path, error) || !store.writeAll(model, error)) {
+            state.SkipWithError(("the database was not seeded: " + error).c_str());
+            return;
+        }
+    }
+    GameServer server;
+    std::string error;
+    if (!server.useDatabase(path, error)) {
+        state.SkipWithError(("the database was not opened: " + error).c_str());
+        return;
+    }
+    std::vector<double> times;
+    int32_t next = GameServerModel::kFirstPlayerId;
+    for (auto _ : state) {
+        const int32_t who = next;
+        next = next + 1 < GameServerModel::kFirstPlayerId + players ? next + 1 : GameServerModel::kFirstPlayerId;
+        OnlineRequest name = net::makeRequest(times.size() % 2 == 0 ? REQ_SET_NAME : REQ_SEND_MAIL, who, next);
+        name.text = "n" + std::to_string(times.size());
+        const std::vector<uint8_t> body = net::encodeRequest(name);
+        const auto sent = Clock::now();
+        benchmark::DoNotOptimize(server.handle(body));
+        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
+    }
+    if (server.stateWriteFailed()) state.SkipWithError("a write failed");
+    std::sort(times.begin(), times.end());
+    WriteFigures f;
+    for (double t : times) f.meanUs += t / static_cast<double>(times.size());
+    f.p99Us = times.empty() ? 0 : times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    writeFigures()[players] = f;
+    state.counters["write_mean_us"] = f.meanUs;
+    state.counters["write_p99_us"] = f.p99Us;
+}
+BENCHMARK(BM_OneWrite)->Arg(1000)->Arg(100000)->Iterations(400)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +211,8 @@ int main(int argc, char** argv) {
     for (const auto& [clients, f] : figures())
         std::printf("%3d client%s: %8.0f requests/s, p99 %6.2f ms, %d unanswered\n", clients, clients == 1 ? " " : "s",
                     f.perSecond, f.p99Ms, f.failed);
+    for (const auto& [players, f] : writeFigures())
+        std::printf("one write at %6d players: mean %7.1f us, p99 %7.1f us\n", players, f.meanUs, f.p99Us);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "tools/kwed-server/GameServer.h"
 
-#include "tools/kwed-server/ServerStateFile.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <ctime>
@@ -81,6 +79,8 @@ GameServerAnswer GameServer::handleHttp(const std::string& method, const std::st
         how = "scripted";
     } else {
         answer = hostile::apply(hostile_, handleLocked(body));
+        // Nothing of the request was kept: the notice, and a status that says the server failed.
+        if (lastCommitFailed_) answer.status = 500;
         if (hostile_ != HostileMode::None) how = hostile::name(hostile_);
     }
     if (log_) {
@@ -104,11 +104,12 @@ std::vector<uint8_t> GameServer::handle(const std::vector<uint8_t>& body) {
 
 std::vector<uint8_t> GameServer::handleLocked(const std::vector<uint8_t>& body) {
     remember(body);
+    changes_.clear();
     OnlineRequest request;
     std::vector<uint8_t> reply =
         net::decodeRequest(body, request) == net::RequestStatus::Ok ? dispatch(request) : notice();
-    saveIfChanged();
-    return reply;
+    lastCommitFailed_ = !commitChanges();
+    return lastCommitFailed_ ? notice() : reply;
 }
 
 void GameServer::remember(const std::vector<uint8_t>& body) {
@@ -131,16 +132,15 @@ void GameServer::setLog(Log log) {
     log_ = std::move(log);
 }
 
-bool GameServer::useStateFile(const std::string& path, std::string& error) {
+bool GameServer::useDatabase(const std::string& path, std::string& error) {
     std::lock_guard<std::mutex> lock(mutex_);
+    auto store = std::make_unique<ServerStore>();
     GameServerModel loaded;
-    bool existed = false;
-    if (!server_state::load(path, loaded, existed, error)) return false;
+    bool imported = false;
+    if (!store->open(path, error, &imported) || !store->load(loaded, error)) return false;
+    if (imported && log_) log_("the old state file was imported into a database in its place");
     model_ = std::move(loaded);
-    statePath_ = path;
-    // A missing file is written with the first change, not before.
-    (void)existed;
-    savedState_ = server_state::encode(model_);
+    store_ = std::move(store);
     stateWriteFailed_ = false;
     return true;
 }
@@ -150,18 +150,20 @@ bool GameServer::stateWriteFailed() const {
     return stateWriteFailed_;
 }
 
-void GameServer::saveIfChanged() {
-    if (statePath_.empty()) return;
-    std::vector<uint8_t> now = server_state::encode(model_);
-    if (now == savedState_) return;
+bool GameServer::commitChanges() {
+    if (!store_ || changes_.empty()) return true;
     std::string error;
-    if (!server_state::writeAtomically(statePath_, now, error)) {
-        stateWriteFailed_ = true;
-        if (log_) log_("state not saved: " + error);
-        return;
-    }
-    stateWriteFailed_ = false;
-    savedState_ = std::move(now);
+    const bool kept = store_->write(model_, changes_, error);
+    changes_.clear();
+    stateWriteFailed_ = !kept;
+    if (kept) return true;
+    if (log_) log_("request not kept: " + error);
+    // The database holds the state as it was before the request: so does the model again.
+    GameServerModel before;
+    std::string loadError;
+    if (store_->load(before, loadError)) model_ = std::move(before);
+    else if (log_) log_("state not read back: " + loadError);
+    return false;
 }
 
 std::vector<uint8_t> GameServer::notice() const {
@@ -201,6 +203,7 @@ GameServer::Match& GameServer::openOrNewMatch(int32_t requester, int32_t opponen
     fresh.side[1] = opponent;
     fresh.deadline = clock32() + kTurnSeconds;
     model_.matches.push_back(fresh);
+    touch(model_.matches.back());
     return model_.matches.back();
 }
 
@@ -259,7 +262,11 @@ std::vector<uint8_t> GameServer::login(const OnlineRequest& request) {
         fresh.id = model_.nextId++;
         fresh.name = "P" + std::to_string(fresh.id);
         me = &model_.players.emplace(fresh.id, fresh).first->second;
+        touch(*me);
     }
+    if (me->level != request.level || me->role != request.role || me->weaponId != request.weaponId ||
+        me->headGearId != request.headGearId)
+        touch(*me);
     me->level = request.level;
     me->role = request.role;
     me->weaponId = request.weaponId;
@@ -288,6 +295,7 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
     switch (request.type) {
     case REQ_SET_NAME:
         me->name = request.text;
+        touch(*me);
         reply.type = RPL_NAME;
         net::setFieldText(reply.name, me->name);
         return net::encodeReply(reply);
@@ -300,11 +308,16 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
         auto& list = me->friends;
         auto at = std::find(list.begin(), list.end(), request.targetId);
         if (request.type == REQ_ADD_FRIEND) {
-            if (at == list.end() && request.targetId != me->id && find(request.targetId))
+            if (at == list.end() && request.targetId != me->id && find(request.targetId)) {
                 list.push_back(request.targetId);
+                touch(*me);
+            }
             reply.type = RPL_FRIEND_ADDED;
         } else {
-            if (at != list.end()) list.erase(at);
+            if (at != list.end()) {
+                list.erase(at);
+                touch(*me);
+            }
             reply.type = RPL_FRIEND_DELETED;
         }
         reply.persons = friendList(*me);
@@ -318,6 +331,7 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
         net::setFieldText(mail.fromName, me->name);
         net::setFieldText(mail.text, request.text);
         to->mails.push_back(mail);
+        touch(*to);
         if (to->mails.size() > kMailsKept)
             to->mails.erase(to->mails.begin(), to->mails.end() - static_cast<std::ptrdiff_t>(kMailsKept));
         reply.type = RPL_MAIL_SENT;
@@ -418,6 +432,8 @@ std::vector<uint8_t> GameServer::uploadRun(Player& me, const OnlineRequest& requ
     me.bestScore = std::max(me.bestScore, score);
     me.totalScore += score;
     m->deadline = clock32() + kTurnSeconds;
+    touch(me);
+    touch(*m);
     return matchReply(RPL_RUN_SAVED, *m, me.id);
 }
 
@@ -437,6 +453,8 @@ std::vector<uint8_t> GameServer::uploadScore(Player& me, const OnlineRequest& re
     me.bestScore = std::max(me.bestScore, request.score);
     me.totalScore += request.score;
     m->deadline = clock32() + kTurnSeconds;
+    touch(me);
+    touch(*m);
     return matchReply(RPL_SCORE_SAVED, *m, me.id);
 }
 
@@ -470,6 +488,7 @@ std::vector<uint8_t> GameServer::openBox(Player& me, const OnlineRequest& reques
     if (!target) return notice();
     int side = target->side[1] == me.id ? 1 : 0;
     target->boxOpened[side] = 1;
+    touch(*target);
     bool won = (target->result == MR_SIDE0_WON) == (side == 0);
     OnlineReply reply;
     reply.type = RPL_BOX_OPENED;
@@ -533,8 +552,9 @@ int32_t GameServer::addPlayer(const std::string& name, int32_t level, int32_t ro
     p.level = level;
     p.role = role;
     model_.players[p.id] = p;
-    saveIfChanged();
-    return p.id;
+    changes_.clear();
+    touch(p);
+    return commitChanges() ? p.id : 0;
 }
 
 bool GameServer::hasPlayer(int32_t id) const {

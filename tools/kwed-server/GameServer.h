@@ -1,7 +1,8 @@
 #pragma once
 // A game server that speaks the client's protocol: players, names, friends, mail, matches with their
 // two halves and recorded runs, boxes, rank lists and the server clock, in memory and, when asked, in
-// a state file. The kwed-server tool serves it over HTTP for people; tests run it in process on a
+// a database (ServerStore): the rules work on the model in memory, and each request's changed rows
+// are committed before its reply is given. The kwed-server tool serves it over HTTP for people; tests run it in process on a
 // loopback port, honest or with hostile replies.
 //
 // Rules it decides: requests name only the opponent, so (requester, opponent) maps to the newest
@@ -15,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "net/logic/ServerAddress.h"
 #include "tools/kwed-server/GameServerModel.h"
 #include "tools/kwed-server/HostileMode.h"
+#include "tools/kwed-server/ServerStore.h"
 
 class GameServer {
 public:
@@ -59,11 +62,15 @@ public:
     // a text). No log until set. The log runs under the server's lock: it must not call back.
     void setLog(Log log);
 
-    // Keeps the state in the file at path: loads it now when it exists (an empty state when it does
-    // not) and writes it after every request that changed it. False, with the reason, when the file
-    // exists but is not a whole state file; the server then keeps its state in memory only.
-    [[nodiscard]] bool useStateFile(const std::string& path, std::string& error);
-    // Whether the last write of the state file failed.
+    // Keeps the state in the database at path (ServerStore::open: created when missing, an old state
+    // file imported): loads it now and commits the rows each later request changes before its reply.
+    // A request whose commit fails changes nothing (the model is loaded again from the database)
+    // and is answered with the notice, HTTP 500. False, with the reason, when the database cannot be
+    // used; the server then keeps its state in memory only, as it was.
+    [[nodiscard]] bool useDatabase(const std::string& path, std::string& error);
+    // The same, under its earlier name.
+    [[nodiscard]] bool useStateFile(const std::string& path, std::string& error) { return useDatabase(path, error); }
+    // Whether the last commit failed.
     bool stateWriteFailed() const;
 
     // ---- test hooks ----
@@ -98,7 +105,11 @@ private:
     std::vector<uint8_t> openBox(Player& me, const OnlineRequest& request);
     std::vector<uint8_t> rankLists(const Player& me) const;
     void decide(Match& match);
-    void saveIfChanged();
+    // What the request being handled changed, for the commit after it.
+    void touch(const Player& player) { changes_.players.insert(player.id); }
+    void touch(const Match& match) { changes_.matches.insert(static_cast<size_t>(&match - model_.matches.data())); }
+    // Commits the changes; false when the commit failed and the model was put back.
+    bool commitChanges();
     int32_t clock32() const;
 
     struct Scripted {
@@ -112,9 +123,10 @@ private:
     GameServerModel model_;
     HostileMode hostile_ = HostileMode::None;
     Log log_;
-    std::string statePath_;
-    std::vector<uint8_t> savedState_;
+    std::unique_ptr<ServerStore> store_;
+    StoreChanges changes_;
     bool stateWriteFailed_ = false;
+    bool lastCommitFailed_ = false;
     std::map<int32_t, std::deque<Scripted>> scripted_;
     std::deque<std::vector<uint8_t>> received_;  // the latest kReceivedKept
 };

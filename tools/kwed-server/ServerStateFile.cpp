@@ -268,38 +268,6 @@ bool load(const std::string& path, GameServerModel& out, bool& existed, std::str
     return decode(bytes, out, error);
 }
 
-bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-    const std::string temp = temporaryName(path, ::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = temp + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = done == bytes.size();
-    if (!ok) error = temp + ": write failed: " + std::strerror(errno);
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        error = temp + ": " + std::strerror(errno);
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = temp + ": " + std::strerror(errno);
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = path + ": " + std::strerror(errno);
-    }
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
-
 namespace {
 
 constexpr char kTemporaryMark[] = ".tmp.";

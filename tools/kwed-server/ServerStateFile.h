@@ -1,9 +1,9 @@
 #pragma once
-// The game server's state on disk, so that a restarted kwed-server keeps its players, mail and
-// matches. Our own little-endian format: a magic, a version, the length and CRC-32 of the body, then
-// the body field by field. Reading checks every count against what is left, every value against its
-// range and the ids against each other; a file that fails any check is refused as a whole.
-// Writing goes to a temporary file beside the target, which is then renamed over it.
+// The whole-state file of earlier kwed-servers, which a server now reads once to import it into its
+// database (ServerStore). Our own little-endian format: a magic, a version, the length and CRC-32
+// of the body, then the body field by field. Reading checks every count against what is left, every
+// value against its range and the ids against each other; a file that fails any check is refused as
+// a whole. encode() writes the same format, for the tests and for comparing models.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -24,11 +24,8 @@ std::vector<uint8_t> encode(const GameServerModel& model);
 
 // Reads the file at path. A missing file gives an empty model and true; `existed` tells which.
 [[nodiscard]] bool load(const std::string& path, GameServerModel& out, bool& existed, std::string& error);
-// Writes bytes to path through a temporary file and a rename; false, with the reason, on any failure
-// (the old file is then untouched).
-[[nodiscard]] bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
-
-// The temporary file that writeAtomically uses for path in process pid: path + ".tmp." + pid.
+// The temporary file that replaces path, written in process pid: path + ".tmp." + pid. The import
+// builds the new database under this name.
 std::string temporaryName(const std::string& path, pid_t pid);
 // Removes what writes to path left behind in processes that were killed: the regular files beside
 // path named temporaryName(path, pid) for a pid no process has any more. Another name, a link, a

@@ -1,5 +1,5 @@
 // kwed-server: the game server for local play and testing.
-//   kwed-server [--host ADDR] [--port N] [--state FILE] [--hostile MODE] [--player NAME]...
+//   kwed-server [--host ADDR] [--port N] [--db FILE] [--hostile MODE] [--player NAME]...
 // Then start the game with --server ADDR:N.
 #include <arpa/inet.h>
 
@@ -31,10 +31,14 @@ void onSignal(int) {
 
 void printUsage(FILE* to) {
     std::fprintf(to,
-                 "usage: kwed-server [--host ADDR] [--port N] [--state FILE] [--hostile MODE] [--player NAME]...\n"
+                 "usage: kwed-server [--host ADDR] [--port N] [--db FILE] [--hostile MODE] [--player NAME]...\n"
                  "  --host ADDR     IPv4 address to listen on (default %s)\n"
                  "  --port N        port to listen on, 0 for any free one (default %d)\n"
-                 "  --state FILE    load the state from FILE at start and write it there after each change\n"
+                 "  --db FILE       keep the state in the SQLite database FILE (made when missing); each\n"
+                 "                  request's changes are committed before its reply. Without it the state\n"
+                 "                  is in memory only. An old state file given here is imported once: it\n"
+                 "                  is replaced by a database holding all of it\n"
+                 "  --state FILE    the same as --db FILE (its earlier name)\n"
                  "  --hostile MODE  answer every request in a hostile way, for testing clients:\n%s"
                  "  --player NAME   add a player of that name, for quick matches\n"
                  "  --help          this text\n"
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
             host = argv[++i];
         } else if (arg == "--port" && hasValue) {
             if (!parsePort(argv[++i], port)) return usageError(std::string("not a port: ") + argv[i]);
-        } else if (arg == "--state" && hasValue) {
+        } else if ((arg == "--db" || arg == "--state") && hasValue) {
             statePath = argv[++i];
         } else if (arg == "--hostile" && hasValue) {
             auto parsed = hostile::parse(argv[++i]);
@@ -100,12 +104,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", line.c_str());
     });
     if (!statePath.empty()) {
-        // What earlier servers on this file left when they were killed in the middle of a write.
+        // What earlier servers on this file left when they were killed in the middle of an import
+        // (or, before the database, of a write of the state file).
         for (const std::string& stale : server_state::removeStaleTemporaries(statePath))
             std::fprintf(stderr, "kwed-server: removed the stale temporary file %s\n", stale.c_str());
         std::string error;
-        if (!server.useStateFile(statePath, error)) {
-            std::fprintf(stderr, "kwed-server: state file %s refused: %s\n", statePath.c_str(), error.c_str());
+        if (!server.useDatabase(statePath, error)) {
+            std::fprintf(stderr, "kwed-server: database %s refused: %s\n", statePath.c_str(), error.c_str());
             return 1;
         }
     }

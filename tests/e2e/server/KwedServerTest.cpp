@@ -1,5 +1,6 @@
-// The built kwed-server program: its options, its request log, its state file across a restart and
-// its hostile replies, driven over a socket as the game would.
+// The built kwed-server program: its options, its request log, its database across a restart and a
+// kill, the import of an old state file, and its hostile replies, driven over a socket as the game
+// would.
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -10,18 +11,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <regex>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
 #include "net/logic/ServerAddress.h"
 #include "tests/fixtures/ScratchDir.h"
+#include "tools/kwed-server/ServerStateFile.h"
 
 extern char** environ;
 
@@ -78,6 +86,10 @@ public:
             ::usleep(10000);
         }
         return 0;
+    }
+    // Sends signal to the running program, from any thread.
+    void signal(int signal) const {
+        if (pid_ > 0) ::kill(pid_, signal);
     }
     // Sends signal (none: just waits) and collects the end.
     Finished finish(int signal = 0) {
@@ -152,7 +164,7 @@ protected:
 TEST_F(KwedServer, OptionsAndTheirRefusals) {
     Finished help = runToEnd({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* word : {"--host ADDR", "--port N", "--state FILE", "--hostile MODE", "--player NAME", "none",
+    for (const char* word : {"--host ADDR", "--port N", "--db FILE", "--state FILE", "same as --db", "--hostile MODE", "--player NAME", "none",
                              "short", "truncated", "negative", "huge", "unterminated", "unknown", "http500", "cut",
                              "silence"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
@@ -167,6 +179,7 @@ TEST_F(KwedServer, OptionsAndTheirRefusals) {
         {{"--port", "12x"}, "not a port"},
         {{"--hostile", "rude"}, "no hostile mode rude"},
         {{"--state"}, "unknown or incomplete option --state"},
+        {{"--db"}, "unknown or incomplete option --db"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.says);
@@ -179,11 +192,11 @@ TEST_F(KwedServer, OptionsAndTheirRefusals) {
 }
 
 TEST_F(KwedServer, StateSurvivesARestartAndABrokenFileIsRefused) {
-    const std::string state = (dir / "state.bin").string();
+    const std::string state = (dir / "kwed.db").string();
     int32_t id = 0;
     {
         ServerProgram server(dir);
-        ASSERT_TRUE(server.start({"--port", "0", "--state", state}));
+        ASSERT_TRUE(server.start({"--port", "0", "--db", state}));
         uint16_t port = server.port();
         ASSERT_NE(port, 0);
         auto [status, body] = post(port, net::makeRequest(REQ_LOGIN, 0));
@@ -203,7 +216,7 @@ TEST_F(KwedServer, StateSurvivesARestartAndABrokenFileIsRefused) {
     }
     {
         ServerProgram server(dir);
-        ASSERT_TRUE(server.start({"--port", "0", "--state", state}));
+        ASSERT_TRUE(server.start({"--port", "0", "--state", state}));  // the earlier name
         uint16_t port = server.port();
         ASSERT_NE(port, 0);
         OnlineReply box;
@@ -213,13 +226,131 @@ TEST_F(KwedServer, StateSurvivesARestartAndABrokenFileIsRefused) {
         EXPECT_EQ(net::fieldText(box.mails[0].text), "note to self");
         EXPECT_EQ(server.finish(SIGINT).exitCode, 0);
     }
+    // A database of a newer schema, and a file that is no database, are refused and kept.
+    const fs::path newer = dir / "newer.db";
+    fs::copy_file(state, newer);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(newer.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string newerBytes = slurp(newer);
+    Finished refused = runToEnd({"--port", "0", "--db", newer.string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("refused: the database is of schema version 99, newer than this server's"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(slurp(newer), newerBytes);
+
     std::string bytes = slurp(state);
-    bytes.back() ^= 1;
+    bytes.replace(0, 6, "kwed!!");
     std::ofstream(state, std::ios::binary | std::ios::trunc) << bytes;
-    Finished broken = runToEnd({"--port", "0", "--state", state});
+    Finished broken = runToEnd({"--port", "0", "--db", state});
     EXPECT_EQ(broken.exitCode, 1);
-    EXPECT_NE(broken.err.find("refused"), std::string::npos) << broken.err;
-    EXPECT_EQ(slurp(state), bytes) << "a refused state file was overwritten";
+    EXPECT_NE(broken.err.find("refused: neither a kwed-server database nor an old state file"), std::string::npos)
+        << broken.err;
+    EXPECT_EQ(slurp(state), bytes) << "a refused file was overwritten";
+}
+
+TEST_F(KwedServer, AnOldStateFileIsImportedAtStart) {
+    const std::string state = (dir / "state.bin").string();
+    GameServerModel old;
+    old.players[1001].id = 1001;
+    old.players[1001].name = "Ann";
+    old.players[1001].bestScore = 321;
+    old.nextId = 1002;
+    const std::vector<uint8_t> bytes = server_state::encode(old);
+    std::ofstream(state, std::ios::binary) << std::string(bytes.begin(), bytes.end());
+    ServerProgram server(dir);
+    ASSERT_TRUE(server.start({"--port", "0", "--state", state}));
+    uint16_t port = server.port();
+    ASSERT_NE(port, 0);
+    OnlineRequest search = net::makeRequest(REQ_SEARCH_NAME, 1001);
+    search.text = "Ann";
+    OnlineReply found;
+    ASSERT_EQ(net::decodeReply(post(port, search).second, found), net::ReplyStatus::Ok);
+    EXPECT_EQ(found.person.playerId, 1001);
+    Finished f = server.finish(SIGTERM);
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_NE(f.err.find("the old state file was imported into a database in its place"), std::string::npos) << f.err;
+    EXPECT_EQ(slurp(state).substr(0, 15), "SQLite format 3");
+}
+
+// Players are made, named and befriended one request after another while the server is killed at
+// a random moment, three times over: every change whose reply came back is there after each restart.
+TEST_F(KwedServer, AKillDuringWritesLosesNoAcknowledgedChange) {
+    const std::string state = (dir / "kwed.db").string();
+    struct Acknowledged {
+        int32_t id = 0;
+        std::string name;       // empty until the name was acknowledged
+        int32_t friendId = 0;   // 0 until the friend was acknowledged
+    };
+    std::vector<Acknowledged> acknowledged;
+    std::mt19937 random(static_cast<unsigned>(::getpid()));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ServerProgram server(dir);
+        ASSERT_TRUE(server.start({"--port", "0", "--db", state}));
+        const uint16_t port = server.port();
+        ASSERT_NE(port, 0);
+        // Everything acknowledged before is there.
+        for (const Acknowledged& a : acknowledged) {
+            OnlineReply login;
+            OnlineRequest again = net::makeRequest(REQ_LOGIN, a.id);
+            ASSERT_EQ(net::decodeReply(post(port, again).second, login), net::ReplyStatus::Ok);
+            ASSERT_EQ(login.playerId, a.id) << "an acknowledged player is gone";
+            if (!a.name.empty()) {
+                EXPECT_EQ(net::fieldText(login.name), a.name);
+            }
+            if (a.friendId != 0) {
+                ASSERT_EQ(login.persons.size(), 1u) << "an acknowledged friend is gone, player " << a.id;
+                EXPECT_EQ(login.persons[0].playerId, a.friendId);
+            }
+        }
+        const int killAfterMs = std::uniform_int_distribution<int>(150, 600)(random);
+        std::thread killer([&server, killAfterMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
+            server.signal(SIGKILL);
+        });
+        for (int sent = 0;; ++sent) {
+            OnlineReply reply;
+            auto [status, body] = post(port, net::makeRequest(REQ_LOGIN, 0));
+            if (status != 200 || net::decodeReply(body, reply) != net::ReplyStatus::Ok || reply.type != RPL_LOGIN) break;
+            Acknowledged a;
+            a.id = reply.playerId;
+            acknowledged.push_back(a);
+            OnlineRequest name = net::makeRequest(REQ_SET_NAME, a.id);
+            name.text = "p" + std::to_string(round) + "-" + std::to_string(sent);
+            std::tie(status, body) = post(port, name);
+            if (status != 200 || net::decodeReply(body, reply) != net::ReplyStatus::Ok || reply.type != RPL_NAME) break;
+            acknowledged.back().name = name.text;
+            if (acknowledged.size() < 2) continue;
+            const int32_t friendId = acknowledged[acknowledged.size() - 2].id;
+            std::tie(status, body) = post(port, net::makeRequest(REQ_ADD_FRIEND, a.id, friendId));
+            if (status != 200 || net::decodeReply(body, reply) != net::ReplyStatus::Ok || reply.type != RPL_FRIEND_ADDED)
+                break;
+            acknowledged.back().friendId = friendId;
+        }
+        killer.join();
+        Finished f = server.finish();
+        EXPECT_EQ(f.exitCode, -1) << "the server was not killed";
+    }
+    EXPECT_GT(acknowledged.size(), 10u) << "too few writes before the kills to show anything";
+    ServerProgram server(dir);
+    ASSERT_TRUE(server.start({"--port", "0", "--db", state}));
+    const uint16_t port = server.port();
+    ASSERT_NE(port, 0);
+    for (const Acknowledged& a : acknowledged) {
+        OnlineReply login;
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, a.id)).second, login), net::ReplyStatus::Ok);
+        ASSERT_EQ(login.playerId, a.id);
+        if (!a.name.empty()) {
+            EXPECT_EQ(net::fieldText(login.name), a.name);
+        }
+        if (a.friendId != 0) {
+            EXPECT_EQ(login.persons.size(), 1u);
+        }
+    }
+    EXPECT_EQ(server.finish(SIGTERM).exitCode, 0);
 }
 
 TEST_F(KwedServer, StaleTemporaryFilesAreRemovedAtStart) {

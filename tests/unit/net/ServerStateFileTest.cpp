@@ -1,4 +1,5 @@
-// The game server's state file: what a restarted server finds again, and the files it refuses.
+// The game server's old state file, which a server imports into its database, and the files it
+// refuses; and what a restarted server finds again in the database.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,7 +75,6 @@ TEST_F(ServerStateFile, RestartedServerFindsItsStateAgain) {
         GameServer first{[] { return int64_t{5000}; }};
         ASSERT_TRUE(first.useStateFile(path.string(), error)) << error;
         ask(first, net::makeRequest(REQ_MATCH_LIST, 999));  // refused: changes nothing
-        EXPECT_FALSE(fs::exists(path)) << "nothing changed yet";
         ann = ask(first, net::makeRequest(REQ_LOGIN, 0)).playerId;
         ben = ask(first, net::makeRequest(REQ_LOGIN, 0)).playerId;
         OnlineRequest name = net::makeRequest(REQ_SET_NAME, ben);
@@ -93,7 +93,7 @@ TEST_F(ServerStateFile, RestartedServerFindsItsStateAgain) {
         EXPECT_FALSE(first.stateWriteFailed());
         written = readAll(path);
     }
-    // No temporary file is left beside the state.
+    // No temporary file, and no log once the database is closed, is left beside the state.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
     GameServer second;
@@ -118,20 +118,20 @@ TEST_F(ServerStateFile, RestartedServerFindsItsStateAgain) {
     EXPECT_EQ(net::encodeReply(replay), net::encodeReply(sent));
     // New players do not take old ids; a request that changes nothing leaves the file alone.
     EXPECT_GT(ask(second, net::makeRequest(REQ_LOGIN, 0)).playerId, ben);
+    const fs::path log = path.string() + "-wal";
     written = readAll(path);
+    const std::vector<uint8_t> logged = readAll(log);
     ask(second, net::makeRequest(REQ_MATCH_LIST, ann));
     EXPECT_EQ(readAll(path), written);
+    EXPECT_EQ(readAll(log), logged);
 }
 
 TEST_F(ServerStateFile, BrokenFilesAreRefusedAndKept) {
-    std::vector<uint8_t> good;
-    {
-        std::string error;
-        GameServer s;
-        ASSERT_TRUE(s.useStateFile(path.string(), error));
-        s.addPlayer("Ann");
-        good = readAll(path);
-    }
+    GameServerModel one;
+    one.players[1001].id = 1001;
+    one.players[1001].name = "Ann";
+    one.nextId = 1002;
+    const std::vector<uint8_t> good = server_state::encode(one);
     ASSERT_GT(good.size(), 28u);
     auto flipped = [&good](size_t at) {
         std::vector<uint8_t> b = good;
@@ -166,7 +166,6 @@ TEST_F(ServerStateFile, BrokenFilesAreRefusedAndKept) {
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {"empty", {}},
         {"cut inside the header", cut(10)},
         {"cut inside the body", cut(good.size() - 1)},
         {"not our magic", flipped(0)},
@@ -203,18 +202,6 @@ TEST_F(ServerStateFile, BrokenFilesAreRefusedAndKept) {
     std::string error;
     EXPECT_TRUE(s.useStateFile(path.string(), error)) << error;
     EXPECT_EQ(s.player(1001).name, "Ann");
-}
-
-TEST_F(ServerStateFile, FailedWriteIsReportedAndTheOldFileStays) {
-    std::string error;
-    GameServer s;
-    ASSERT_TRUE(s.useStateFile((dir / "missing-dir" / "state.bin").string(), error)) << error;
-    s.addPlayer("Ann");
-    EXPECT_TRUE(s.stateWriteFailed());
-    fs::create_directories(dir / "missing-dir");
-    s.addPlayer("Ben");
-    EXPECT_FALSE(s.stateWriteFailed());
-    EXPECT_TRUE(fs::exists(dir / "missing-dir" / "state.bin"));
 }
 
 // The pid of a child that has come and gone: no process has it now.
