@@ -543,6 +543,17 @@ TEST_F(TextFitOnlineTest, SearchResultAndNotFoundNotice) {
 }
 
 TEST_F(TextFitOnlineTest, MailBoxWithItsLongestMailExpandedAndTheAnswerBox) {
+    {
+        SCOPED_TRACE("no mail");
+        client().mails.clear();
+        client().mailCount = 0;
+        showScreen(LinkedScreen::MailBox);
+        expectTextsFit(harness(), runningScene());
+        // The empty box says what it is for.
+        const std::vector<std::string> texts = labelTexts(runningScene());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text(1043)), texts.end());
+        screenshot("textfit_mail_box_empty");
+    }
     client().mails.resize(4);
     for (size_t i = 0; i < client().mails.size(); ++i) {
         client().mails[i].fromId = int32_t(20 + i);
