@@ -31,7 +31,7 @@ constexpr int kChallengeFace = 7418;
 constexpr int kChallengeLabel = 7423;
 // The rows stand in the middle of the list; their columns, from a row's left edge.
 constexpr float kRowLeft = (kViewWidth - kRowWidth) / 2;
-constexpr float kPlaceCentre = 40, kPlaceWidth = 52;
+constexpr float kPlaceCentre = 42, kPlaceWidth = 48;
 constexpr float kNameLeft = 76, kNameWidth = 196;
 constexpr float kScoreLeft = 282, kScoreWidth = 100;
 constexpr float kChallengeX = 432;
@@ -67,8 +67,10 @@ eng::Sprite* tabFace(int faceId, int labelId) {
     return face;
 }
 
-void addText(eng::Node* row, const std::string& text, float x, float width, eng::Color3B colour, bool centred) {
-    if (eng::Label* l = OnlineListParts::lineLabel(text, width, kFontSize, colour, centred, kTextHeight)) {
+// A name may take two lines; a number keeps to one, drawn smaller when long.
+void addText(eng::Node* row, const std::string& text, float x, float width, eng::Color3B colour, bool centred,
+             float height = kTextHeight) {
+    if (eng::Label* l = OnlineListParts::lineLabel(text, width, kFontSize, colour, centred, height)) {
         l->setPosition(x, kRowHeight / 2);
         row->addChild(l);
     }
@@ -147,9 +149,9 @@ void CGameState_GameList::addRow(size_t i) {
     if (eng::Scale9Sprite* frame = PanelParts::frame(eng::Size(kRowWidth, kRowHeight), kRowFrame)) {
         frame->setPosition(kRowLeft, y);
         listView->addChild(frame);
-        addText(frame, PanelParts::number(item.leftValue), kPlaceCentre, kPlaceWidth, kValueColour, true);
+        addText(frame, PanelParts::number(item.leftValue), kPlaceCentre, kPlaceWidth, kValueColour, true, 0);
         addText(frame, net::fieldText(item.name), kNameLeft, kNameWidth, kNameColour, false);
-        addText(frame, PanelParts::number(item.rightValue), kScoreLeft, kScoreWidth, kValueColour, false);
+        addText(frame, PanelParts::number(item.rightValue), kScoreLeft, kScoreWidth, kValueColour, false, 0);
     }
     const eng::MenuHandler handlers[RANK_LIST_COUNT] = {eng::menuHandler(&CGameState_GameList::MatchZuiGaoPaihang),
                                                         eng::menuHandler(&CGameState_GameList::MatchZongPaihang),

@@ -55,7 +55,7 @@ constexpr float kLevelBoxLeftDx = -221;
 constexpr float kLevelBoxWidth = 64;
 constexpr float kNameBoxLeftDx = -150;
 constexpr float kNameBoxRightDx = 120;
-constexpr float kResultTextHeight = 34;
+constexpr float kResultTextHeight = 26;  // the frame's height less its text margins
 
 constexpr eng::Size kNoticeSize(332, 88);
 

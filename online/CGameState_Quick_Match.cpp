@@ -36,20 +36,20 @@ constexpr int kBoard = 5119;
 constexpr float kBoardLeft = 8, kBoardBottom = 8, kBoardWidth = 160, kBoardHeight = 123;
 constexpr float kTextLeft = 18;
 constexpr float kTextWidth = 140;
-constexpr float kNameY = 114, kHeadingY = 89, kStatusY = 67, kDetailY = 46, kDetail2Y = 27;
+constexpr float kHeadingY = 89, kStatusY = 67, kDetailY = 46, kDetail2Y = 27;
 constexpr float kHeadingWidth = 48;
 constexpr float kPhaseLeft = 70;
-constexpr float kNameSize = 16, kLineSize = 18;
-constexpr float kNameHeight = 26;  // a long name takes two small lines
+constexpr float kNameSize = 14, kLineSize = 18;
+constexpr float kNameHeight = 0;  // one line, drawn smaller when long: the board's top edge is near
 constexpr eng::Vec2 kFaceCentre(127, 71);
 constexpr eng::Vec2 kCountdownAt(88, 25);
 constexpr eng::Vec2 kFigureAt(212, 20);
 constexpr float kFigureScale = 0.8f;
 constexpr unsigned kNoDuelsText = 1019;
 constexpr float kHintWidth = 460, kHintHeight = 60;
-const eng::Color3B kNameColour(240, 105, 24);
+const eng::Color3B kNameColour(255, 170, 80);  // light, on the dark board
 const eng::Color3B kHeadingColour(255, 255, 255);
-const eng::Color3B kPhaseColour(255, 128, 100);
+const eng::Color3B kPhaseColour(255, 150, 120);
 const eng::Color3B kStatusColour(250, 150, 60);
 const eng::Color3B kDetailColour(255, 246, 24);
 
@@ -260,7 +260,12 @@ eng::Node* CGameState_Quick_Match::cardFace(const stuOnlineMatchInfo_tag& match,
     }
     const MatchCard card = MatchCards::cardOf(match, seconds);
     const std::string name = card.nameIsOwn ? myName : net::fieldText(match.oppName);
-    addLine(face, name, kTextLeft, kNameY, kTextWidth, kNameSize, kNameColour, kNameHeight);
+    // The name hangs from the board's inner top edge, clear of its border.
+    if (eng::Label* l = lineLabel(name, kTextWidth, kNameSize, kNameColour, false, kNameHeight)) {
+        l->setAnchorPoint(eng::Vec2(0, 1));
+        l->setPosition(kTextLeft, kBoardBottom + kBoardHeight - PanelParts::kInnerMargin);
+        face->addChild(l);
+    }
     addLine(face, PanelParts::text(MatchCards::kHeadingText), kTextLeft, kHeadingY, kHeadingWidth, kLineSize,
             kHeadingColour);
     addLine(face, PanelParts::text(card.phaseText), kPhaseLeft, kHeadingY, kTextLeft + kTextWidth - kPhaseLeft,

@@ -52,6 +52,7 @@ constexpr float kNameX = 112;
 constexpr float kNameWidth = 170;
 constexpr float kNameHeight = 40;
 constexpr float kAddX = 326, kReplyX = 436;
+constexpr unsigned kNoMailText = 1043;
 
 CUserData& client() { return CCTotalManager::shared()->userData; }
 
@@ -101,6 +102,13 @@ bool CGame_Mail_Box::init() {
         }
     }
     if (eng::ScrollView* list = buildList(-1)) list->setContentOffset(eng::Vec2(0, openingOffsetY(getMailCount())));
+    // With no messages the frame would stand empty: a line says what it is for.
+    if (mailCopy.empty())
+        if (eng::Label* hint =
+                PanelParts::fittedLabel(PanelParts::text(kNoMailText), PanelParts::innerSize(kInnerSize), UiStyle::kInk)) {
+            hint->setPosition(w / 2, h / 2);
+            addChild(hint);
+        }
     if (CCMyMenu* back = menuOf(
             ButtonFactory::labelButton(kBackFace, kBackLabel, this, eng::menuHandler(&CGame_Mail_Box::backCallback)),
             eng::Vec2(kCornerInset, kCornerY)))

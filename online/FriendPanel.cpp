@@ -71,7 +71,7 @@ constexpr float kLineDrop = 30;  // the level and name line
 constexpr float kLevelLabelX = 24;
 constexpr float kLevelDigitsGap = 4;  // between the level label and its digits
 constexpr float kNameX = 92;
-constexpr float kNameRight = 246;
+constexpr float kNameRight = 232;  // the inner frame's edge less the text margin
 constexpr float kNameHeight = 40;
 constexpr float kButtonLineDrop = 95;  // the expanded row's buttons
 const eng::Size kDeleteSize(76, 42);   // the wooden face, cut down to the row's buttons

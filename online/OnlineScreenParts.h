@@ -19,8 +19,8 @@ namespace OnlineScreenParts {
 
 constexpr int TOUCH_PRIO_MENU = 1;
 constexpr int kClickSound = 11;
-// The orange of names.
-constexpr eng::Color3B kNameColour(240, 105, 24);
+// The orange of names, deep enough to read on the light rows they stand on.
+constexpr eng::Color3B kNameColour(170, 62, 0);
 
 // A button whose face is a nine-slice of faceId at a size, with the label picture centred on it;
 // null when the face is missing.

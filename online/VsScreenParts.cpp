@@ -53,11 +53,10 @@ eng::Label* sizedLabel(const std::string& text, float size, eng::Color3B colour,
         size = std::max(PanelParts::kMinFontSize, size - 1);
         label->setFontSize(size);
     }
-    // Still too wide at the smallest size: wrapped within the width.
-    if (label->getContentSize().width > maxWidth) {
-        label->setHorizontalAlignment(eng::TextHAlignment::CENTER);
-        label->setDimensions(eng::Size(maxWidth, 0));
-    }
+    // Still too wide at the smallest size: drawn smaller on its one line, so it keeps to the
+    // plate or row it stands on (a second line would stand over the plate's border).
+    const float width = label->getContentSize().width;
+    if (width > maxWidth && width > 0) label->setScale(maxWidth / width);
     return label;
 }
 

@@ -20,8 +20,8 @@ void place(eng::Node* parent, eng::Node* node, eng::Vec2 at, int z);
 eng::Sprite* pictureWithLabel(int faceId, int labelId);
 // The same as a button's pressed image: scaled 0.95 and shifted by a fortieth of its size.
 eng::Sprite* pressedPictureWithLabel(int faceId, int labelId);
-// A label of the panels' font at a size, set smaller (down to the panels' smallest size) until it
-// is no wider than maxWidth; null when it cannot be made.
+// A label of the panels' font at a size, set smaller (down to the panels' smallest size, then
+// drawn smaller on its one line) until it is no wider than maxWidth; null when it cannot be made.
 eng::Label* sizedLabel(const std::string& text, float size, eng::Color3B colour, float maxWidth);
 
 // The name plate: the level mark and the level at its left, the name (as it stands, whatever it

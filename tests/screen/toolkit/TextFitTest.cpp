@@ -16,11 +16,25 @@
 #include "ToolkitScreen.h"
 #include "core/CCImageManager.h"
 #include "core/logic/ProfileRecords.h"
+#include "engine/EditBox.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
 #include "menus/GameState_DialogBox.h"
+#include "net/logic/OnlineRecords.h"
+#include "online/CGameState_DengLu.h"
+#include "online/CGameState_GameList.h"
+#include "online/CGameState_GameRank.h"
+#include "online/CGameState_Quick_Match.h"
+#include "online/CGameState_VS.h"
+#include "online/CGame_Mail_Box.h"
+#include "online/FriendPanel.h"
+#include "online/OnlineMessageBox.h"
+#include "online/logic/FriendPanelRules.h"
+#include "core/logic/SaveIndexes.h"
+#include "roles/CGameState_Role_Choose.h"
+#include "toolkit/CCMyEditBox.h"
 #include "run/GameState_Game_End.h"
 #include "run/GameState_Game_Relive.h"
 #include "run/GameState_Game_ShowTask.h"
@@ -88,7 +102,28 @@ eng::ScrollView* scrollViewAbove(const eng::Node* node) {
     return nullptr;
 }
 
-// Checks every shown label under root against the smallest shown frame that holds its centre,
+// The text field a label belongs to: the field cuts its text off at its own box and scrolls a long
+// one sideways, as the player types.
+const eng::EditBox* editBoxAbove(const eng::Node* node) {
+    for (const eng::Node* n = node->getParent(); n; n = n->getParent())
+        if (auto* box = dynamic_cast<const eng::EditBox*>(n)) return box;
+    return nullptr;
+}
+
+// How deep the nearest node holding both a and b stands: a frame of the label's own part of the
+// tree is its panel, not a frame of the screen under it that the part covers.
+int sharedDepth(const eng::Node* a, const eng::Node* b) {
+    std::vector<const eng::Node*> chain;
+    for (const eng::Node* n = a; n; n = n->getParent()) chain.push_back(n);
+    for (const eng::Node* n = b; n; n = n->getParent()) {
+        const auto at = std::find(chain.begin(), chain.end(), n);
+        if (at != chain.end()) return int(chain.end() - at);
+    }
+    return 0;
+}
+
+// Checks every shown label under root against the smallest shown frame of its own part of the
+// tree that holds its centre,
 // or against the window when it stands on none, and its colour against the frame's; the number
 // of labels checked. Labels of a scroll view are checked across its scrolling only, and not when
 // scrolled out of sight: the view cuts them off there.
@@ -96,21 +131,34 @@ int expectTextsFit(eng::testing::TestHarness& harness, eng::Node* root) {
     int checked = 0;
     std::vector<eng::Scale9Sprite*> frames;
     for (eng::Scale9Sprite* f : fixtures::all<eng::Scale9Sprite>(root))
-        if (shown(f)) frames.push_back(f);
+        if (shown(f) && !editBoxAbove(f)) frames.push_back(f);
+    // Where a button stands on a panel the panel's own colour is not seen.
+    std::vector<eng::Rect> buttons;
+    for (eng::MenuItem* item : fixtures::all<eng::MenuItem>(root))
+        if (shown(item)) buttons.push_back(worldBox(item));
     for (eng::Label* label : fixtures::all<eng::Label>(root)) {
         if (!shown(label) || label->getString().empty()) continue;
         const eng::Rect box = worldBox(label);
         const eng::Vec2 centre(box.midX(), box.midY());
         const eng::Scale9Sprite* panel = nullptr;
         float area = 0;
+        int depth = -1;
         for (const eng::Scale9Sprite* f : frames) {
             const eng::Rect fb = worldBox(f);
+            if (!fb.containsPoint(centre)) continue;
             const float a = fb.size.width * fb.size.height;
-            if (fb.containsPoint(centre) && (!panel || a < area)) panel = f, area = a;
+            const int d = sharedDepth(label, f);
+            if (!panel || d > depth || (d == depth && a < area)) panel = f, area = a, depth = d;
         }
         eng::Rect outer = panel ? innerRect(panel) : kWindow;
-        if (eng::ScrollView* view = scrollViewAbove(label)) {
+        eng::Rect seen = kWindow;  // where the label's ground can be seen
+        if (const eng::EditBox* field = editBoxAbove(label)) {
+            const eng::Rect fieldBox = worldBox(field);
+            outer = eng::Rect(-1e6f, fieldBox.minY(), 2e6f, fieldBox.size.height);
+            panel = nullptr;  // light or dark, the field's own colours are the field's
+        } else if (eng::ScrollView* view = scrollViewAbove(label)) {
             const eng::Rect viewBox = worldBox(view);
+            seen = viewBox;
             if (box.maxX() < viewBox.minX() || box.minX() > viewBox.maxX() || box.maxY() < viewBox.minY() ||
                 box.minY() > viewBox.maxY())
                 continue;  // scrolled out of sight
@@ -132,10 +180,20 @@ int expectTextsFit(eng::testing::TestHarness& harness, eng::Node* root) {
                                           {in.minX() + 1, in.maxY() - 1},
                                           {in.maxX() - 1, in.maxY() - 1}};
             float ground = 0;
+            int samples = 0;
             for (const eng::Vec2& p : corners) {
+                if (!seen.containsPoint(p)) continue;  // cut off by the list
+                if (std::any_of(buttons.begin(), buttons.end(), [&](const eng::Rect& b) { return b.containsPoint(p); }))
+                    continue;
                 const eng::Color4B c = harness.pixelAt(p);
-                ground += luma(c.r, c.g, c.b) / 4;
+                ground += luma(c.r, c.g, c.b);
+                ++samples;
             }
+            if (samples == 0) {
+                ++checked;
+                continue;
+            }
+            ground /= float(samples);
             const eng::Color3B ink = label->getColor();
             EXPECT_GE(std::abs(luma(ink.r, ink.g, ink.b) - ground), kContrast)
                 << '"' << label->getString() << "\" of luma " << luma(ink.r, ink.g, ink.b) << " on a panel of luma "
@@ -310,6 +368,296 @@ TEST_F(TextFitTest, BuiltScreens) {
         ASSERT_NE(showState(state), nullptr);
         harness().step(2);
         expectTextsFit(harness(), runningScene());
+    }
+}
+
+// ---- the online screens, with the longest texts the server can send ----
+
+// A name that fills its whole field, with no terminating zero: the widest letters there are.
+template <size_t N>
+void fillLongest(char (&field)[N], char letter = 'W') {
+    for (char& c : field) c = letter;
+}
+// A mail text of 256 bytes of long words, unterminated.
+void fillLongText(char (&field)[ONLINE_TEXT_SIZE]) {
+    const std::string words = "Wonderful! Whatever happens, meet me at the windmill tomorrow morning. ";
+    for (size_t i = 0; i < ONLINE_TEXT_SIZE; ++i) field[i] = words[i % words.size()];
+}
+
+class TextFitOnlineTest : public TextFitTest {
+protected:
+    void SetUp() override {
+        TextFitTest::SetUp();
+        if (HasFatalFailure()) return;
+        profile().gameMode = MODE_ONLINE;
+        profile().appSave.level = 99;
+        profile().appSave.playerId = 1;
+        fillLongest(client().myName);
+        client().serverTime = 1000;
+        client().localTimeAtReply = 0;
+        client().setClock([] { return int64_t(0); });
+    }
+    void TearDown() override {
+        client().setClock(nullptr);
+        TextFitTest::TearDown();
+    }
+    static CUserData& client() { return profile().userData; }
+    static stuOnlinePersonInfo_tag longPerson(int32_t id) {
+        stuOnlinePersonInfo_tag p;
+        p.playerId = id;
+        p.level = 999;
+        fillLongest(p.name);
+        return p;
+    }
+    // A match in every field at its longest.
+    static stuOnlineMatchInfo_tag longMatch(int side, int32_t state, int32_t result, bool opened) {
+        stuOnlineMatchInfo_tag m;
+        m.mySide = uint8_t(side);
+        m.oppId = 2;
+        fillLongest(m.oppName);
+        m.oppLevel = 999;
+        m.oppRole = 3;
+        m.state = state;
+        m.result = result;
+        m.deadline = 1000 + 99 * 3600 + 59 * 60 + 59;
+        m.side0Score1 = m.side1Score1 = m.side0Score2 = m.side1Score2 = 99999999;
+        m.boxOpened[side] = opened ? 1 : 0;
+        return m;
+    }
+    // Every combination a card or the duel screen can show.
+    static std::vector<stuOnlineMatchInfo_tag> everyMatch() {
+        std::vector<stuOnlineMatchInfo_tag> all;
+        for (int side : {0, 1})
+            for (int32_t state = MS_SIDE0_NEW; state <= MS_SIDE0_REPLAY; ++state)
+                all.push_back(longMatch(side, state, MR_OPEN, false));
+        for (int side : {0, 1})
+            for (int32_t result : {MR_SIDE0_WON, MR_SIDE1_WON})
+                for (bool opened : {false, true}) all.push_back(longMatch(side, MS_SIDE0_REPLAY, result, opened));
+        return all;
+    }
+    void showScreen(LinkedScreen s) {
+        eng::Scene* scene = ScreenRegistry::makeScene(s);
+        ASSERT_NE(scene, nullptr);
+        harness().show(scene);
+        harness().step(2);
+    }
+    static eng::MenuItem* itemTagged(eng::Node* root, int tag) {
+        for (eng::MenuItem* i : all<eng::MenuItem>(root))
+            if (i->getTag() == tag) return i;
+        return nullptr;
+    }
+};
+
+TEST_F(TextFitOnlineTest, DuelScreenInEveryStateAndTheLongestReward) {
+    for (const stuOnlineMatchInfo_tag& m : everyMatch()) {
+        SCOPED_TRACE(::testing::Message() << "side " << int(m.mySide) << " state " << m.state << " result "
+                                          << m.result << " opened " << int(m.boxOpened[m.mySide]));
+        client().curMatch = m;
+        client().friendCount = 0;
+        client().friends.clear();
+        showScreen(LinkedScreen::Duel);
+        harness().step(60);
+        expectTextsFit(harness(), runningScene());
+        if (m.mySide == 0 && m.state == MS_SIDE0_NEW) screenshot("textfit_duel_longest");
+        auto* vs = screen<CGameState_VS>();
+        ASSERT_NE(vs, nullptr);
+        if (m.result != MR_OPEN && !m.boxOpened[m.mySide]) {
+            // The longest reward line: both amounts at their widest, and a trial run.
+            for (int32_t kind : {0, 1, 2}) {
+                client().boxReward = {99999999, 99999999, kind};
+                vs->removeChildByTag(CGameState_VS::TAG_VS_REWARD_LINE);
+                vs->Show_Word_Money_Diamond_Scroll();
+                harness().step(30);
+                SCOPED_TRACE(::testing::Message() << "reward kind " << kind);
+                expectTextsFit(harness(), runningScene());
+                if (kind == 2) screenshot("textfit_duel_reward_longest");
+            }
+        }
+    }
+}
+
+TEST_F(TextFitOnlineTest, QuickMatchCardsInEveryState) {
+    client().matches = everyMatch();
+    client().matchCount = int32_t(client().matches.size());
+    showScreen(LinkedScreen::QuickMatch);
+    auto* list = screen<CGameState_Quick_Match>();
+    ASSERT_NE(list, nullptr);
+    eng::TableView* table = list->getTable();
+    ASSERT_NE(table, nullptr);
+    const float width = table->getContentSize().width - table->getViewSize().width;
+    for (float x = 0; x <= width + CGameState_Quick_Match::kCellWidth; x += CGameState_Quick_Match::kCellWidth) {
+        SCOPED_TRACE(::testing::Message() << "scrolled " << x);
+        table->setContentOffset(eng::Vec2(-std::min(x, width), 0), false);
+        harness().step(12);
+        expectTextsFit(harness(), runningScene());
+    }
+    screenshot("textfit_quickmatch_longest");
+}
+
+TEST_F(TextFitOnlineTest, RankListsOnEveryTab) {
+    std::vector<stuOnlineRankItem_tag> rows(12);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].playerId = int32_t(10 + i);
+        rows[i].leftValue = 999999999;
+        rows[i].rightValue = 999999999;
+        fillLongest(rows[i].name);
+    }
+    client().topRanks = client().totalRanks = client().friendRanks = rows;
+    client().topRankCount = client().totalRankCount = client().friendRankCount = int32_t(rows.size());
+    showScreen(LinkedScreen::RankLists);
+    auto* lists = screen<CGameState_GameList>();
+    ASSERT_NE(lists, nullptr);
+    for (int tab = 0; tab < RANK_LIST_COUNT; ++tab) {
+        SCOPED_TRACE(::testing::Message() << "tab " << tab);
+        lists->Click_Rank_Mode(lists->getTab(tab));
+        harness().step(2);
+        eng::ScrollView* view = lists->getListView();
+        ASSERT_NE(view, nullptr);
+        const float bottom = view->getViewSize().height - view->getContentSize().height;
+        for (float y : {bottom, bottom / 2, 0.0f}) {
+            view->setContentOffset(eng::Vec2(0, std::min(0.0f, y)), false);
+            harness().step();
+            expectTextsFit(harness(), runningScene());
+        }
+        if (tab == 0) screenshot("textfit_ranklist_longest");
+    }
+}
+
+TEST_F(TextFitOnlineTest, SearchResultAndNotFoundNotice) {
+    showScreen(LinkedScreen::PlayerSearch);
+    auto* search = screen<CGameState_GameRank>();
+    ASSERT_NE(search, nullptr);
+    client().foundPerson = longPerson(7);
+    search->show_the_person();
+    harness().step(2);
+    {
+        SCOPED_TRACE("result");
+        expectTextsFit(harness(), runningScene());
+    }
+    screenshot("textfit_search_result_longest");
+    search->show_no_this_person();
+    harness().step(10);
+    SCOPED_TRACE("not found");
+    expectTextsFit(harness(), runningScene());
+    screenshot("textfit_search_not_found");
+}
+
+TEST_F(TextFitOnlineTest, MailBoxWithItsLongestMailExpandedAndTheAnswerBox) {
+    {
+        SCOPED_TRACE("no mail");
+        client().mails.clear();
+        client().mailCount = 0;
+        showScreen(LinkedScreen::MailBox);
+        expectTextsFit(harness(), runningScene());
+        // The empty box says what it is for.
+        const std::vector<std::string> texts = labelTexts(runningScene());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text(1043)), texts.end());
+        screenshot("textfit_mail_box_empty");
+    }
+    client().mails.resize(4);
+    for (size_t i = 0; i < client().mails.size(); ++i) {
+        client().mails[i].fromId = int32_t(20 + i);
+        fillLongest(client().mails[i].fromName);
+        fillLongText(client().mails[i].text);
+    }
+    client().mailCount = int32_t(client().mails.size());
+    showScreen(LinkedScreen::MailBox);
+    auto* box = screen<CGame_Mail_Box>();
+    ASSERT_NE(box, nullptr);
+    {
+        SCOPED_TRACE("closed rows");
+        expectTextsFit(harness(), runningScene());
+    }
+    for (int row : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "row " << row << " open");
+        eng::MenuItem* pressed = itemTagged(box->getMailList(), row);
+        ASSERT_NE(pressed, nullptr);
+        box->Click_Select_Message(pressed);
+        harness().step(2);
+        ASSERT_EQ(box->getOpenRow(), row);
+        eng::ScrollView* view = box->getMailList();
+        const float bottom = view->getViewSize().height - view->getContentSize().height;
+        for (float y : {bottom, bottom / 2, 0.0f}) {
+            view->setContentOffset(eng::Vec2(0, std::min(0.0f, y)), false);
+            harness().step();
+            expectTextsFit(harness(), runningScene());
+        }
+    }
+    box->ShowDialogFrame(20);
+    harness().step(2);
+    auto* answer = dynamic_cast<OnlineMessageBox*>(box->getChildByTag(CGame_Mail_Box::TAG_MESSAGE_BOX));
+    ASSERT_NE(answer, nullptr);
+    answer->getField()->setText(std::string(OnlineMessageBox::kMaxCharacters, 'W'));
+    harness().step(2);
+    SCOPED_TRACE("answer box");
+    expectTextsFit(harness(), runningScene());
+    screenshot("textfit_mail_answer_longest");
+}
+
+TEST_F(TextFitOnlineTest, FriendPanelWithAnExpandedRowTheMessageBoxAndItsNotice) {
+    client().friends.clear();
+    for (int32_t id = 30; id < 38; ++id) client().friends.push_back(longPerson(id));
+    client().friendCount = int32_t(client().friends.size());
+    auto* lobby = showState<CGameState_Role_Choose>(GS_ROLE_CHOOSE_ONLINE);
+    ASSERT_NE(lobby, nullptr);
+    harness().step(2);
+    eng::MenuItem* open = nullptr;
+    if (eng::Node* menu = lobby->getChildByTag(CGameState_Role_Choose::TAG_FRIEND_BUTTON))
+        for (eng::MenuItem* i : all<eng::MenuItem>(menu)) open = i;
+    ASSERT_NE(open, nullptr);
+    open->activate();
+    harness().step(2);
+    FriendPanel* panel = FriendPanel::of(lobby);
+    ASSERT_NE(panel, nullptr);
+    {
+        SCOPED_TRACE("open panel");
+        expectTextsFit(harness(), runningScene());
+    }
+    eng::MenuItem* row = itemTagged(panel->friendList(), FriendPanelRules::kRowTag);
+    ASSERT_NE(row, nullptr);
+    panel->Click_Select_Friend(row);
+    harness().step(2);
+    ASSERT_TRUE(panel->isRowOpen());
+    eng::ScrollView* view = panel->friendList();
+    const float bottom = view->getViewSize().height - view->getContentSize().height;
+    for (float y : {bottom, bottom / 2, 0.0f}) {
+        SCOPED_TRACE(::testing::Message() << "expanded, scrolled " << y);
+        view->setContentOffset(eng::Vec2(0, std::min(0.0f, y)), false);
+        harness().step();
+        expectTextsFit(harness(), runningScene());
+    }
+    view->setContentOffset(eng::Vec2(0, std::min(0.0f, bottom)), false);
+    harness().step();
+    screenshot("textfit_friend_expanded_longest");
+    panel->ShowDialogFrame(30);
+    harness().step(2);
+    auto* message = dynamic_cast<OnlineMessageBox*>(lobby->getChildByTag(panel->tags().messageBox));
+    ASSERT_NE(message, nullptr);
+    message->getField()->setText(std::string(OnlineMessageBox::kMaxCharacters, 'W'));
+    harness().step(2);
+    {
+        SCOPED_TRACE("message box");
+        expectTextsFit(harness(), runningScene());
+    }
+    screenshot("textfit_friend_message_longest");
+    panel->DeleteDialog_Frame(nullptr);
+    panel->show_Send_Success();
+    harness().step(10);
+    SCOPED_TRACE("sent notice");
+    expectTextsFit(harness(), runningScene());
+}
+
+TEST_F(TextFitOnlineTest, DailyPanelOnEveryDayWithTheSeventhDaysBanner) {
+    for (int32_t streak = 0; streak < 7; ++streak) {
+        SCOPED_TRACE(::testing::Message() << "day " << streak + 1);
+        profile().appSet.loginStreak = streak;
+        profile().appSet.loginRewardDue = 1;
+        profile().streakNoticePending = streak == 6 ? 1 : 0;
+        profile().appSave.honors[ACH_LOGIN_7_DAYS] = streak == 6 ? 1 : 0;
+        showScreen(LinkedScreen::LoginReward);
+        harness().step(90);
+        expectTextsFit(harness(), runningScene());
+        if (streak == 6) screenshot("textfit_daily_day7");
     }
 }
 
