@@ -59,6 +59,8 @@ CGameLayer::CGameLayer() {
 }
 
 CGameLayer::~CGameLayer() {
+    for (CCSpineNode* spark : playingSparks_) spark->release();
+    for (CCSpineNode* spark : spareSparks_) spark->release();
     runner = nullptr;
     CCTotalManager* total = CCTotalManager::shared();
     if (total->liveRun == this) total->liveRun = nullptr;
@@ -146,11 +148,22 @@ void CGameLayer::scheduleTick() { schedule(eng::updateSelector(&CGameLayer::myUp
 // ---- set-up pieces ------------------------------------------------------------------------------
 
 void CGameLayer::setNumber(int tag, int value, float y) {
-    removeChildByTag(tag);
+    // A number still showing its value is kept; it only moves behind the children added since,
+    // where a rebuilt one would be drawn.
+    ShownNumber& shown = shownNumbers_[size_t(tag - TAG_HUD_SCORE)];
+    const eng::Vec2 at(winSize().width - 100, y);
+    eng::Node* old = getChildByTag(tag);
+    if (old && old == shown.node && shown.value == value && shown.at == at) {
+        reorderChild(old, kHudZ);
+        return;
+    }
+    shown.node = nullptr;
+    if (old) removeChild(old, true);
     CDrawNumber* n = CDrawNumber::create(PanelParts::number(value), IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_CENTER);
     if (!n) return;
-    n->setPosition(winSize().width - 100, y);
+    n->setPosition(at);
     addChild(n, kHudZ, tag);
+    shown = {n, value, at};
 }
 
 void CGameLayer::buildHud() {

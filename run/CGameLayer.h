@@ -6,6 +6,8 @@
 // run (revive offer, task panel, result screen) are added by gameOver / gameJieSuan / gameLose.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <vector>
 
 #include "engine/Layer.h"
 #include "run/logic/BuffTimers.h"
@@ -164,6 +166,22 @@ private:
     void gourdTick(const BuffTick& t);
     void pulledCoins();
     void reanimateCoins(bool doubled);
+
+    // The cloud sprint's sparks still playing, oldest first, and those that have played their
+    // fade-out, which show nothing: taken off their segments, they wait to be played again by new
+    // sparks (all retained).
+    void dropFinishedSparks();
+    CCSpineNode* newSpark();
+    std::deque<CCSpineNode*> playingSparks_;
+    std::vector<CCSpineNode*> spareSparks_;
+
+    // The HUD numbers as last built, by tag from TAG_HUD_SCORE (the node only to compare with).
+    struct ShownNumber {
+        const eng::Node* node = nullptr;
+        int32_t value = 0;
+        eng::Vec2 at;
+    };
+    std::array<ShownNumber, 3> shownNumbers_{};
 
     long ticksRun_ = 0;
     bool quitAsked_ = false;

@@ -57,6 +57,7 @@ void loop(CCSpineNode* node, const char* name) {
 void CGameLayer::gameBuff() {
     CCTotalManager* total = CCTotalManager::shared();
     TrackState& st = mapLayer->state();
+    dropFinishedSparks();
     knockBack();
     for (int b : BuffTimers::kOrder) {
         const size_t i = size_t(b);
@@ -138,12 +139,13 @@ void CGameLayer::cloudTick(const BuffTick& t) {
     if (t.phase == BuffPhase::Off) return;
     for (const CloudSpark& s : CloudSparks::place(st, runnerX, runnerScreenY, RandomSource::game())) {
         CCMapNode* node = mapLayer->segments[size_t(s.slot)];
-        CCSpineNode* spark = node ? CCSpineNode::create(kSparkSkeleton) : nullptr;
+        CCSpineNode* spark = node ? newSpark() : nullptr;
         if (!spark) continue;
         spark->setPosition(s.x, s.y);
         spark->setRotation(s.rotation);
         spark->RunNewAct("effect_speedup");  // played once; the spark needs no action of its own
         node->addChild(spark, kSparkZ);
+        playingSparks_.push_back(spark);
     }
     for (const BridgePlaced& b : PitBridge::scan(st, st.theme, winSize().width)) {
         CCMapNode* node = mapLayer->segments[size_t(b.slot)];
@@ -156,6 +158,34 @@ void CGameLayer::cloudTick(const BuffTick& t) {
     }
     const int32_t level = CCTotalManager::shared()->appSave.itemLevel[BUFF_CLOUD];
     runSpeed = SpeedBands::cloudStep(runSpeed, t.ticks, BuffTimers::lengthTicks(level), distance);
+}
+
+void CGameLayer::dropFinishedSparks() {
+    // All sparks play the same fade for the same time, so they finish in the order they started.
+    while (!playingSparks_.empty()) {
+        CCSpineNode* spark = playingSparks_.front();
+        if (spark->getParent() && !spark->animationPlayedThrough()) break;
+        playingSparks_.pop_front();
+        if (spark->getParent()) {
+            spark->removeFromParentAndCleanup(true);
+            spareSparks_.push_back(spark);
+        } else {
+            spark->release();  // went with its recycled segment while it played
+        }
+    }
+}
+
+// A spark ready to be placed and played (retained): a spare one, or a new one. Playing the
+// animation puts a spare spark back into its rest pose, as new.
+CCSpineNode* CGameLayer::newSpark() {
+    if (!spareSparks_.empty()) {
+        CCSpineNode* spark = spareSparks_.back();
+        spareSparks_.pop_back();
+        return spark;
+    }
+    CCSpineNode* spark = CCSpineNode::create(kSparkSkeleton);
+    if (spark) spark->retain();
+    return spark;
 }
 
 void CGameLayer::buddhaTick(const BuffTick& t) {

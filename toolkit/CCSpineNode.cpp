@@ -69,6 +69,8 @@ float CCSpineNode::RunNewAct(const std::string& name) {
     return act->duration;
 }
 
+bool CCSpineNode::animationPlayedThrough() const { return timelines_ && timelines_->playedThrough(); }
+
 void CCSpineNode::defaultState(bool reset) {
     if (!reset) return;
     for (CCBonesNode* bone : allBones) bone->defaultState();

@@ -22,6 +22,8 @@ public:
     // Starts the named animation from the rest pose; its duration in seconds, 0 when absent.
     float RunNewAct(const std::string& name);
     float GetActDuration(const std::string& name) const;
+    // The last animation started has played to its end and shows its last pose.
+    bool animationPlayedThrough() const;
     // With true: every bone back to its rest pose.
     void defaultState(bool reset);
     // Stops the actions of every bone and slot (not those on the skeleton node itself).

@@ -148,6 +148,13 @@ void CCSpineTimelines::detach() {
 
 bool CCSpineTimelines::isDone() const { return detached_ || running_ == 0; }
 
+bool CCSpineTimelines::playedThrough() const {
+    if (detached_ || groups_.empty()) return false;
+    for (const Group& g : groups_)
+        if (!g.done) return false;
+    return true;
+}
+
 void CCSpineTimelines::applyFirstKeys(const Group& g) {
     if (g.bone) {
         const stuBoneActExp& t = *g.bone;

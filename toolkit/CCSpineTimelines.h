@@ -40,6 +40,8 @@ public:
     void step(float dt) override;
     void stop() override;
     bool isDone() const override;
+    // Every timeline has reached its end by stepping (not by a stop or a detach).
+    bool playedThrough() const;
     // The skeleton is going away: nothing more is touched.
     void detach();
 
