@@ -1,7 +1,8 @@
 // kwed-fuzz-corpus PACK DIR [PLAYER_DIR]: writes the seed corpus of every fuzz target into
 // DIR/<target>/ from real content: the built pack, its members and the sheets beside it, the
 // player files (those the game wrote into PLAYER_DIR, and records of a played profile), duel runs
-// recorded on the track, and the requests and replies of a session with the game server.
+// recorded on the track, the requests and replies of a session with the game server, and the
+// server's database (and old state file) after that session.
 #include <zlib.h>
 
 #include <cstdio>
@@ -21,6 +22,8 @@
 #include "run/logic/RunUpload.h"
 #include "run/logic/StateNodeRecorder.h"
 #include "tools/kwed-server/GameServer.h"
+#include "tools/kwed-server/ServerStateFile.h"
+#include "tools/kwed-server/ServerStore.h"
 #include "track/logic/MapLibrary.h"
 #include "track/logic/TrackCore.h"
 #include "track/logic/TrackTables.h"
@@ -216,6 +219,53 @@ Bytes httpOf(const std::string& method, const std::string& path, const Bytes& bo
     return out;
 }
 
+Bytes fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The server's database after the session's requests (closed, so its log is folded in), a fresh
+// one, and the old state file holding the same players and matches.
+void storeSeeds(const std::vector<Bytes>& session) {
+    const fs::path db = g_out / "server-session.db";
+    auto removeDb = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
+    };
+    removeDb();
+    std::string error;
+    {
+        GameServer server([] { return int64_t(1700000000); });
+        if (!server.useDatabase(db.string(), error)) {
+            std::fprintf(stderr, "kwed-fuzz-corpus: no server database: %s\n", error.c_str());
+            return;
+        }
+        for (const Bytes& body : session) (void)server.handle(body);
+    }
+    GameServerModel model;
+    {
+        ServerStore store;
+        if (!store.open(db.string(), error) || !store.load(model, error)) {
+            std::fprintf(stderr, "kwed-fuzz-corpus: server database not read back: %s\n", error.c_str());
+            removeDb();
+            return;
+        }
+    }
+    seed("ServerStore", "session.db", fileBytes(db));
+    removeDb();
+    bool fresh = false;
+    {
+        ServerStore store;
+        fresh = store.open(db.string(), error);
+    }
+    if (fresh) seed("ServerStore", "fresh.db", fileBytes(db));
+    removeDb();
+    const Bytes state = server_state::encode(model);
+    seed("ServerStore", "session.state", state);
+    seed("ServerStateFile", "session.state", state);
+    seed("ServerStateFile", "empty.state", server_state::encode(GameServerModel()));
+    seed("ServerStore", "empty", Bytes());
+}
+
 void serverSeeds(const ResPack& pack, const Bytes& packBytes) {
     GameServer server([] { return int64_t(1700000000); });
     std::vector<Bytes> session;
@@ -281,6 +331,7 @@ void serverSeeds(const ResPack& pack, const Bytes& packBytes) {
     seed("ServerRequests", "session", whole);
     seed("ServerHttp", "get", httpOf("GET", net::kServerScriptPath, {}));
     seed("ServerHttp", "other-path", httpOf("POST", "/", session.front()));
+    storeSeeds(session);
 }
 
 // The sprite sheets' property lists beside the pack.

@@ -440,6 +440,8 @@ bool ServerStore::load(GameServerModel& out, std::string& error) {
         if (!st.prepare(db_, "SELECT player_id, friend_id FROM friends ORDER BY player_id, position", error))
             return false;
         while (st.next()) {
+            // An id beyond 32 bits would be cut to another player's.
+            if (!st.fitsI32(0) || !st.fitsI32(1)) return broken("a friend list names a wrong id");
             auto it = model.players.find(st.i32(0));
             const int32_t friendId = st.i32(1);
             if (it == model.players.end() || friendId == it->first || !model.players.count(friendId))
@@ -454,6 +456,7 @@ bool ServerStore::load(GameServerModel& out, std::string& error) {
                         error))
             return false;
         while (st.next()) {
+            if (!st.fitsI32(0) || !st.fitsI32(1)) return broken("a mail's id out of range");
             auto it = model.players.find(st.i32(0));
             if (it == model.players.end()) return broken("a mail to nobody");
             stuOnlineMail_tag mail;

@@ -371,4 +371,47 @@ TEST_F(ServerStoreTest, ANewDatabaseIsAtTheSchemaVersionInWalMode) {
     sqlite3_close(handle);
 }
 
+// Rows another program put in: each is refused as a whole, with the reason, rather than loaded as
+// something else (an id beyond 32 bits would otherwise be cut to another player's id).
+TEST_F(ServerStoreTest, RowsThatDoNotHangTogetherAreRefused) {
+    {
+        GameServer s;
+        std::string error;
+        ASSERT_TRUE(s.useDatabase(db.string(), error)) << error;
+        ASSERT_EQ(s.addPlayer("Ann"), 1001);
+        ASSERT_EQ(s.addPlayer("Bob"), 1002);
+    }
+    struct Case {
+        const char* rows;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"INSERT INTO friends VALUES (1001, 0, 1002)", true},
+        {"INSERT INTO mails VALUES (1001, 0, 1002, zeroblob(32), zeroblob(256))", true},
+        {"INSERT INTO friends VALUES (4294968297, 0, 1002)", false},
+        {"INSERT INTO friends VALUES (1001, 0, 4294968298)", false},
+        {"INSERT INTO friends VALUES (999, 0, 1002)", false},
+        {"INSERT INTO mails VALUES (4294968297, 0, 1002, zeroblob(32), zeroblob(256))", false},
+        {"INSERT INTO mails VALUES (1001, 0, 4294968298, zeroblob(32), zeroblob(256))", false},
+        {"INSERT INTO mails VALUES (1001, 0, 1002, zeroblob(32), zeroblob(10))", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const fs::path copy = dir / ("rows-" + std::to_string(n++) + ".db");
+        fs::copy_file(db, copy);
+        ASSERT_TRUE(sql(copy, c.rows));
+        ServerStore store;
+        GameServerModel model;
+        std::string error;
+        ASSERT_TRUE(store.open(copy.string(), error)) << error;
+        EXPECT_EQ(store.load(model, error), c.loads) << error;
+        if (c.loads) {
+            EXPECT_EQ(model.players.size(), 2u);
+        } else {
+            EXPECT_NE(error.find("database rows broken"), std::string::npos) << error;
+        }
+    }
+}
+
 }  // namespace
