@@ -37,6 +37,8 @@ std::vector<std::string> boardScores(CGameState_VS* screen) {
 
 TEST_F(VsScreen, FreshTurnShowsBothDressedRolesAndStartsADuelRun) {
     logIn();
+    // A stopped local clock: the countdown shows the whole turn however slowly the reply comes.
+    client().setClock([] { return int64_t(5000); });
     const int32_t rival = server.game().addPlayer("Rival", 12, 2);
     stuAppSave_tag& s = profile().appSave;
     s.level = 7;
