@@ -44,7 +44,7 @@ constexpr float kRewardRowStart = 60;
 constexpr float kRewardRowLeftLimit = 130;
 constexpr float kRewardRowRightLimit = 20;
 constexpr float kRewardSize = 20;
-// A light red: the Part's deep red does not read on the night background.
+// A light red: a deep red does not read on the night background.
 const eng::Color3B kRewardTitleColour(255, 110, 90);
 const eng::Color3B kRewardRowColour(255, 246, 0);
 // The waiting text.
