@@ -16,19 +16,17 @@
 #include "core/CCTotalManager.h"
 #include "core/logic/SaveIndexes.h"
 #include "engine/Director.h"
-#include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "menus/CGameState_MainMenu.h"
 #include "net/logic/OnlineRequest.h"
 #include "online/CGameState_DengLu.h"
-#include "tests/fixtures/LoopbackGameServer.h"
+#include "tests/fixtures/OnlineSession.h"
 #include "tests/fixtures/NodeSearch.h"
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/Add_Scrool_Effect.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCSpineNode.h"
-#include "toolkit/OnlineUiLayers.h"
 #include "toolkit/PanelParts.h"
 
 namespace {
@@ -46,16 +44,11 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(server.start());
-        eng::HttpClient::shared().setTimeoutForConnect(5);
-        eng::HttpClient::shared().setTimeoutForRead(5);
-        client().setServerAddress(server.host(), server.port());
-        client().setUi(&ui);
+        ASSERT_TRUE(online.start(client()));
         client().setClock([this] { return localNow.load(); });
     }
     void TearDown() override {
-        client().setUi(nullptr);
-        server.stop();
+        online.stop();
         ScreenTest::TearDown();
     }
     static CUserData& client() { return profile().userData; }
@@ -122,8 +115,8 @@ protected:
 
     std::atomic<int64_t> serverNow{kToday * kDay};
     std::atomic<int64_t> localNow{kToday * kDay};
-    fixtures::LoopbackGameServer server{[this] { return serverNow.load(); }};
-    OnlineUiLayers ui;
+    fixtures::OnlineSession online{[this] { return serverNow.load(); }};
+    fixtures::LoopbackGameServer& server = online.server();
 };
 
 TEST_F(LoginRewardTest, ANewDaysLoginOpensThePanelPaysOnceAndTheSameDayGoesToTheLobby) {
