@@ -4,9 +4,7 @@
 // marked scene. Replies come back on the client's worker, so waiting steps frames in real time.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/MenuItem.h"
@@ -51,12 +49,7 @@ protected:
     // Steps frames until holds() or ten seconds have gone; whether it held.
     template <class P>
     bool waitFor(P holds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!holds() && std::chrono::steady_clock::now() < until) {
-            harness().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return holds();
+        return fixtures::OnlineSession::waitFor(harness(), holds);
     }
     // Steps until every request sent has been answered.
     bool waitForReplies() {

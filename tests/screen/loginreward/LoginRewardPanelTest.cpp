@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/CCImageManager.h"
@@ -64,14 +62,7 @@ protected:
         profile().appSet.loginRewardDue = 0;
     }
 
-    bool stepUntilReal(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            harness().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
+    bool stepUntilReal(const std::function<bool()>& done) { return fixtures::OnlineSession::waitFor(harness(), done); }
     // From a fresh main menu, the online entry pressed; the screen it leads to once the server has
     // answered and no fade runs.
     void loginFromTheMenu() {

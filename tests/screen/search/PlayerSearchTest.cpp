@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/CCTotalManager.h"
@@ -61,14 +59,7 @@ protected:
         return screen<Search>();
     }
     // Steps in real time until done() or ten seconds have gone; whether it held.
-    bool stepUntilReal(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            harness().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
+    bool stepUntilReal(const std::function<bool()>& done) { return fixtures::OnlineSession::waitFor(harness(), done); }
     // Types the name into the box as the player does and presses search; waits for the answer.
     void searchFor(Search* search, const std::string& name) {
         ASSERT_NE(search->getNameBox(), nullptr);
