@@ -2,7 +2,6 @@
 // exit confirmation, the ambient sound, the server replies it acts on and the online entry.
 #include <gtest/gtest.h>
 
-
 #include "MenusScreen.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
