@@ -5,14 +5,11 @@
 // directly. A match is brought to any state by both players' requests, and the duel screen is
 // opened the way the lobby opens it, from the answer to a challenge.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/CCImageManager.h"
-#include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -21,13 +18,12 @@
 #include "net/logic/OnlineRequest.h"
 #include "online/CGameState_VS.h"
 #include "tests/fixtures/DrawnDigits.h"
-#include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/fixtures/NodeSearch.h"
+#include "tests/fixtures/OnlineSession.h"
 #include "tests/screen/duel/DuelScreen.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCSpineNode.h"
-#include "toolkit/OnlineUiLayers.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
 
@@ -67,19 +63,12 @@ protected:
     void SetUp() override {
         DuelScreen::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(server.start());
-        eng::HttpClient::shared().setTimeoutForConnect(5);
-        eng::HttpClient::shared().setTimeoutForRead(5);
-        client().setServerAddress(server.host(), server.port());
-        client().setUi(&ui);
+        ASSERT_TRUE(online.start(client()));
         profile().appSave.tutorialPending = 0;  // a player who has run before
         ScreenRegistry::registerScreen(LinkedScreen::QuickMatch, &fixtures::markedScene<kQuickMatchStandIn>);
     }
     void TearDown() override {
-        client().setUi(nullptr);
-        server.stop();
-        eng::HttpClient::shared().setTimeoutForConnect(10);
-        eng::HttpClient::shared().setTimeoutForRead(10);
+        online.stop();
         DuelScreen::TearDown();
     }
 
@@ -89,12 +78,7 @@ protected:
 
     // Steps frames in real time until every request of the client is answered; whether it was.
     bool settle(double limitSeconds = 10) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-        while (client().requestsInFlight() > 0) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            harness().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        if (!online.settle(harness(), limitSeconds)) return false;
         harness().step();
         return true;
     }
@@ -223,8 +207,8 @@ protected:
         }
     }
 
-    fixtures::LoopbackGameServer server;
-    OnlineUiLayers ui;
+    fixtures::OnlineSession online;
+    fixtures::LoopbackGameServer& server = online.server();
 };
 
 }  // namespace dueltest

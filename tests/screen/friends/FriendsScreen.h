@@ -4,19 +4,16 @@
 // marked scene. Replies come back on the client's worker, so waiting steps frames in real time.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/HttpClient.h"
 #include "engine/MenuItem.h"
 #include "engine/ScrollView.h"
 #include "net/logic/OnlineRequest.h"
 #include "online/FriendPanel.h"
 #include "online/OnlineMessageBox.h"
 #include "online/logic/FriendPanelRules.h"
-#include "tests/fixtures/LoopbackGameServer.h"
+#include "tests/fixtures/OnlineSession.h"
 #include "tests/screen/menus/MenusScreen.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCMyEditBox.h"
@@ -40,27 +37,19 @@ protected:
         MenusScreen::SetUp();
         if (HasFatalFailure()) return;
         ScreenRegistry::registerScreen(LinkedScreen::Duel, &fixtures::markedScene<kDuelStandIn>);
-        ASSERT_TRUE(server.start());
-        eng::HttpClient::shared().setTimeoutForConnect(5);
-        eng::HttpClient::shared().setTimeoutForRead(5);
-        profile().userData.setServerAddress(server.host(), server.port());
+        ASSERT_TRUE(online.start(profile().userData));
         me = server.game().addPlayer("Ann", 7);
         profile().appSave.playerId = static_cast<uint32_t>(me);
     }
     void TearDown() override {
-        server.stop();
+        online.stop();
         MenusScreen::TearDown();
     }
 
     // Steps frames until holds() or ten seconds have gone; whether it held.
     template <class P>
     bool waitFor(P holds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!holds() && std::chrono::steady_clock::now() < until) {
-            harness().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return holds();
+        return fixtures::OnlineSession::waitFor(harness(), holds);
     }
     // Steps until every request sent has been answered.
     bool waitForReplies() {
@@ -95,7 +84,8 @@ protected:
     }
     static FriendPanel* panelOn(eng::Node* host) { return FriendPanel::of(host); }
 
-    fixtures::LoopbackGameServer server;
+    fixtures::OnlineSession online;
+    fixtures::LoopbackGameServer& server = online.server();
     int32_t me = 0;
 };
 

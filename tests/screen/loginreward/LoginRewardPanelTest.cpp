@@ -6,29 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/CCImageManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/SaveIndexes.h"
 #include "engine/Director.h"
-#include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "menus/CGameState_MainMenu.h"
 #include "net/logic/OnlineRequest.h"
 #include "online/CGameState_DengLu.h"
-#include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/fixtures/NodeSearch.h"
+#include "tests/fixtures/OnlineSession.h"
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/Add_Scrool_Effect.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCSpineNode.h"
-#include "toolkit/OnlineUiLayers.h"
 #include "toolkit/PanelParts.h"
 
 namespace {
@@ -46,16 +42,11 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(server.start());
-        eng::HttpClient::shared().setTimeoutForConnect(5);
-        eng::HttpClient::shared().setTimeoutForRead(5);
-        client().setServerAddress(server.host(), server.port());
-        client().setUi(&ui);
+        ASSERT_TRUE(online.start(client()));
         client().setClock([this] { return localNow.load(); });
     }
     void TearDown() override {
-        client().setUi(nullptr);
-        server.stop();
+        online.stop();
         ScreenTest::TearDown();
     }
     static CUserData& client() { return profile().userData; }
@@ -71,14 +62,7 @@ protected:
         profile().appSet.loginRewardDue = 0;
     }
 
-    bool stepUntilReal(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            harness().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
+    bool stepUntilReal(const std::function<bool()>& done) { return fixtures::OnlineSession::waitFor(harness(), done); }
     // From a fresh main menu, the online entry pressed; the screen it leads to once the server has
     // answered and no fade runs.
     void loginFromTheMenu() {
@@ -122,8 +106,8 @@ protected:
 
     std::atomic<int64_t> serverNow{kToday * kDay};
     std::atomic<int64_t> localNow{kToday * kDay};
-    fixtures::LoopbackGameServer server{[this] { return serverNow.load(); }};
-    OnlineUiLayers ui;
+    fixtures::OnlineSession online{[this] { return serverNow.load(); }};
+    fixtures::LoopbackGameServer& server = online.server();
 };
 
 TEST_F(LoginRewardTest, ANewDaysLoginOpensThePanelPaysOnceAndTheSameDayGoesToTheLobby) {

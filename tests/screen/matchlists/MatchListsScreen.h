@@ -17,10 +17,9 @@
 #include "engine/Scene.h"
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
-#include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/fixtures/NodeSearch.h"
+#include "tests/fixtures/OnlineSession.h"
 #include "tests/fixtures/ScreenTest.h"
-#include "toolkit/OnlineUiLayers.h"
 #include "toolkit/ScreenRegistry.h"
 
 namespace matchliststest {
@@ -37,46 +36,29 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        client().setUi(&ui_);
         client().setClock([this] { return kLocalEpoch + elapsed_.load(); });
         ScreenRegistry::registerScreen(LinkedScreen::Duel, &fixtures::markedScene<kDuelTag>);
-        eng::HttpClient::shared().setTimeoutForConnect(5);
-        eng::HttpClient::shared().setTimeoutForRead(5);
-        ASSERT_TRUE(server_.start());
-        client().setServerAddress(server_.host(), server_.port());
+        ASSERT_TRUE(online_.start(client()));
         profile().gameMode = MODE_ONLINE;
         ASSERT_TRUE(exchange(net::makeRequest(REQ_LOGIN, 0)));
         me = static_cast<int32_t>(profile().appSave.playerId);
         ASSERT_NE(me, 0);
     }
     void TearDown() override {
-        client().setUi(nullptr);
-        server_.stop();
-        eng::HttpClient::shared().setTimeoutForConnect(10);
-        eng::HttpClient::shared().setTimeoutForRead(10);
+        online_.stop();
         ScreenTest::TearDown();
     }
 
     static CUserData& client() { return profile().userData; }
-    GameServer& game() { return server_.game(); }
+    GameServer& game() { return online_.game(); }
     void advance(int64_t seconds) { elapsed_ += seconds; }
     int64_t localNow() const { return kLocalEpoch + elapsed_.load(); }
 
     // Steps frames in real time until every request of the client has been answered.
-    bool settle() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (client().requestsInFlight() > 0) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            harness().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    bool settle() { return online_.settle(harness()); }
     // Sends a request of the player's through the game's client and waits for the answer.
     bool exchange(OnlineRequest r) {
-        r.playerId = static_cast<int32_t>(profile().appSave.playerId);
-        client().send(r);
-        return settle();
+        return online_.exchange(harness(), static_cast<int32_t>(profile().appSave.playerId), r);
     }
     // A request answered by the server at once, as if another copy of the game had sent it.
     OnlineReply serve(OnlineRequest r) {
@@ -145,8 +127,7 @@ protected:
 
 private:
     std::atomic<int64_t> elapsed_{0};
-    fixtures::LoopbackGameServer server_{[this] { return kServerEpoch + elapsed_.load(); }};
-    OnlineUiLayers ui_;
+    fixtures::OnlineSession online_{[this] { return kServerEpoch + elapsed_.load(); }};
 };
 
 }  // namespace matchliststest

@@ -2,12 +2,8 @@
 // exit confirmation, the ambient sound, the server replies it acts on and the online entry.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "MenusScreen.h"
 #include "engine/Layer.h"
-#include "engine/HttpClient.h"
 #include "engine/Menu.h"
 #include "menus/CGameState_MainMenu.h"
 #include "menus/GameState_DialogBox.h"
@@ -15,7 +11,7 @@
 #include "menus/StartUrlJNI.h"
 #include "net/logic/DailyLoginReward.h"
 #include "net/logic/OnlineRequest.h"
-#include "tests/fixtures/LoopbackGameServer.h"
+#include "tests/fixtures/OnlineSession.h"
 #include "unit/net/FakeOnline.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/DialogLayer.h"
@@ -357,24 +353,17 @@ TEST_F(MainMenuTest, ALoginAnsweredByTheGameServerOpensTheOnlineLobby) {
         CCTotalManager::shared()->gameMode = MODE_ONLINE;  // as the lobby's state does
         return standInLayer();
     });
-    fixtures::LoopbackGameServer server;
-    ASSERT_TRUE(server.start());
-    eng::HttpClient::shared().setTimeoutForConnect(5);
-    eng::HttpClient::shared().setTimeoutForRead(5);
-    profile().userData.setServerAddress(server.host(), server.port());
+    fixtures::OnlineSession online;
+    ASSERT_TRUE(online.start(profile().userData));
     showMenu();
     harness().tap(kOnline);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (runningState() == GS_MAIN_MENU && std::chrono::steady_clock::now() < until) {
-        harness().step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    (void)fixtures::OnlineSession::waitFor(harness(), [] { return runningState() != GS_MAIN_MENU; });
     EXPECT_EQ(runningState(), GS_ROLE_CHOOSE_ONLINE);
     EXPECT_EQ(profile().gameMode, MODE_ONLINE);
     EXPECT_NE(profile().appSave.playerId, 0u);
-    EXPECT_TRUE(server.game().hasPlayer(static_cast<int32_t>(profile().appSave.playerId)));
+    EXPECT_TRUE(online.game().hasPlayer(static_cast<int32_t>(profile().appSave.playerId)));
     EXPECT_FALSE(CCLayer_Wait::IsShow());
-    server.stop();
+    online.stop();
 }
 
 TEST_F(MainMenuTest, Screenshots) {

@@ -12,7 +12,6 @@
 
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
-#include "engine/HttpClient.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "menus/CGameState_UpGradeItems.h"
@@ -28,12 +27,11 @@
 #include "online/logic/FriendPanelRules.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "run/CGameLayer.h"
-#include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/fixtures/NodeSearch.h"
+#include "tests/fixtures/OnlineSession.h"
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCMyMenu.h"
-#include "toolkit/OnlineUiLayers.h"
 
 namespace {
 
@@ -46,11 +44,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        client().setUi(&ui_);
-        eng::HttpClient::shared().setTimeoutForConnect(5);
-        eng::HttpClient::shared().setTimeoutForRead(5);
-        ASSERT_TRUE(server_.start());
-        client().setServerAddress(server_.host(), server_.port());
+        ASSERT_TRUE(online_.start(client()));
         profile().gameMode = MODE_ONLINE;
         ASSERT_TRUE(exchange(net::makeRequest(REQ_LOGIN, 0)));
         me = static_cast<int32_t>(profile().appSave.playerId);
@@ -59,28 +53,15 @@ protected:
     }
     void TearDown() override {
         CCLayer_Wait::HideWait();
-        client().setUi(nullptr);
-        server_.stop();
-        eng::HttpClient::shared().setTimeoutForConnect(10);
-        eng::HttpClient::shared().setTimeoutForRead(10);
+        online_.stop();
         ScreenTest::TearDown();
     }
     static CUserData& client() { return profile().userData; }
 
-    bool settle() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (client().requestsInFlight() > 0) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            harness().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    bool settle() { return online_.settle(harness()); }
     // A request of the test's own, its answer stored and its flag taken down: no screen acts on it.
     bool exchange(OnlineRequest r) {
-        r.playerId = static_cast<int32_t>(profile().appSave.playerId);
-        client().send(r);
-        if (!settle()) return false;
+        if (!online_.exchange(harness(), static_cast<int32_t>(profile().appSave.playerId), r)) return false;
         CUserData& c = client();
         for (uint8_t* flag : {&c.loginDone, &c.mailBoxDone, &c.matchListDone, &c.rankListsDone, &c.quickMatchDone,
                               &c.matchPlayerDone, &c.addFriendDone})
@@ -161,8 +142,8 @@ protected:
     }
     static bool inState(int state) { return runningState() == state; }
 
-    OnlineUiLayers ui_;
-    fixtures::LoopbackGameServer server_;
+    fixtures::OnlineSession online_;
+    fixtures::LoopbackGameServer& server_ = online_.server();
     int32_t me = 0;
     int32_t rival = 0;
 };

@@ -5,29 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
-#include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scale9Sprite.h"
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
 #include "online/CGameState_GameRank.h"
-#include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/fixtures/NodeSearch.h"
+#include "tests/fixtures/OnlineSession.h"
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCMyEditBox.h"
-#include "toolkit/OnlineUiLayers.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
 
@@ -43,19 +39,14 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(server.start());
-        eng::HttpClient::shared().setTimeoutForConnect(5);
-        eng::HttpClient::shared().setTimeoutForRead(5);
-        client().setServerAddress(server.host(), server.port());
-        client().setUi(&ui);
+        ASSERT_TRUE(online.start(client()));
         me = server.game().addPlayer("Ann", 3);
         ben = server.game().addPlayer("Ben", 9);
         profile().appSave.playerId = static_cast<uint32_t>(me);
         profile().gameMode = MODE_ONLINE;
     }
     void TearDown() override {
-        client().setUi(nullptr);
-        server.stop();
+        online.stop();
         ScreenTest::TearDown();
     }
     static CUserData& client() { return profile().userData; }
@@ -68,14 +59,7 @@ protected:
         return screen<Search>();
     }
     // Steps in real time until done() or ten seconds have gone; whether it held.
-    bool stepUntilReal(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            harness().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
+    bool stepUntilReal(const std::function<bool()>& done) { return fixtures::OnlineSession::waitFor(harness(), done); }
     // Types the name into the box as the player does and presses search; waits for the answer.
     void searchFor(Search* search, const std::string& name) {
         ASSERT_NE(search->getNameBox(), nullptr);
@@ -138,8 +122,8 @@ protected:
         EXPECT_LE(button.maxX(), frame.maxX() - m);
     }
 
-    fixtures::LoopbackGameServer server;
-    OnlineUiLayers ui;
+    fixtures::OnlineSession online;
+    fixtures::LoopbackGameServer& server = online.server();
     int32_t me = 0;
     int32_t ben = 0;
     std::vector<uint8_t> lastBody;
