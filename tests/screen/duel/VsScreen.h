@@ -20,6 +20,7 @@
 #include "tests/fixtures/DrawnDigits.h"
 #include "tests/fixtures/NodeSearch.h"
 #include "tests/fixtures/OnlineSession.h"
+#include "tests/fixtures/SaveFileLayout.h"
 #include "tests/screen/duel/DuelScreen.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCLayer_Wait.h"
@@ -38,20 +39,7 @@ const eng::Vec2 kBackButton(78, 74);
 const eng::Vec2 kAddFriend(527, 298);
 const eng::Vec2 kBox(400, 273);
 
-// Offsets in the save file.
-constexpr size_t kSaveGold = 112;
-constexpr size_t kSaveDiamonds = 116;
-constexpr size_t kSaveTrialRuns = 120;
-constexpr size_t kSaveStats = 140;
-constexpr size_t kSaveVsWins = 252;
-constexpr size_t kSaveVsLosses = 256;
-constexpr size_t kSaveTotalDiamonds = 260;
-constexpr size_t kSaveHonors = 792;
-
-inline int32_t le32(const std::vector<uint8_t>& b, size_t at) {
-    if (b.size() < at + 4) return INT32_MIN;
-    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
-}
+using namespace fixtures::savefile;
 
 // The tag of the stand-in for the list of duels (its own screen is built elsewhere).
 constexpr int kQuickMatchStandIn = 7001;

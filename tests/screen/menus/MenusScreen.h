@@ -16,6 +16,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "tests/fixtures/NodeSearch.h"
+#include "tests/fixtures/SaveFileLayout.h"
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/OnlineUiLayers.h"
 
@@ -72,6 +73,6 @@ using fixtures::collect;
 // Offsets in the profile files.
 constexpr size_t kSettingsMusic = 0;
 constexpr size_t kSettingsEffects = 1;
-constexpr size_t kSaveTutorialPending = 80;
+using fixtures::savefile::kSaveTutorialPending;
 
 }  // namespace menustest

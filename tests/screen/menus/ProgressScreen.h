@@ -18,14 +18,11 @@
 #include "toolkit/DialogLayer.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
+#include "tests/fixtures/SaveFileLayout.h"
 
 namespace menustest {
 
-// Offsets in the save file.
-constexpr size_t kSaveGold = 112;
-constexpr size_t kSaveDiamonds = 116;
-constexpr size_t kSaveItemLevels = 128;
-constexpr size_t kSaveHonors = 792;
+using namespace fixtures::savefile;
 
 class ProgressScreen : public MenusScreen {
 protected:
@@ -91,12 +88,7 @@ protected:
         tapCentre(items[confirm ? 1 : 0]);
     }
 
-    int32_t saved32(size_t offset) const {
-        const std::vector<uint8_t> b = dataFile(CCTotalManager::kSaveFile);
-        if (offset + 4 > b.size()) return -1;
-        return int32_t(uint32_t(b[offset]) | uint32_t(b[offset + 1]) << 8 | uint32_t(b[offset + 2]) << 16 |
-                       uint32_t(b[offset + 3]) << 24);
-    }
+    int32_t saved32(size_t offset) const { return le32(dataFile(CCTotalManager::kSaveFile), offset); }
     int saved16(size_t offset) const {
         const std::vector<uint8_t> b = dataFile(CCTotalManager::kSaveFile);
         return offset + 2 <= b.size() ? b[offset] | b[offset + 1] << 8 : -1;

@@ -33,10 +33,7 @@ constexpr size_t kGoldAt = 112;
 constexpr size_t kDiamondsAt = 116;
 constexpr size_t kTotalGoldAt = 148;
 
-int32_t le32(const std::vector<uint8_t>& b, size_t at) {
-    if (at + 4 > b.size()) return INT32_MIN;
-    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
-}
+using fixtures::savefile::le32;
 
 class ShopTest : public MenusScreen {
 protected:

@@ -13,6 +13,7 @@
 #include "engine/SpriteFrame.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "tests/fixtures/DrawnDigits.h"
+#include "tests/fixtures/SaveFileLayout.h"
 #include "tests/screen/menus/MenusScreen.h"
 #include "toolkit/CCBonesNode.h"
 #include "toolkit/CCMyMenu.h"
@@ -37,14 +38,7 @@ const eng::Vec2 kLeftArrow(185, 78);
 const eng::Vec2 kRightArrow(615, 78);
 const eng::Vec2 kFrontCard(400, 78);
 
-// Offsets in the save file.
-constexpr size_t kSaveCurrentRole = 84;
-constexpr size_t kSaveRoleOwned = 92;
-constexpr size_t kSaveCurrentStage = 96;
-constexpr size_t kSaveStageOwned = 100;
-constexpr size_t kSaveGold = 112;
-constexpr size_t kSaveDiamonds = 116;
-constexpr size_t kSaveTrialRuns = 120;
+using namespace fixtures::savefile;
 
 using fixtures::markedScene;
 
@@ -92,12 +86,7 @@ protected:
     }
 
     void saveProfile() { ASSERT_TRUE(profile().SaveDataData(SAVE_PROFILE)); }
-    int32_t fileInt(size_t offset) const {
-        const std::vector<uint8_t> b = dataFile(CCTotalManager::kSaveFile);
-        if (offset + 4 > b.size()) return INT32_MIN;
-        return int32_t(uint32_t(b[offset]) | uint32_t(b[offset + 1]) << 8 | uint32_t(b[offset + 2]) << 16 |
-                       uint32_t(b[offset + 3]) << 24);
-    }
+    int32_t fileInt(size_t offset) const { return le32(dataFile(CCTotalManager::kSaveFile), offset); }
 };
 
 // Whether a sprite under root shows image id.

@@ -17,6 +17,7 @@
 #include "engine/testing/TestHarness.h"
 #include "roles/GameMenu_Chang_Clothes.h"
 #include "tests/fixtures/NodeSearch.h"
+#include "tests/fixtures/SaveFileLayout.h"
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCBonesNode.h"
 #include "toolkit/CCSkinesNode.h"
@@ -106,10 +107,7 @@ protected:
     }
 
     std::vector<uint8_t> saveFile() const { return dataFile(CCTotalManager::kSaveFile); }
-    static int32_t le32(const std::vector<uint8_t>& b, size_t at) {
-        return int32_t(uint32_t(b.at(at)) | uint32_t(b.at(at + 1)) << 8 | uint32_t(b.at(at + 2)) << 16 |
-                       uint32_t(b.at(at + 3)) << 24);
-    }
+    static int32_t le32(const std::vector<uint8_t>& b, size_t at) { return fixtures::savefile::le32(b, at); }
     static int16_t le16(const std::vector<uint8_t>& b, size_t at) {
         return int16_t(uint16_t(b.at(at) | b.at(at + 1) << 8));
     }

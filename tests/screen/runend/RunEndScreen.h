@@ -22,6 +22,7 @@
 #include "tests/fixtures/DrawnDigits.h"
 #include "tests/fixtures/NodeSearch.h"
 #include "tests/screen/run/RunScreen.h"
+#include "tests/fixtures/SaveFileLayout.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/CDrawNumber.h"
 
@@ -70,10 +71,7 @@ protected:
     }
     void tapMenu(const eng::Menu* menu) { tapNode(itemOf(menu)); }
 
-    static int32_t le32(const std::vector<uint8_t>& b, size_t at) {
-        if (at + 4 > b.size()) return INT32_MIN;
-        return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
-    }
+    static int32_t le32(const std::vector<uint8_t>& b, size_t at) { return fixtures::savefile::le32(b, at); }
 
     CapturingTransport transport_;
 };
