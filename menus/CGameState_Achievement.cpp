@@ -13,6 +13,7 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr float kDoneMarkX = 120;
 
 }  // namespace
 
-eng::Scene* CGameState_Achievement::scene() { return ProgressScreenParts::sceneOf(create()); }
+eng::Scene* CGameState_Achievement::scene() { return sceneOf(create()); }
 
 CGameState_Achievement* CGameState_Achievement::create() { return eng::makeAutoreleased<CGameState_Achievement>(); }
 

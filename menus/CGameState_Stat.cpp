@@ -14,6 +14,7 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -38,7 +39,7 @@ void addBoard(eng::Node* panel) {
 
 }  // namespace
 
-eng::Scene* CGameState_Stat::scene() { return ProgressScreenParts::sceneOf(create()); }
+eng::Scene* CGameState_Stat::scene() { return sceneOf(create()); }
 
 CGameState_Stat* CGameState_Stat::create() { return eng::makeAutoreleased<CGameState_Stat>(); }
 

@@ -14,6 +14,7 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -46,7 +47,7 @@ eng::Label* countLabel(int32_t value, eng::Vec2 at, eng::Vec2 anchor, float room
 
 }  // namespace
 
-eng::Scene* CGameState_Task::scene() { return ProgressScreenParts::sceneOf(create()); }
+eng::Scene* CGameState_Task::scene() { return sceneOf(create()); }
 
 CGameState_Task* CGameState_Task::create() { return eng::makeAutoreleased<CGameState_Task>(); }
 

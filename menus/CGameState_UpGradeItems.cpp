@@ -33,6 +33,7 @@
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/ScreenScene.h"
 
 namespace {
 
@@ -149,13 +150,7 @@ eng::Node* tabFace(const Tab& tab) {
 
 }  // namespace
 
-eng::Scene* CGameState_UpGradeItems::scene() {
-    CGameState_UpGradeItems* hub = create();
-    if (!hub) return nullptr;
-    eng::Scene* s = eng::Scene::create();
-    if (s) s->addChild(hub);
-    return s;
-}
+eng::Scene* CGameState_UpGradeItems::scene() { return sceneOf(create()); }
 
 CGameState_UpGradeItems* CGameState_UpGradeItems::create() { return eng::makeAutoreleased<CGameState_UpGradeItems>(); }
 

@@ -41,13 +41,6 @@ eng::MenuItemSprite* addBackButton(eng::Node* screen, eng::Ref* target, eng::Men
     return back;
 }
 
-eng::Scene* sceneOf(eng::Node* screen) {
-    if (!screen) return nullptr;
-    eng::Scene* s = eng::Scene::create();
-    if (s) s->addChild(screen);
-    return s;
-}
-
 eng::TableView* addCardStrip(eng::Node* screen, eng::TableViewDataSource* cards, eng::TableViewDelegate* delegate,
                              eng::Size win, float cellHeight, float belowMiddle) {
     eng::TableView* table = eng::TableView::create(cards, eng::Size(win.width, cellHeight));

@@ -31,8 +31,6 @@ void addTitle(eng::Node* screen, eng::Size win, int labelId);
 // The back button at (78, 74), in an engine menu (its default priority) at (0, 0), z 0; null
 // when its face is missing.
 eng::MenuItemSprite* addBackButton(eng::Node* screen, eng::Ref* target, eng::MenuHandler handler);
-// A new scene holding the screen; null when the screen is null.
-eng::Scene* sceneOf(eng::Node* screen);
 // The horizontal strip of cards across the window, cells of cellHeight, its bottom belowMiddle
 // under the window's middle, added to screen and loaded; null when it cannot be made.
 eng::TableView* addCardStrip(eng::Node* screen, eng::TableViewDataSource* cards, eng::TableViewDelegate* delegate,

@@ -24,6 +24,7 @@
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -63,13 +64,7 @@ eng::Label* noticeLabel(const std::string& text, eng::Color3B colour) {
 
 }  // namespace
 
-eng::Scene* CGameState_DengLu::scene() {
-    CGameState_DengLu* layer = create();
-    if (!layer) return nullptr;
-    eng::Scene* s = eng::Scene::create();
-    if (s) s->addChild(layer);
-    return s;
-}
+eng::Scene* CGameState_DengLu::scene() { return sceneOf(create()); }
 
 CGameState_DengLu* CGameState_DengLu::create() { return eng::makeAutoreleased<CGameState_DengLu>(); }
 

@@ -11,13 +11,14 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "net/logic/OnlineRequest.h"
-#include "online/OnlineListParts.h"
+#include "online/OnlineScreenParts.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/ScreenScene.h"
 
 using namespace RankListLayout;
 
@@ -70,7 +71,7 @@ eng::Sprite* tabFace(int faceId, int labelId) {
 // A name may take two lines; a number keeps to one, drawn smaller when long.
 void addText(eng::Node* row, const std::string& text, float x, float width, eng::Color3B colour, bool centred,
              float height = kTextHeight) {
-    if (eng::Label* l = OnlineListParts::lineLabel(text, width, kFontSize, colour, centred, height)) {
+    if (eng::Label* l = OnlineScreenParts::lineLabel(text, width, kFontSize, colour, centred, height)) {
         l->setPosition(x, kRowHeight / 2);
         row->addChild(l);
     }
@@ -78,7 +79,7 @@ void addText(eng::Node* row, const std::string& text, float x, float width, eng:
 
 }  // namespace
 
-eng::Scene* CGameState_GameList::scene() { return OnlineListParts::sceneOf(create()); }
+eng::Scene* CGameState_GameList::scene() { return sceneOf(create()); }
 
 CGameState_GameList* CGameState_GameList::create() { return eng::makeAutoreleased<CGameState_GameList>(); }
 
@@ -114,7 +115,7 @@ void CGameState_GameList::build() {
         addChild(listView);
     }
     for (int tag = 0; tag < RANK_LIST_COUNT; ++tag) addTab(tag);
-    backButton = OnlineListParts::addBackButton(this, this, eng::menuHandler(&CGameState_GameList::backCallback));
+    backButton = OnlineScreenParts::addBackButton(this, this, eng::menuHandler(&CGameState_GameList::backCallback));
 }
 
 // An empty list says so on its board.
@@ -137,7 +138,7 @@ void CGameState_GameList::addTab(int tag) {
     if (!item) return;
     item->setTag(tag);
     const float x = windowSize.width / 2 + kTabStep * static_cast<float>(tag - 1);
-    if (CCMyMenu* menu = OnlineListParts::menuOf(item, TOUCH_PRIO_MENU, eng::Vec2(x, kTabY))) {
+    if (CCMyMenu* menu = OnlineScreenParts::menuOf(item, eng::Vec2(x, kTabY))) {
         addChild(menu);
         tabs[tag] = item;
     }
@@ -159,8 +160,7 @@ void CGameState_GameList::addRow(size_t i) {
     eng::MenuItemSprite* button = ButtonFactory::labelButton(kChallengeFace, kChallengeLabel, this, handlers[shown]);
     if (!button) return;
     button->setTag(TAG_CHALLENGE + static_cast<int>(i));
-    CCMyMenu* menu =
-        OnlineListParts::menuOf(button, TOUCH_PRIO_MENU, eng::Vec2(kRowLeft + kChallengeX, y + kRowHeight / 2));
+    CCMyMenu* menu = OnlineScreenParts::menuOf(button, eng::Vec2(kRowLeft + kChallengeX, y + kRowHeight / 2));
     if (!menu) return;
     const eng::Vec2 origin = listView->getPosition();
     menu->setVisibleRect(eng::Rect(origin.x, origin.y, kViewWidth, kViewHeight));
@@ -205,5 +205,5 @@ void CGameState_GameList::OnTimer(float) {
 void CGameState_GameList::backCallback(eng::Ref*) {
     playEffect(SND_CLICK);
     eng::Director::shared().resume();
-    ScreenRegistry::replaceWith(LinkedScreen::UpgradeItems, OnlineListParts::kSwitchFade);
+    ScreenRegistry::replaceWith(LinkedScreen::UpgradeItems, OnlineScreenParts::kSwitchFade);
 }

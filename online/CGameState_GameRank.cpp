@@ -24,6 +24,7 @@
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -71,13 +72,7 @@ CGameState_GameRank::CGameState_GameRank() {
     CCTotalManager::shared()->userData.foundPerson = stuOnlinePersonInfo_tag();
 }
 
-eng::Scene* CGameState_GameRank::scene() {
-    CGameState_GameRank* layer = create();
-    if (!layer) return nullptr;
-    eng::Scene* s = eng::Scene::create();
-    if (s) s->addChild(layer);
-    return s;
-}
+eng::Scene* CGameState_GameRank::scene() { return sceneOf(create()); }
 
 CGameState_GameRank* CGameState_GameRank::create() { return eng::makeAutoreleased<CGameState_GameRank>(); }
 

@@ -10,7 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "net/logic/OnlineRequest.h"
-#include "online/OnlineListParts.h"
+#include "online/OnlineScreenParts.h"
 #include "online/logic/MatchCard.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCLayer_Wait.h"
@@ -21,9 +21,10 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
 
-using OnlineListParts::lineLabel;
+using OnlineScreenParts::lineLabel;
 
 namespace {
 
@@ -70,7 +71,7 @@ int32_t secondsLeft(int32_t deadline) {
 
 }  // namespace
 
-eng::Scene* CGameState_Quick_Match::scene() { return OnlineListParts::sceneOf(create()); }
+eng::Scene* CGameState_Quick_Match::scene() { return sceneOf(create()); }
 
 CGameState_Quick_Match* CGameState_Quick_Match::create() { return eng::makeAutoreleased<CGameState_Quick_Match>(); }
 
@@ -122,7 +123,7 @@ bool CGameState_Quick_Match::init() {
         }
     }
     backButton =
-        OnlineListParts::addBackButton(this, this, eng::menuHandler(&CGameState_Quick_Match::backCallbackto_Multi));
+        OnlineScreenParts::addBackButton(this, this, eng::menuHandler(&CGameState_Quick_Match::backCallbackto_Multi));
 
     table = eng::TableView::create(this, eng::Size(w, kCellHeight));
     if (table) {
@@ -182,7 +183,7 @@ void CGameState_Quick_Match::GotoVS_Inteface(eng::Ref* sender) {
 void CGameState_Quick_Match::backCallbackto_Multi(eng::Ref*) {
     playEffect(SND_CLICK);
     eng::Director::shared().resume();
-    ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_ONLINE, OnlineListParts::kSwitchFade);
+    ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_ONLINE, OnlineScreenParts::kSwitchFade);
 }
 
 void CGameState_Quick_Match::keyBackClicked() { backCallbackto_Multi(this); }
@@ -235,7 +236,7 @@ eng::TableViewCell* CGameState_Quick_Match::tableCellAtIndex(eng::TableView* vie
         eng::MenuItemSprite* item = eng::MenuItemSprite::create(
             normal, pressed, this, eng::menuHandler(&CGameState_Quick_Match::GotoVS_Inteface));
         if (item) item->setTag(i);
-        if (CCMyMenu* menu = OnlineListParts::menuOf(item, TOUCH_PRIO_MENU, kFaceCentre)) cell->addChild(menu);
+        if (CCMyMenu* menu = OnlineScreenParts::menuOf(item, kFaceCentre)) cell->addChild(menu);
     }
     const MatchCard card = MatchCards::cardOf(match, seconds);
     if (card.countdown) {

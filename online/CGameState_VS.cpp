@@ -30,6 +30,7 @@
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/ScreenScene.h"
 
 using PanelParts::picture;
 using namespace VsScreenParts;
@@ -99,13 +100,7 @@ bool isFriend(int32_t id) {
 
 }  // namespace
 
-eng::Scene* CGameState_VS::scene() {
-    CGameState_VS* screen = create();
-    if (!screen) return nullptr;
-    eng::Scene* s = eng::Scene::create();
-    if (s) s->addChild(screen);
-    return s;
-}
+eng::Scene* CGameState_VS::scene() { return sceneOf(create()); }
 
 CGameState_VS* CGameState_VS::create() { return eng::makeAutoreleased<CGameState_VS>(); }
 

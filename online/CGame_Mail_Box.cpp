@@ -23,6 +23,7 @@
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
 
 using namespace OnlineScreenParts;
@@ -67,13 +68,7 @@ std::vector<stuOnlinePersonInfo_tag> friends() {
 
 CGame_Mail_Box* CGame_Mail_Box::create() { return eng::makeAutoreleased<CGame_Mail_Box>(); }
 
-eng::Scene* CGame_Mail_Box::scene() {
-    CGame_Mail_Box* screen = create();
-    if (!screen) return nullptr;
-    eng::Scene* s = eng::Scene::create();
-    if (s) s->addChild(screen);
-    return s;
-}
+eng::Scene* CGame_Mail_Box::scene() { return sceneOf(create()); }
 
 bool CGame_Mail_Box::init() {
     if (!eng::Layer::init()) return false;

@@ -37,4 +37,18 @@ int32_t playerId();
 eng::Node* boxedText(const std::string& text, eng::Size box, eng::Color3B colour,
                      eng::TextHAlignment alignment = eng::TextHAlignment::LEFT);
 
+constexpr float kBackX = 78;
+constexpr float kBackY = 74;
+constexpr float kSwitchFade = 0.4f;  // the fade of a button that leaves the screen
+
+// The back button at (78, 74) in an engine menu (its default priority) at (0, 0); null when its
+// face is missing.
+eng::MenuItemSprite* addBackButton(eng::Node* screen, eng::Ref* target, eng::MenuHandler handler);
+// One line of text in the panels' font at up to fontSize, set smaller (down to the panels' least
+// size) until it fits width; anchored at its left middle (or its middle when centred). Text still
+// too long is wrapped into a box of that width and `height` when one is given (0: none), and
+// otherwise scaled down to the width. Null when it cannot be made.
+eng::Label* lineLabel(const std::string& text, float width, float fontSize, eng::Color3B colour, bool centred = false,
+                      float height = 0);
+
 }  // namespace OnlineScreenParts

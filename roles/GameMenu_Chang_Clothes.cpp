@@ -1,9 +1,9 @@
 #include "roles/GameMenu_Chang_Clothes.h"
 
-#include "core/logic/ImageIds.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
@@ -14,8 +14,6 @@
 #include "engine/Sprite.h"
 #include "roles/WardrobeRowParts.h"
 #include "roles/logic/WardrobeRules.h"
-#include "toolkit/PanelParts.h"
-#include "toolkit/EffectSound.h"
 #include "toolkit/Add_Scrool_Effect.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCMyMenu.h"
@@ -23,8 +21,11 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/DressOutfit.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
+#include "toolkit/ScreenScene.h"
 
 using PanelParts::picture;
 
@@ -96,13 +97,7 @@ int tagOf(eng::Ref* sender) {
 
 }  // namespace
 
-eng::Scene* GameMenu_Chang_Clothes::scene(unsigned short shownRole) {
-    GameMenu_Chang_Clothes* layer = create(shownRole);
-    if (!layer) return nullptr;
-    eng::Scene* s = eng::Scene::create();
-    if (s) s->addChild(layer);
-    return s;
-}
+eng::Scene* GameMenu_Chang_Clothes::scene(unsigned short shownRole) { return sceneOf(create(shownRole)); }
 
 GameMenu_Chang_Clothes* GameMenu_Chang_Clothes::create(unsigned short shownRole) {
     return eng::makeAutoreleased<GameMenu_Chang_Clothes>(shownRole);
