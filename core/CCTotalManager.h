@@ -13,8 +13,9 @@
 #include "net/logic/OnlineRecords.h"
 #include "core/TotalManagerProfile.h"
 
-class CGameLayer;
-class CGameState_Shop;
+namespace eng {
+class Layer;
+}
 
 class CCTotalManager {
 public:
@@ -92,8 +93,10 @@ public:
     std::function<void()> onSaveFailure;   // set by start-up: shows saveNotice when it can
     uint8_t streakNoticePending = 0;
     int64_t loginRewardAskedDay = -1;      // the local day the daily reward was last asked on
-    CGameState_Shop* liveShop = nullptr;   // not retained
-    CGameLayer* liveRun = nullptr;         // not retained
+    // The shop and the run on stage, not retained; the run sets and clears its own (CGameLayer::live()
+    // is its typed view), the shop its own.
+    eng::Layer* liveShop = nullptr;
+    eng::Layer* liveRun = nullptr;
     uint8_t restartRequested = 0;
     uint8_t quitRequested = 0;
     uint8_t resumeRequested = 0;
