@@ -121,6 +121,12 @@ bool ScreenRegistry::pushScreen(LinkedScreen screen, float fade) {
     return true;
 }
 
+bool ScreenRegistry::pushScreen(eng::Scene* scene) {
+    if (!scene) return false;
+    eng::Director::shared().pushScene(scene);
+    return true;
+}
+
 bool ScreenRegistry::popScreen() {
     eng::Director& director = eng::Director::shared();
     if (director.getSceneCount() < 2) return false;

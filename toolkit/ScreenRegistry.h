@@ -72,6 +72,8 @@ public:
     // Pushes a new scene of the screen over the running scene, through a fade of `fade` seconds
     // when fade > 0. False, with nothing changed, when there is no such screen.
     static bool pushScreen(LinkedScreen screen, float fade = kButtonFade);
+    // Pushes a scene already made (the pause over the run), without a fade; false for null.
+    static bool pushScreen(eng::Scene* scene);
     // Takes the pushed screen away, back to the one under it; false, with nothing changed, when no
     // screen is under it.
     static bool popScreen();
