@@ -24,7 +24,8 @@ class QuickMatchList : public MatchListsScreen {
 protected:
     // The player's duels in every kind of state, oldest first; long names among them.
     void seedDuels() {
-        // A duel whose turn ran out: its deadline passes before the others are made.
+        // A duel whose turn ran out: its deadline passes before the others are made, and the
+        // server decides it at the player's next request as the rival's forfeit.
         timeUp = rival("Tortoise", 3, ROLE_PIG);
         serve(REQ_MATCH_PLAYER, timeUp, me);
         advance(GameServer::kTurnSeconds + 60);
@@ -126,7 +127,7 @@ TEST_F(QuickMatchList, CardsRunNewestFirstWithTheirStatusAndCountdown) {
         {won, "Dora", 1006, 1008, 0, false},
         {challenged, mine, 1003, 1007, 0, true},
         {myTurn, "Bartholomew Quicksilver-Runner", 1003, 1007, 0, true},
-        {timeUp, "Tortoise", 1004, 1010, 1011, false},
+        {timeUp, "Tortoise", 1006, 1008, 0, false},
     };
     for (unsigned row = 0; row < 6; ++row) {
         SCOPED_TRACE(row);
