@@ -304,11 +304,14 @@ bool ServerStore::write(const GameServerModel& model, const StoreChanges& change
         return false;
     }
     Statements& s = *statements_;
+    // After a refused write the log is cut back before anything else is written, as soon as the
+    // disk lets it be.
+    if (logToTruncate_) logToTruncate_ = !truncateLog();
     if (!s.begin.run(db_, error)) return false;
     if (!writeRows(model, changes, error) || !s.commit.run(db_, error)) {
         std::string ignored;
         if (!sqlite3_get_autocommit(db_)) (void)s.rollback.run(db_, ignored);
-        truncateLog();
+        logToTruncate_ = !truncateLog();
         return false;
     }
     return true;

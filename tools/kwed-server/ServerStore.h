@@ -52,7 +52,7 @@ public:
     // Writes the named players' and matches' rows and the next player id, in one transaction.
     [[nodiscard]] bool write(const GameServerModel& model, const StoreChanges& changes, std::string& error);
     // Folds the write-ahead log into the database and cuts it to nothing; false when it could not.
-    // A failed write does this by itself.
+    // A failed write does this by itself, and, when it could not, the next write does it first.
     bool truncateLog();
     // Writes every row of the model, in one transaction: for an import and for seeding a database.
     [[nodiscard]] bool writeAll(const GameServerModel& model, std::string& error);
@@ -66,4 +66,5 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
+    bool logToTruncate_ = false;
 };
