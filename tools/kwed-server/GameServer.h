@@ -13,7 +13,8 @@
 // a loss. A turn not played by its deadline is decided as a forfeit of the side whose turn it was,
 // when a request of either side next comes (ServerLimits has this and the other bounds: lists,
 // uploads, scores). A request of the wrong size, from an unknown player, out of turn, for a box
-// already opened, over a bound or with a score no run reaches gets notice 14. There is no authentication: the head's player id is trusted, as the protocol has it.
+// already opened, over a bound or with a score no run reaches gets notice 14. There is no authentication: the head's
+// player id is trusted, as the protocol has it.
 #include <cstdint>
 #include <deque>
 #include <functional>

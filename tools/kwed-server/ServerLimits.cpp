@@ -66,8 +66,7 @@ int64_t scoreBound(const std::vector<stuOnlineMapInfo_tag>& mapInfos) {
     const auto segments = static_cast<int64_t>(mapInfos.size());
     const int64_t goldPerSegment =
         (COIN_SLOTS * track::coinValue(TT_COIN_3) * kDoubleGold + kFoodGold) * track::goldScoreFactor(kFurthest);
-    const int64_t perSegment =
-        kMetresPerSegment * kTierPointsPerMetre + track::killScore(kFurthest) + goldPerSegment;
+    const int64_t perSegment = kMetresPerSegment * kTierPointsPerMetre + track::killScore(kFurthest) + goldPerSegment;
     return segments * perSegment;
 }
 

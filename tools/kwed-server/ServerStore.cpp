@@ -380,7 +380,8 @@ bool ServerStore::writeRows(const GameServerModel& model, const StoreChanges& ch
         while (lo < hi) {
             const size_t mid = lo + (hi - lo) / 2;
             if (model.matchRow(mid) < rowId) lo = mid + 1;
-            else hi = mid;
+            else
+                hi = mid;
         }
         if (lo >= model.matches.size() || model.matchRow(lo) != rowId) continue;
         const GameServerModel::Match& m = model.matches[lo];

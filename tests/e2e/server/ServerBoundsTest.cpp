@@ -1,8 +1,8 @@
 // The built kwed-server against strangers: a flood of challenges, turns left unplayed (with a short
 // --turn-seconds), and many slow connections from one address while another address is served.
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -107,8 +107,8 @@ public:
         const std::vector<uint8_t> body = net::encodeRequest(request);
         const int fd = connectFrom(source_, port_);
         if (fd < 0) return {0, {}};
-        std::string head = std::string("POST ") + net::kServerScriptPath + " HTTP/1.1\r\nContent-Length: " +
-                           std::to_string(body.size()) + "\r\n";
+        std::string head = std::string("POST ") + net::kServerScriptPath +
+                           " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
         auto key = keys_.find(request.playerId);
         if (key != keys_.end()) head += "X-Kwed-Key: " + key->second + "\r\n";
         const std::string all = head + "\r\n" + std::string(body.begin(), body.end());
@@ -135,7 +135,9 @@ public:
         EXPECT_EQ(net::decodeReply(post(request).second, reply), net::ReplyStatus::Ok);
         return reply;
     }
-    OnlineReply ask(int32_t type, int32_t from, int32_t target = 0) { return ask(net::makeRequest(type, from, target)); }
+    OnlineReply ask(int32_t type, int32_t from, int32_t target = 0) {
+        return ask(net::makeRequest(type, from, target));
+    }
 
 private:
     uint16_t port_;

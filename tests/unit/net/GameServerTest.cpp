@@ -4,9 +4,9 @@
 #include <string>
 
 #include "WireBytes.h"
-#include "tests/fixtures/RunRecordFor.h"
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
+#include "tests/fixtures/RunRecordFor.h"
 #include "tools/kwed-server/GameServer.h"
 
 namespace {
@@ -78,7 +78,9 @@ TEST_F(GameServerRules, ResultFromTotalsAndTiesGoToSideZero) {
         int32_t s0a, s1a, s1b, s0b, result;
     };
     // The last case's totals are past 32 bits (a replay's score has no bound but its sign).
-    const Case cases[] = {{10, 5, 5, 0, MR_SIDE0_WON}, {2, 5, 5, 8, MR_SIDE0_WON}, {1, 5, 5, 2, MR_SIDE1_WON},
+    const Case cases[] = {{10, 5, 5, 0, MR_SIDE0_WON},
+                          {2, 5, 5, 8, MR_SIDE0_WON},
+                          {1, 5, 5, 2, MR_SIDE1_WON},
                           {1, INT32_MAX, 0, INT32_MAX, MR_SIDE0_WON}};
     for (const Case& c : cases) {
         GameServer s{[] { return int64_t{5}; }};

@@ -27,7 +27,9 @@ protected:
         EXPECT_EQ(net::decodeReply(raw(r), reply), net::ReplyStatus::Ok);
         return reply;
     }
-    OnlineReply ask(int32_t type, int32_t from, int32_t target = 0) { return ask(net::makeRequest(type, from, target)); }
+    OnlineReply ask(int32_t type, int32_t from, int32_t target = 0) {
+        return ask(net::makeRequest(type, from, target));
+    }
     OnlineRequest run(int32_t from, int32_t opponent, int32_t score, std::vector<stuOnlineMapInfo_tag> maps) {
         OnlineRequest r = net::makeRequest(REQ_UPLOAD_RUN, from);
         r.runHead = {opponent, 1, 0, 0, score, 2};
@@ -156,7 +158,8 @@ TEST_F(ServerLimits, AnUploadTheOpponentCouldNotDownloadWholeIsRefused) {
                              OnlineReply r;
                              r.type = RPL_RUN;
                              return r;
-                         }()).size();
+                         }())
+                             .size();
     const size_t most = (server_limits::kClientReplyBytes - fixed) / net::wireSize<stuOnlineMapInfo_tag>();
     struct Case {
         size_t segments;
