@@ -410,6 +410,8 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
             Match* m = newestMatch(me->id, id);
             int side = 0;
             if (!m || (m->result != MR_OPEN && sideOf(*m, me->id, side) && m->boxOpened[side])) {
+                // One whose list has no room for us is passed over: a full list blocks nobody else.
+                if (!server_limits::roomForChallenge(model_, id)) continue;
                 fresh = id;
                 break;
             }

@@ -62,6 +62,10 @@ std::ptrdiff_t matchToDrop(const GameServerModel& model, int32_t player, bool ow
     return ownChoice ? oldest : -1;
 }
 
+bool roomForChallenge(const GameServerModel& model, int32_t player) {
+    return listSize(model, player) < kMatchesPerPlayer || matchToDrop(model, player, false) >= 0;
+}
+
 int64_t scoreBound(const std::vector<stuOnlineMapInfo_tag>& mapInfos) {
     const auto segments = static_cast<int64_t>(mapInfos.size());
     const int64_t goldPerSegment =

@@ -44,6 +44,9 @@ size_t listSize(const GameServerModel& model, int32_t player);
 // and another player asking).
 std::ptrdiff_t matchToDrop(const GameServerModel& model, int32_t player, bool ownChoice);
 
+// Whether another player may start a new match with the player: their list has room or can make it.
+bool roomForChallenge(const GameServerModel& model, int32_t player);
+
 // The highest score the run a record describes can reach: every recorded segment passed at the
 // furthest distance bands, with every coin taken at double gold, its food eaten and its enemy
 // knocked out. Generous, so that no real run is refused.

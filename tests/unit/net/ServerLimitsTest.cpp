@@ -80,6 +80,11 @@ TEST_F(ServerLimits, AFloodOfChallengesLeavesTheListUnderTheCapAndThePlayerFree)
     ASSERT_EQ(net::decodeReply(list, decoded), net::ReplyStatus::Ok);
     EXPECT_EQ(decoded.matches.size(), kMatchesPerPlayer);
 
+    // A quick match passes over the full list for a player who has room.
+    const OnlineReply quick = ask(REQ_QUICK_MATCH, ask(REQ_LOGIN, 0).playerId);
+    ASSERT_EQ(quick.type, RPL_QUICK_MATCH);
+    EXPECT_EQ(quick.match.oppId, friendOfVictim);
+
     // The victim still plays whom they choose: their own challenge makes room by dropping their
     // oldest match, and the newest strangers' matches stay.
     const int32_t newestStranger = decoded.matches.back().oppId;
