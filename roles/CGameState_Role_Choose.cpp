@@ -81,8 +81,11 @@ constexpr int kItemsLabel = 5225;
 constexpr float kItemsY = 170;
 // the lobby
 constexpr int kNameBoxImage = 5000;
-constexpr float kNameBoxX0 = 86;
-constexpr float kNameBoxY = 354;
+// The name box stands over the highlighted card, clear of the card's frame and the figure in it,
+// below the status bar; its text keeps clear of the box's wooden border.
+const eng::Size kNameBoxSize(166, 32);
+constexpr float kNameBoxAboveFrame = 4;
+constexpr float kNameTextPadding = 12;
 constexpr int kNameBoxZ = 6;
 constexpr const char* kNameFont = "fonts/Paint Boy.ttf";
 constexpr float kNameFontSize = 25;
@@ -285,11 +288,11 @@ void CGameState_Role_Choose::makeGoImages() {
 
 void CGameState_Role_Choose::addLobbyControls(int sel) {
     const float w = windowSize.width, h = windowSize.height;
-    eng::Sprite* plate = picture(kNameBoxImage);
-    if (CCMyEditBox* box =
-            plate ? CCMyEditBox::create(TOUCH_PRIO_NAME_BOX, plate->getContentSize(), kNameBoxImage) : nullptr) {
+    if (CCMyEditBox* box = CCMyEditBox::create(TOUCH_PRIO_NAME_BOX, kNameBoxSize, kNameBoxImage)) {
         box->setText(playerName());
-        box->setPosition(eng::Vec2(kNameBoxX0 + kCardStep * static_cast<float>(sel), kNameBoxY));
+        box->setPosition(
+            eng::Vec2(cardX(sel), kFrameY + kFrameSize.height / 2 + kNameBoxAboveFrame + kNameBoxSize.height / 2));
+        box->setTextPadding(kNameTextPadding);
         box->setFont(kNameFont, kNameFontSize);
         box->setFontColor(eng::Color3B(255, 0, 0));
         box->setPlaceHolder("");

@@ -34,6 +34,7 @@
 #include "online/logic/FriendPanelRules.h"
 #include "core/logic/SaveIndexes.h"
 #include "roles/CGameState_Role_Choose.h"
+#include "roles/GameMenu_Chang_Clothes.h"
 #include "toolkit/CCMyEditBox.h"
 #include "run/GameState_Game_End.h"
 #include "run/GameState_Game_Relive.h"
@@ -44,6 +45,7 @@
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/DialogMsgType.h"
+#include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
 
@@ -369,6 +371,143 @@ TEST_F(TextFitTest, BuiltScreens) {
         harness().step(2);
         expectTextsFit(harness(), runningScene());
     }
+}
+
+// ---- the small numbers and tags ----
+
+// The world boxes of what a drawn number shows: its glyphs and the sign after them.
+std::vector<eng::Rect> glyphBoxes(CDrawNumber* number) {
+    std::vector<eng::Rect> boxes;
+    for (eng::Node* part : number->getChildren())
+        if (shown(part)) boxes.push_back(worldBox(part));
+    return boxes;
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.minX() < b.maxX() - kTolerance && b.minX() < a.maxX() - kTolerance && a.minY() < b.maxY() - kTolerance &&
+           b.minY() < a.maxY() - kTolerance;
+}
+
+eng::Rect shrunk(const eng::Rect& r, float by) {
+    return eng::Rect(r.minX() + by, r.minY() + by, std::max(0.0f, r.size.width - 2 * by),
+                     std::max(0.0f, r.size.height - 2 * by));
+}
+
+// The spread of luma inside a rectangle of the last frame: the ink of a text against its ground.
+float lumaSpread(eng::testing::TestHarness& harness, const eng::Rect& r) {
+    float lo = 255, hi = 0;
+    for (float y = std::ceil(r.minY()) + 0.5f; y < r.maxY(); y += 1)
+        for (float x = std::ceil(r.minX()) + 0.5f; x < r.maxX(); x += 1) {
+            const eng::Color4B c = harness.pixelAt({x, y});
+            const float l = luma(c.r, c.g, c.b);
+            lo = std::min(lo, l), hi = std::max(hi, l);
+        }
+    return hi - lo;
+}
+
+std::vector<eng::Sprite*> spritesShowing(eng::Node* root, int imageId) {
+    std::vector<eng::Sprite*> found;
+    eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(imageId);
+    if (!frame) return found;
+    for (eng::Sprite* s : fixtures::all<eng::Sprite>(root))
+        if (shown(s) && s->isFrameDisplayed(frame)) found.push_back(s);
+    return found;
+}
+
+constexpr float kSmallestGlyph = 12;  // points of height a digit is drawn at, at least
+
+// The status bar's balances up to the largest they can hold: each number's glyphs stand inside
+// the panel they are drawn on, less its rim, clear of the shop buttons over the panels' ends, and
+// are drawn at least kSmallestGlyph high.
+TEST_F(TextFitTest, StatusBarBalancesUpToTheLargest) {
+    constexpr int kBarPanel = 5076;
+    constexpr float kRim = 3;
+    const int values[] = {0, 7, 99999, 282985, 999998, 999999, 2147483647};
+    for (int gold : values) {
+        for (int diamonds : {gold, 99999}) {
+            SCOPED_TRACE(::testing::Message() << "gold " << gold << " diamonds " << diamonds);
+            profile().appSave.gold = gold;
+            profile().appSave.diamonds = diamonds;
+            GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create();
+            ASSERT_NE(bar, nullptr);
+            showAlone(bar);
+            std::vector<eng::Rect> panels, buttons;
+            for (eng::Sprite* p : spritesShowing(bar, kBarPanel)) panels.push_back(worldBox(p));
+            ASSERT_EQ(panels.size(), 3u);  // the level's and the two balances'
+            for (eng::MenuItem* item : all<eng::MenuItem>(bar)) buttons.push_back(worldBox(item));
+            ASSERT_EQ(buttons.size(), 3u);
+            int balances = 0;
+            for (CDrawNumber* number : all<CDrawNumber>(bar)) {
+                const eng::Vec2 at = number->convertToWorldSpace(eng::Vec2(0, 0));
+                const auto panel =
+                    std::find_if(panels.begin(), panels.end(), [&](const eng::Rect& p) { return p.containsPoint(at); });
+                if (panel == panels.end()) continue;  // the level, on its badge
+                ++balances;
+                for (const eng::Rect& g : glyphBoxes(number)) {
+                    EXPECT_TRUE(inside(shrunk(*panel, kRim), g)) << describe(g) << " outside " << describe(*panel);
+                    for (const eng::Rect& b : buttons) EXPECT_FALSE(overlap(g, b)) << describe(g) << " under a button";
+                    EXPECT_GE(g.size.height, kSmallestGlyph) << describe(g);
+                }
+            }
+            EXPECT_EQ(balances, 2);
+        }
+    }
+    screenshot("textfit_status_bar_largest");
+}
+
+// The wardrobe of every role at the first level, where the most rows are locked, scrolled from
+// top to bottom: each unlock tag shows its level in digits at least kSmallestGlyph high that
+// stand inside the tag and read against it, and the tag stands clear of the icon frames and the
+// buttons of the rows, inside the list.
+TEST_F(TextFitTest, WardrobeUnlockTags) {
+    constexpr int kTag = 5137, kIconFrame = 5111;
+    constexpr float kRim = 2;
+    profile().appSave.level = 1;
+    int tags = 0;
+    for (int role = 0; role < kRoleCount; ++role) {
+        profile().appSave.currentRole = uint16_t(role);
+        profile().appSave.roleOwned[role] = 1;
+        eng::Scene* scene = ScreenRegistry::makeScene(LinkedScreen::Wardrobe);
+        ASSERT_NE(scene, nullptr);
+        harness().show(scene);
+        harness().step(2);
+        auto* wardrobe = screen<GameMenu_Chang_Clothes>();
+        ASSERT_NE(wardrobe, nullptr);
+        eng::ScrollView* view = wardrobe->getItemList();
+        ASSERT_NE(view, nullptr);
+        const eng::Rect viewBox = worldBox(view);
+        const float bottom = view->getViewSize().height - view->getContentSize().height;
+        for (float y : {bottom, bottom / 2, 0.0f}) {
+            SCOPED_TRACE(::testing::Message() << "role " << role << " scrolled " << y);
+            view->setContentOffset(eng::Vec2(0, std::min(0.0f, y)), false);
+            harness().step();
+            std::vector<eng::Rect> obstacles;
+            for (eng::Sprite* f : spritesShowing(view, kIconFrame)) obstacles.push_back(worldBox(f));
+            for (eng::MenuItemSprite* item : all<eng::MenuItemSprite>(view))
+                if (item->getNormalImage()) obstacles.push_back(worldBox(item->getNormalImage()));  // the face drawn
+            for (eng::Sprite* tag : spritesShowing(view, kTag)) {
+                const eng::Rect box = worldBox(tag);
+                if (!inside(viewBox, box)) continue;  // scrolled partly out of sight
+                ++tags;
+                EXPECT_TRUE(inside(eng::Rect(viewBox.minX(), -1e6f, viewBox.size.width, 2e6f), box)) << describe(box);
+                for (const eng::Rect& o : obstacles)
+                    EXPECT_FALSE(overlap(box, o)) << "tag " << describe(box) << " over " << describe(o);
+                const std::vector<CDrawNumber*> levels = all<CDrawNumber>(tag);
+                ASSERT_EQ(levels.size(), 1u);
+                eng::Rect digits = glyphBoxes(levels[0]).at(0);
+                for (const eng::Rect& g : glyphBoxes(levels[0])) {
+                    EXPECT_TRUE(inside(shrunk(box, kRim), g)) << describe(g) << " outside the tag " << describe(box);
+                    EXPECT_GE(g.size.height, kSmallestGlyph) << describe(g);
+                    digits = eng::Rect(std::min(digits.minX(), g.minX()), std::min(digits.minY(), g.minY()),
+                                       std::max(digits.maxX(), g.maxX()) - std::min(digits.minX(), g.minX()),
+                                       std::max(digits.maxY(), g.maxY()) - std::min(digits.minY(), g.minY()));
+                }
+                EXPECT_GE(lumaSpread(harness(), shrunk(digits, 1)), kContrast) << "digits " << describe(digits);
+            }
+        }
+    }
+    EXPECT_GE(tags, 8);
+    screenshot("textfit_wardrobe_tags");
 }
 
 // ---- the online screens, with the longest texts the server can send ----
