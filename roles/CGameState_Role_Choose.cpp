@@ -348,7 +348,12 @@ void CGameState_Role_Choose::Click_Role(eng::Ref* sender) {
 }
 
 void CGameState_Role_Choose::addPriceDialog(eng::MenuHandler handler, int kind, int value) {
-    if (DialogLayer* dialog = DialogLayer::create(this, handler, kind, value)) addChild(dialog, Z_DIALOG, TAG_DIALOG);
+    DialogLayer* dialog = DialogLayer::create(this, handler, kind, value);
+    if (!dialog) return;
+    // Opened over the Items button and the carousel: on a board of its own, so that nothing of the
+    // page shows between its buttons.
+    dialog->addBoard();
+    addChild(dialog, Z_DIALOG, TAG_DIALOG);
 }
 
 void CGameState_Role_Choose::UnLockRole(eng::Ref*) {
