@@ -99,7 +99,8 @@ TEST_F(ScreenTextLooks, StatusBarAtItsWidestBalances) {
     const struct {
         int gold, diamonds;
         const char* name;
-    } cases[] = {{999999, 99999, "status-bar-999999"}, {999998, 99999, "status-bar-999998"},
+    } cases[] = {{999999, 99999, "status-bar-999999"},
+                 {999998, 99999, "status-bar-999998"},
                  {282985, 9999, "status-bar-282985"}};
     for (const auto& c : cases) {
         profile().appSave.gold = c.gold;
