@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kDefaultFont = "sans";
 constexpr float kDefaultFontSize = 20;
-constexpr float kTextPadding = 6;
 constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.5f;
 
@@ -121,6 +120,11 @@ void EditBox::setEnabled(bool enabled) {
     refreshBackground();
 }
 
+void EditBox::setTextPadding(float points) {
+    textPadding_ = points > 0 ? points : 0;
+    layoutChildren();
+}
+
 void EditBox::layoutChildren() {
     const Size size = Node::getContentSize();
     for (Scale9Sprite* background : backgrounds_) {
@@ -131,13 +135,13 @@ void EditBox::layoutChildren() {
     }
     if (placeholderLabel_) {
         placeholderLabel_->setAnchorPoint(Vec2(0, 0.5f));
-        placeholderLabel_->setPosition(Vec2(kTextPadding, size.height / 2));
+        placeholderLabel_->setPosition(Vec2(textPadding_, size.height / 2));
     }
     if (textLabel_) {
         textLabel_->setAnchorPoint(Vec2(0, 0.5f));
         // While editing, a text wider than the box shows its end, where the caret is.
-        float x = kTextPadding;
-        const float room = size.width - 2 * kTextPadding - kCaretWidth;
+        float x = textPadding_;
+        const float room = size.width - 2 * textPadding_ - kCaretWidth;
         const float width = textLabel_->getContentSize().width;
         if (isEditing() && width > room) x -= width - room;
         textLabel_->setPosition(Vec2(x, size.height / 2));
@@ -353,7 +357,7 @@ void EditBox::visit(Renderer& renderer, const Affine& parentToWorld) {
 void EditBox::draw(Renderer& renderer, const Affine& nodeToWorld) {
     if (!isEditing() || !caretShown_) return;
     const Size size = Node::getContentSize();
-    float x = kTextPadding;
+    float x = textPadding_;
     if (textLabel_ && !text_.empty()) x = textLabel_->getPositionX() + textLabel_->getContentSize().width;
     const float half = fontSize_ * 0.5f;
     const float y0 = size.height / 2 - half, y1 = size.height / 2 + half;

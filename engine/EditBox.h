@@ -60,6 +60,10 @@ public:
     void setPlaceholderFont(const std::string& name, float size);
     void setPlaceholderFontColor(Color3B color);
     Color3B getPlaceholderFontColor() const { return placeholderColor_; }
+    // What the text keeps clear of the box's left and right edges (6 unless set; a negative value
+    // counts as 0), so that it starts clear of a background's border.
+    void setTextPadding(float points);
+    float getTextPadding() const { return textPadding_; }
     // In characters; 0 or less means no limit.
     void setMaxLength(int characters) { maxLength_ = characters; }
     int getMaxLength() const { return maxLength_; }
@@ -123,6 +127,7 @@ private:
     float placeholderFontSize_ = 20;
     Color3B fontColor_ = Color3B::white();
     Color3B placeholderColor_ = Color3B(170, 170, 170);
+    float textPadding_ = 6;
     int maxLength_ = 0;
     EditBoxReturnType returnType_ = EditBoxReturnType::DEFAULT;
     EditBoxDelegate* delegate_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
@@ -79,7 +80,7 @@ struct Tab {
     int tag;
 };
 constexpr float kTabY = 70;
-constexpr eng::Size kTabSize(110, 65);
+constexpr eng::Size kTabSize(176, 65);
 constexpr float kTabLabelMargin = 5;     // the label keeps this far from the tab's sides
 constexpr float kTabLabelScale = 0.75f;  // the label pictures are the screens' titles, made smaller
 constexpr int kTabZ = 5;
@@ -123,13 +124,23 @@ eng::Sprite* upgradeFace(int level) {
     return face;
 }
 
-// A tab face: the nine-slice picture at the tab's size with its label, shrunk to fit, on it.
-eng::Node* tabFace(const Tab& tab) {
+// The one scale of the tabs' labels: the widest label fits its tab, and every label is set at
+// that scale, so that the three read at one size.
+float tabLabelScale(const std::vector<Tab>& tabs) {
+    float scale = kTabLabelScale;
+    for (const Tab& tab : tabs)
+        if (eng::Sprite* label = picture(tab.label))
+            if (const float w = label->getContentSize().width; w > 0)
+                scale = std::min(scale, (kTabSize.width - 2 * kTabLabelMargin) / w);
+    return scale;
+}
+
+// A tab face: the nine-slice picture at the tab's size with its label on it at the scale.
+eng::Node* tabFace(const Tab& tab, float labelScale) {
     eng::Scale9Sprite* face = PanelParts::frame(kTabSize, tab.face);
     if (!face) return nullptr;
     if (eng::Sprite* label = picture(tab.label)) {
-        const eng::Size l = label->getContentSize();
-        if (l.width > 0) label->setScale(std::min(kTabLabelScale, (kTabSize.width - 2 * kTabLabelMargin) / l.width));
+        label->setScale(labelScale);
         label->setPosition(kTabSize.width / 2, kTabSize.height / 2);
         face->addChild(label);
     }
@@ -252,9 +263,11 @@ void CGameState_UpGradeItems::addUpgradeButton(eng::Node* panel, int item, int l
 
 void CGameState_UpGradeItems::addTabs() {
     const bool online = CCTotalManager::shared()->gameMode == MODE_ONLINE;
-    for (const Tab& tab : {kAchievementsTab, kStatsTab, online ? kRankListsTab : kTasksTab}) {
-        eng::Node* normal = tabFace(tab);
-        eng::Node* pressed = tabFace(tab);
+    const std::vector<Tab> tabs = {kAchievementsTab, kStatsTab, online ? kRankListsTab : kTasksTab};
+    const float labelScale = tabLabelScale(tabs);
+    for (const Tab& tab : tabs) {
+        eng::Node* normal = tabFace(tab, labelScale);
+        eng::Node* pressed = tabFace(tab, labelScale);
         if (!normal || !pressed) continue;
         ButtonFactory::makePressedImage(pressed);
         eng::MenuItemSprite* item = eng::MenuItemSprite::create(

@@ -42,7 +42,7 @@ constexpr unsigned kTitleText = 1012;
 constexpr unsigned kLeadText = 1020;
 constexpr unsigned kGoldText = 1021;
 constexpr unsigned kDiamondText = 1022;
-constexpr eng::Color3B kTitleColour(250, 2, 2);
+constexpr eng::Color3B kTitleColour(255, 185, 165);  // a light red: it stands on the dark sky
 constexpr eng::Color3B kLineColour(255, 246, 0);
 constexpr float kTitleY = 90;
 constexpr float kLineY = 40;

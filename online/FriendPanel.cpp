@@ -60,6 +60,10 @@ constexpr float kNameX = 92;
 constexpr float kNameRight = 232;  // the inner frame's edge less the text margin
 constexpr float kNameHeight = 40;
 constexpr float kButtonLineDrop = 95;  // the expanded row's buttons
+// The buttons stand on the inner frame's face, clear of its rim (the rim is an eighth of its
+// picture) and of each other.
+constexpr float kRowInnerRim = 6;
+constexpr float kButtonGap = 4;
 const eng::Size kDeleteSize(76, 42);   // the wooden face, cut down to the row's buttons
 // the notice
 const eng::Size kNoticeSize(332, 88);
@@ -306,11 +310,13 @@ void FriendPanel::addRow(eng::ScrollView* list, const stuOnlinePersonInfo_tag& p
     };
     std::vector<float> widths;
     for (const Button& b : buttons) widths.push_back(b.item ? b.item->getContentSize().width : 0);
-    const std::vector<float> xs = spreadCentres(widths, kRowWidth);
+    const float faceLeft = (kRowWidth - kRowInnerSize.width) / 2 + kRowInnerRim;
+    const ButtonLine fitted = fitButtons(widths, faceLeft, kRowWidth - 2 * faceLeft, kButtonGap);
     for (size_t i = 0; i < std::size(buttons); ++i) {
         if (!buttons[i].item) continue;
         buttons[i].item->setTag(buttons[i].tag);
-        if (CCMyMenu* menu = menuOf(buttons[i].item, eng::Vec2(xs[i], top - kButtonLineDrop), clip))
+        buttons[i].item->setScale(fitted.scale);
+        if (CCMyMenu* menu = menuOf(buttons[i].item, eng::Vec2(fitted.centres[i], top - kButtonLineDrop), clip))
             list->addChild(menu);
     }
 }

@@ -68,8 +68,11 @@ constexpr float kCornerY = 74;
 constexpr int kItemsFace = IMG_FACE_WIDE;
 constexpr float kItemsY = 170;
 // the lobby
-constexpr float kNameBoxX0 = 86;
-constexpr float kNameBoxY = 354;
+// The name box stands over the highlighted card, clear of the card's frame and the figure in it,
+// below the status bar; its text keeps clear of the box's wooden border.
+const eng::Size kNameBoxSize(166, 32);
+constexpr float kNameBoxAboveFrame = 4;
+constexpr float kNameTextPadding = 12;
 constexpr int kNameBoxZ = 6;
 constexpr const char* kNameFont = "fonts/Paint Boy.ttf";
 constexpr float kNameFontSize = 25;
@@ -270,11 +273,11 @@ void CGameState_Role_Choose::makeGoImages() {
 
 void CGameState_Role_Choose::addLobbyControls(int sel) {
     const float w = windowSize.width, h = windowSize.height;
-    eng::Sprite* plate = picture(IMG_PLATE_SMALL);
-    if (CCMyEditBox* box =
-            plate ? CCMyEditBox::create(TOUCH_PRIO_NAME_BOX, plate->getContentSize(), IMG_PLATE_SMALL) : nullptr) {
+    if (CCMyEditBox* box = CCMyEditBox::create(TOUCH_PRIO_NAME_BOX, kNameBoxSize, IMG_PLATE_SMALL)) {
         box->setText(playerName());
-        box->setPosition(eng::Vec2(kNameBoxX0 + kCardStep * static_cast<float>(sel), kNameBoxY));
+        box->setPosition(
+            eng::Vec2(cardX(sel), kFrameY + kFrameSize.height / 2 + kNameBoxAboveFrame + kNameBoxSize.height / 2));
+        box->setTextPadding(kNameTextPadding);
         box->setFont(kNameFont, kNameFontSize);
         box->setFontColor(eng::Color3B(255, 0, 0));
         box->setPlaceHolder("");
@@ -330,7 +333,12 @@ void CGameState_Role_Choose::Click_Role(eng::Ref* sender) {
 }
 
 void CGameState_Role_Choose::addPriceDialog(eng::MenuHandler handler, int kind, int value) {
-    if (DialogLayer* dialog = DialogLayer::create(this, handler, kind, value)) addChild(dialog, Z_DIALOG, TAG_DIALOG);
+    DialogLayer* dialog = DialogLayer::create(this, handler, kind, value);
+    if (!dialog) return;
+    // Opened over the Items button and the carousel: on a board of its own, so that nothing of the
+    // page shows between its buttons.
+    dialog->addBoard();
+    addChild(dialog, Z_DIALOG, TAG_DIALOG);
 }
 
 void CGameState_Role_Choose::UnLockRole(eng::Ref*) {

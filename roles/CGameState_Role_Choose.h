@@ -44,7 +44,9 @@ public:
     static constexpr int kMessageBoxTags[2] = {1000, 1001};
     static constexpr int TAG_SEND_NOTICE = 1100;
     static constexpr int TAG_GO = 701;  // single play's go button
-    static constexpr int Z_DIALOG = 10;
+    // Above the stage cards, whose depth rises to kZFactor at the front, so that the dialog's dim
+    // and panel cover the carousel too.
+    static constexpr int Z_DIALOG = static_cast<int>(StageCarousel::kZFactor) + 10;
 
     static constexpr int TOUCH_PRIO_PAGE = 1;
     static constexpr int TOUCH_PRIO_STAGE_CARD = 2;

@@ -48,7 +48,10 @@ constexpr float kTitleY = 351;
 constexpr float kWeaponTitleDx = -221;
 constexpr float kHeadTitleDx = 83;
 constexpr float kStandWidth = 266, kStandHeight = 120, kStandY = 71;
-constexpr float kPreviewY = 32;
+// The dressed figure, feet near the stand's foot, drawn small enough that its head and a raised
+// weapon stay inside the stand's frame.
+constexpr float kPreviewY = 22;
+constexpr float kPreviewScale = 0.8f;
 constexpr float kContainerHeight = 600;
 
 // Weapon rows, in list coordinates.
@@ -56,9 +59,10 @@ constexpr float kWeaponFrameLeft = 20;
 constexpr float kWeaponMarkX = 100;
 constexpr float kWeaponButtonX = 260;
 constexpr float kWeaponLockX = 142.5f;
-// Headgear rows: x from the window's middle, buttons from the list's left.
-constexpr float kHeadFrameDx = 10;
-constexpr float kHeadLockDx = 50;
+// Headgear rows: x from the window's middle, buttons from the list's left. The unlock tag stands
+// between the icon's frame and the button, clear of both.
+constexpr float kHeadFrameDx = -10;
+constexpr float kHeadLockDx = 61;
 constexpr float kHeadButtonX = 570;
 constexpr float kLockDrop = 5;
 
@@ -300,6 +304,7 @@ void GameMenu_Chang_Clothes::addPreview() {
     preview = CCSpineNode::create(role);
     if (!preview) return;
     preview->setPosition(w / 2, kPreviewY);
+    preview->setScale(kPreviewScale);
     addChild(preview, 1, TAG_PREVIEW);
     changeSkin(static_cast<short>(role));
     const int16_t weapon = OutfitTable::WEAPON_SLOT_IDS[role][previewWeaponSlot];

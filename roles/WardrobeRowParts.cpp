@@ -19,10 +19,11 @@ constexpr float kFaceScaleX = 0.9f;
 constexpr float kPressedScaleX = 0.85f;
 constexpr float kPressedShift = 1.0f / 40;
 constexpr float kIconX = 30;
-constexpr float kLockRight = 10;  // the lock's right edge from the plate's
-constexpr float kLevelX = 27;
-constexpr float kPlateTilt = -15;
-constexpr float kPlateScale = 0.5f;
+// The tag is drawn at its own size, upright, so that its level reads: the level's light digits
+// on its left, a smaller lock on its right.
+constexpr float kLockRight = 4;  // the lock's right edge from the plate's
+constexpr float kLockScale = 0.55f;
+constexpr float kLevelX = 18;
 
 void centreOn(eng::Sprite* base, eng::Node* child) {
     if (!base || !child) return;
@@ -92,7 +93,8 @@ eng::Sprite* WardrobeRowParts::lockPlate(int level) {
     if (!plate) return nullptr;
     const eng::Size size = plate->getContentSize();
     if (eng::Sprite* lock = picture(IMG_LOCK_SMALL)) {
-        lock->setPosition(size.width - kLockRight - lock->getContentSize().width / 2, size.height / 2);
+        lock->setScale(kLockScale);
+        lock->setPosition(size.width - kLockRight - kLockScale * lock->getContentSize().width / 2, size.height / 2);
         plate->addChild(lock);
     }
     if (CDrawNumber* digits =
@@ -100,7 +102,5 @@ eng::Sprite* WardrobeRowParts::lockPlate(int level) {
         digits->setPosition(kLevelX, size.height / 2);
         plate->addChild(digits);
     }
-    plate->setRotationY(kPlateTilt);
-    plate->setScale(kPlateScale);
     return plate;
 }

@@ -20,7 +20,7 @@ eng::Sprite* iconFrame(int frameId, int iconId);
 eng::MenuItemSprite* wearButton(int labelId, eng::Ref* target, eng::MenuHandler handler);
 // The button face with the gold or diamond icon and the price; pressed, the whole at 0.85.
 eng::MenuItemSprite* priceButton(bool inGold, int32_t price, eng::Ref* target, eng::MenuHandler handler);
-// The plate with its lock and the level, tilted and at half size.
+// The plate with its lock and the level, upright at its own size.
 eng::Sprite* lockPlate(int level);
 
 }  // namespace WardrobeRowParts

@@ -122,8 +122,7 @@ void DialogLayer::addContent(int value) {
     const eng::Size inner = PanelParts::innerSize(kPanelSize);
     if (kind == DLG_EXCHANGE) {
         const std::string text = PanelParts::text(kExchangeTexts + static_cast<unsigned>(value));
-        if (eng::Label* label = PanelParts::fittedLabel(text, eng::Size(kExchangeWidth, inner.height), UiStyle::kInk,
-                                                        eng::TextHAlignment::LEFT)) {
+        if (eng::Label* label = PanelParts::fittedLabel(text, eng::Size(kExchangeWidth, inner.height), UiStyle::kInk)) {
             label->setPosition(eng::Vec2(W / 2, H / 2));
             addChild(label, kContentZ);
         }

@@ -10,6 +10,9 @@
 //
 // One touch is followed at a time: other fingers are claimed and ignored, and a cancelled touch
 // or the dialog leaving the stage releases the held button without firing it.
+//
+// Every question reads in one type, the panels' font and size in the regular weight, centred (a
+// price stands beside its text); the questions shown as pictures are drawn in that type.
 #include "engine/LayerColor.h"
 #include "engine/MenuItem.h"
 #include "toolkit/ModalMenuLayer.h"

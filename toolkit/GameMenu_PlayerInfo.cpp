@@ -29,6 +29,9 @@ constexpr float kExpBarRight = 152;
 constexpr float kExpBarFull = 1.4f;
 constexpr float kLargeValueShift = 30;
 constexpr float kSignGap = 5;
+// A balance stands centred on its panel and ends clear of the "+" button over the panel's right
+// end: a wider one is drawn smaller, as a text is set smaller to fit its box.
+constexpr float kBalanceRoom = 96;
 constexpr int kMenuPriority = 1;
 
 eng::Sprite* placed(int imageId, eng::Node* parent, float x, float y) {
@@ -113,6 +116,8 @@ void GameMenu_PlayerInfo::addBalance(eng::Node* values, int amount, float x, flo
             number->addChild(sign);
         }
         x -= kLargeValueShift;
+    } else if (const float width = number->getContentSize().width; width > kBalanceRoom) {
+        number->setScale(kBalanceRoom / width);
     }
     number->setPosition(eng::Vec2(x, y));
     values->addChild(number);

@@ -52,4 +52,16 @@ std::vector<float> spreadCentres(const std::vector<float>& widths, float rowWidt
     return centres;
 }
 
+ButtonLine fitButtons(const std::vector<float>& widths, float left, float width, float minGap) {
+    ButtonLine line;
+    float total = 0;
+    for (float w : widths) total += std::max(0.0f, w);
+    const float room = width - minGap * static_cast<float>(widths.size() + 1);
+    if (total > 0 && room < total) line.scale = std::max(0.0f, room / total);
+    std::vector<float> scaled;
+    for (float w : widths) scaled.push_back(std::max(0.0f, w) * line.scale);
+    for (float c : spreadCentres(scaled, width)) line.centres.push_back(left + c);
+    return line;
+}
+
 }  // namespace FriendPanelRules

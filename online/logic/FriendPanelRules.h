@@ -73,4 +73,13 @@ int friendIndex(int tag, int base, int count);
 // and at both ends; they may overlap only when they are wider together than the row.
 std::vector<float> spreadCentres(const std::vector<float>& widths, float rowWidth);
 
+// Buttons of these widths set side by side inside the stretch [left, left + width]: drawn at one
+// scale (1, or less when they would leave less than minGap between each other and at both ends)
+// and spread evenly, so none stands past the stretch.
+struct ButtonLine {
+    float scale = 1;
+    std::vector<float> centres;
+};
+ButtonLine fitButtons(const std::vector<float>& widths, float left, float width, float minGap);
+
 }  // namespace FriendPanelRules

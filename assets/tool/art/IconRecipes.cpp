@@ -528,7 +528,10 @@ bool iconButton(ArtCanvas& c, const RecipeArgs& a)
     const std::string words = a.str(2);
     if (words.empty()) return drawIcon(c, a.str(1), c.width() / 2.0 - h * 0.36, h * 0.14, h * 0.72);
     if (!drawIcon(c, a.str(1), 8, h * 0.14, h * 0.72)) return false;
-    c.text(words, (c.width() + h * 0.72 + 8) / 2, h / 2 + 1, h * 0.44, pal::WHITE, pal::INK, c.width() - h * 0.72 - 22);
+    // The words take what is left between the icon and the face's right end, a margin clear of
+    // both, so they never touch the face's rim.
+    const double left = 8 + h * 0.72 + 6, right = c.width() - 18;
+    c.text(words, (left + right) / 2, h / 2 + 1, h * 0.44, pal::WHITE, pal::INK, right - left);
     return true;
 }
 

@@ -58,6 +58,18 @@ bool label(ArtCanvas& c, const RecipeArgs& a)
     return true;
 }
 
+// plaintext TEXT SIZE [COLOUR]: words in the regular weight at a size in pixels, centred, without
+// an outline: the type of the texts the game sets on its panels, for a question drawn as a
+// picture that must read as the other questions do.
+bool plainText(ArtCanvas& c, const RecipeArgs& a)
+{
+    const double size = a.num(1, 20);
+    if (size <= 0) return false;
+    c.text(a.str(0), c.width() / 2.0, c.height() / 2.0, size, a.color(2, pal::INK), Rgba{0, 0, 0, 0}, c.width() - 4,
+           false);
+    return true;
+}
+
 // tightlabel TEXT COLOUR: a sign set against the right edge of its picture, the left part left
 // open (for a sign that stands just right of a wider picture placed before it).
 bool tightLabel(ArtCanvas& c, const RecipeArgs& a)
@@ -305,6 +317,7 @@ void addUiRecipes(RecipeBook& book)
     book.add("round", roundButton);
     book.add("label", label);
     book.add("tightlabel", tightLabel);
+    book.add("plaintext", plainText);
     book.add("ribbon", ribbon);
     book.add("digits", digits);
     book.add("bar", bar);

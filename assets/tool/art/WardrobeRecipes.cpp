@@ -76,14 +76,14 @@ bool tickBadge(ArtCanvas& c, const RecipeArgs& a)
     return true;
 }
 
-// lockplate COLOUR: a tag for a level number on its left and a lock on its right (the screen
-// puts both on it), with a small ring to hang it by.
+// lockplate COLOUR: a dark tag for a level number on its left and a lock on its right (the screen
+// puts both on it, the number in light digits), the number's part sunk a shade deeper.
 bool lockPlate(ArtCanvas& c, const RecipeArgs& a)
 {
     const double w = c.width(), h = c.height();
     const Rgba body = a.color(0, pal::GREY_DARK);
     c.outlinedRound(1.25, 1.25, w - 2.5, h - 2.5, h * 0.3, body, pal::INK, 2.5);
-    c.fillRound(h * 0.16, h * 0.16, w * 0.42, h * 0.68, h * 0.22, body.shade(0.72));
+    c.fillRound(3.5, 3.5, w * 0.6 - 3.5, h - 7, h * 0.2, body.shade(0.72));
     return true;
 }
 

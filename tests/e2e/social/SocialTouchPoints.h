@@ -6,8 +6,8 @@
 namespace e2eplay::social {
 
 constexpr int kLobbyBack[2] = {78, 74};    // also the daily-reward panel's back button
-constexpr int kLobbyName[2] = {86, 354};   // the name box over the first role's card
-constexpr int kLobbyBlank[2] = {30, 400};  // nothing there: a tap only ends the editing
+constexpr int kLobbyName[2] = {101, 391};  // the name box over the first role's card
+constexpr int kLobbyBlank[2] = {200, 395};  // nothing there: a tap only ends the editing
 constexpr int kLobbyFriends[2] = {764, 176};
 
 constexpr int kPanelSearch[2] = {600, 440};

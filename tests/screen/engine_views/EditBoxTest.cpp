@@ -6,6 +6,7 @@
 #include "engine/Layer.h"
 #include "engine/InputRouter.h"
 #include "engine/InputScript.h"
+#include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 
 using namespace eng;
@@ -197,4 +198,23 @@ TEST_F(EditBoxTest, AScriptsTextGoesToTheBoxBeingEdited) {
     EXPECT_EQ(box->getText(), "Gr\xC3\xBC\xC3\x9F" "e  \xE4\xB8\x96 and");  // 12 characters
     EXPECT_EQ(other->getText(), "");
     EXPECT_EQ(recorder_.events.front(), "begin");
+}
+
+// The text and the placeholder start the padding in from the box's left edge: 6 unless set, as
+// set, and a negative padding counts as none.
+TEST_F(EditBoxTest, TextStartsThePaddingInFromTheLeftEdge) {
+    EditBox* box = makeBox(Vec2(400, 240));
+    box->setText("Kiko");
+    ASSERT_NE(box->getTextLabel(), nullptr);
+    ASSERT_NE(box->getPlaceholderLabel(), nullptr);
+    EXPECT_FLOAT_EQ(box->getTextPadding(), 6);
+    EXPECT_FLOAT_EQ(box->getTextLabel()->getPositionX(), 6);
+    const struct { float set, expected; } cases[] = {{12, 12}, {0, 0}, {-5, 0}, {7.5f, 7.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "padding " << c.set);
+        box->setTextPadding(c.set);
+        EXPECT_FLOAT_EQ(box->getTextPadding(), c.expected);
+        EXPECT_FLOAT_EQ(box->getTextLabel()->getPositionX(), c.expected);
+        EXPECT_FLOAT_EQ(box->getPlaceholderLabel()->getPositionX(), c.expected);
+    }
 }

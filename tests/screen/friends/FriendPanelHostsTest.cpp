@@ -125,8 +125,8 @@ TEST_F(FriendPanelHosts, TheLobbysPanelClosesBackToItsTab) {
     EXPECT_NE(lobby->getChildByTag(509), nullptr);
 }
 
-// With the last role highlighted the lobby's name box stands where the open panel's first row is:
-// the row takes the press, and the box answers again once the panel is closed.
+// With the last role highlighted the open panel's first row covers the foot of the lobby's name
+// box: the row takes a press there, and the box answers again once the panel is closed.
 TEST_F(FriendPanelHosts, ARowOverTheNameBoxTakesThePress) {
     profile().appSave.roleOwned[3] = 1;
     profile().appSave.currentRole = 3;
@@ -139,8 +139,7 @@ TEST_F(FriendPanelHosts, ARowOverTheNameBoxTakesThePress) {
     harness().step();
     FriendPanel* panel = panelOn(lobby);
     ASSERT_NE(panel, nullptr);
-    harness().tap(
-        name->convertToWorldSpace(eng::Vec2(name->getContentSize().width / 2, name->getContentSize().height / 2)));
+    harness().tap(name->convertToWorldSpace(eng::Vec2(name->getContentSize().width / 2, 5)));
     harness().step();
     EXPECT_FALSE(name->isEditing());
     EXPECT_TRUE(panel->isRowOpen());

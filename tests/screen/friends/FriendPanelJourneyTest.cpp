@@ -175,7 +175,7 @@ TEST_F(FriendPanelJourney, TheNameGoesToTheServerWhenEditingEndsWithoutAWait) {
     ASSERT_TRUE(name->isEditing());
     while (!name->getText().empty()) name->deleteBackward();
     harness().type("Z\xC3\xB6\xC3\xAB!");
-    harness().tap(eng::Vec2(30, 400));  // off the box: editing ends
+    harness().tap(eng::Vec2(200, 395));  // off the box, between two cards: editing ends
     harness().step();
     EXPECT_FALSE(name->isEditing());
     EXPECT_FALSE(CCLayer_Wait::IsShow());

@@ -385,7 +385,7 @@ TEST_F(RolePage, TheLobbyHasANameBoxAndItsGoAsksForTheDuels) {
     eng::EditBox* box = p->getNameBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getText(), "Kiko");
-    EXPECT_EQ(box->getPosition(), Vec2(86 + 400, 354));  // above the highlighted card
+    EXPECT_EQ(box->getPosition(), Vec2(101 + 400, 391));  // above the highlighted card's frame
     EXPECT_EQ(box->getMaxLength(), 4);
     box->beginEditing();
     box->insertText("Moonlight");

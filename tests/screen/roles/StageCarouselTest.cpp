@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "RolesScreen.h"
 #include "core/logic/ImageIds.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "menus/CGameState_Shop.h"
 
@@ -181,6 +184,33 @@ TEST_F(Carousel, HalfTurnedWhileTheFingerIsDown) {
     harness().release(Vec2(460, 70));
     harness().step();
     expectAtRest(p, 3);
+}
+
+// The buy question dims the whole page, the carousel too: every card stands below the dialog and
+// is drawn darker than without it, and the question stands on a board of its own that hides the
+// Items button behind its two buttons.
+TEST_F(Carousel, TheBuyQuestionDimsTheCarouselToo) {
+    Page* p = showPage();
+    harness().tap(kLeftArrow);
+    harness().step(30);
+    auto lumaAt = [&](Vec2 at) {
+        const eng::Color4B c = harness().pixelAt(at);
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    const Vec2 points[] = {kFrontCard, Vec2(290, 78), Vec2(510, 78)};
+    std::vector<float> before;
+    for (Vec2 at : points) before.push_back(lumaAt(at));
+    harness().tap(kFrontCard);
+    harness().step();
+    ASSERT_NE(dialog(), nullptr);
+    for (int s = 0; s < kStageCount; ++s) {
+        ASSERT_NE(p->getStageMenu(s), nullptr);
+        EXPECT_LT(p->getStageMenu(s)->getZOrder(), dialog()->getZOrder()) << s;
+    }
+    for (size_t i = 0; i < std::size(points); ++i)
+        EXPECT_LT(lumaAt(points[i]), 0.7f * before[i] + 1) << points[i].x << ", " << points[i].y;
+    ASSERT_NE(dialog()->getBoard(), nullptr);
+    EXPECT_TRUE(dialog()->getBoard()->boundingBox().containsPoint(kItems));
 }
 
 TEST_F(Carousel, BuyingTheFrontStageWith4999And5000Gold) {

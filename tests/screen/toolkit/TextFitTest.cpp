@@ -22,6 +22,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
+#include "menus/CGameState_UpGradeItems.h"
 #include "menus/GameState_DialogBox.h"
 #include "net/logic/OnlineRecords.h"
 #include "online/CGameState_DengLu.h"
@@ -35,6 +36,7 @@
 #include "online/logic/FriendPanelRules.h"
 #include "core/logic/SaveIndexes.h"
 #include "roles/CGameState_Role_Choose.h"
+#include "roles/GameMenu_Chang_Clothes.h"
 #include "toolkit/CCMyEditBox.h"
 #include "run/GameState_Game_End.h"
 #include "run/GameState_Game_Relive.h"
@@ -43,8 +45,10 @@
 #include "run/PauseLayer.h"
 #include "tests/screen/runend/RunEndScreen.h"
 #include "toolkit/CCLayer_Dialog.h"
+#include "toolkit/CCSpineNode.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/DialogMsgType.h"
+#include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenRegistry.h"
 
@@ -371,6 +375,274 @@ TEST_F(TextFitTest, BuiltScreens) {
     }
 }
 
+// ---- the small numbers and tags ----
+
+// The world boxes of what a drawn number shows: its glyphs and the sign after them.
+std::vector<eng::Rect> glyphBoxes(CDrawNumber* number) {
+    std::vector<eng::Rect> boxes;
+    for (eng::Node* part : number->getChildren())
+        if (shown(part)) boxes.push_back(worldBox(part));
+    return boxes;
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.minX() < b.maxX() - kTolerance && b.minX() < a.maxX() - kTolerance && a.minY() < b.maxY() - kTolerance &&
+           b.minY() < a.maxY() - kTolerance;
+}
+
+eng::Rect shrunk(const eng::Rect& r, float by) {
+    return eng::Rect(r.minX() + by, r.minY() + by, std::max(0.0f, r.size.width - 2 * by),
+                     std::max(0.0f, r.size.height - 2 * by));
+}
+
+// The spread of luma inside a rectangle of the last frame: the ink of a text against its ground.
+float lumaSpread(eng::testing::TestHarness& harness, const eng::Rect& r) {
+    float lo = 255, hi = 0;
+    for (float y = std::ceil(r.minY()) + 0.5f; y < r.maxY(); y += 1)
+        for (float x = std::ceil(r.minX()) + 0.5f; x < r.maxX(); x += 1) {
+            const eng::Color4B c = harness.pixelAt({x, y});
+            const float l = luma(c.r, c.g, c.b);
+            lo = std::min(lo, l), hi = std::max(hi, l);
+        }
+    return hi - lo;
+}
+
+std::vector<eng::Sprite*> spritesShowing(eng::Node* root, int imageId) {
+    std::vector<eng::Sprite*> found;
+    eng::SpriteFrame* frame = CCImageManager::shared()->GetCCFrameById(imageId);
+    if (!frame) return found;
+    for (eng::Sprite* s : fixtures::all<eng::Sprite>(root))
+        if (shown(s) && s->isFrameDisplayed(frame)) found.push_back(s);
+    return found;
+}
+
+constexpr float kSmallestGlyph = 12;  // points of height a digit is drawn at, at least
+
+// The status bar's balances up to the largest they can hold: each number's glyphs stand inside
+// the panel they are drawn on, less its rim, clear of the shop buttons over the panels' ends, and
+// are drawn at least kSmallestGlyph high.
+TEST_F(TextFitTest, StatusBarBalancesUpToTheLargest) {
+    constexpr float kRim = 3;
+    const int values[] = {0, 7, 99999, 282985, 999998, 999999, 2147483647};
+    for (int gold : values) {
+        for (int diamonds : {gold, 99999}) {
+            SCOPED_TRACE(::testing::Message() << "gold " << gold << " diamonds " << diamonds);
+            profile().appSave.gold = gold;
+            profile().appSave.diamonds = diamonds;
+            GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create();
+            ASSERT_NE(bar, nullptr);
+            showAlone(bar);
+            std::vector<eng::Rect> panels, buttons;
+            for (eng::Sprite* p : spritesShowing(bar, IMG_BAR_FRAME)) panels.push_back(worldBox(p));
+            ASSERT_EQ(panels.size(), 3u);  // the level's and the two balances'
+            for (eng::MenuItem* item : all<eng::MenuItem>(bar)) buttons.push_back(worldBox(item));
+            ASSERT_EQ(buttons.size(), 3u);
+            int balances = 0;
+            for (CDrawNumber* number : all<CDrawNumber>(bar)) {
+                const eng::Vec2 at = number->convertToWorldSpace(eng::Vec2(0, 0));
+                const auto panel =
+                    std::find_if(panels.begin(), panels.end(), [&](const eng::Rect& p) { return p.containsPoint(at); });
+                if (panel == panels.end()) continue;  // the level, on its badge
+                ++balances;
+                for (const eng::Rect& g : glyphBoxes(number)) {
+                    EXPECT_TRUE(inside(shrunk(*panel, kRim), g)) << describe(g) << " outside " << describe(*panel);
+                    for (const eng::Rect& b : buttons) EXPECT_FALSE(overlap(g, b)) << describe(g) << " under a button";
+                    EXPECT_GE(g.size.height, kSmallestGlyph) << describe(g);
+                }
+            }
+            EXPECT_EQ(balances, 2);
+        }
+    }
+    screenshot("textfit_status_bar_largest");
+}
+
+// The wardrobe of every role at the first level, where the most rows are locked, scrolled from
+// top to bottom: each unlock tag shows its level in digits at least kSmallestGlyph high that
+// stand inside the tag and read against it, and the tag stands clear of the icon frames and the
+// buttons of the rows, inside the list.
+TEST_F(TextFitTest, WardrobeUnlockTags) {
+    constexpr float kRim = 2;
+    profile().appSave.level = 1;
+    int tags = 0;
+    for (int role = 0; role < kRoleCount; ++role) {
+        profile().appSave.currentRole = uint16_t(role);
+        profile().appSave.roleOwned[role] = 1;
+        eng::Scene* scene = ScreenRegistry::makeScene(LinkedScreen::Wardrobe);
+        ASSERT_NE(scene, nullptr);
+        harness().show(scene);
+        harness().step(2);
+        auto* wardrobe = screen<GameMenu_Chang_Clothes>();
+        ASSERT_NE(wardrobe, nullptr);
+        eng::ScrollView* view = wardrobe->getItemList();
+        ASSERT_NE(view, nullptr);
+        const eng::Rect viewBox = worldBox(view);
+        const float bottom = view->getViewSize().height - view->getContentSize().height;
+        for (float y : {bottom, bottom / 2, 0.0f}) {
+            SCOPED_TRACE(::testing::Message() << "role " << role << " scrolled " << y);
+            view->setContentOffset(eng::Vec2(0, std::min(0.0f, y)), false);
+            harness().step();
+            std::vector<eng::Rect> obstacles;
+            for (eng::Sprite* f : spritesShowing(view, IMG_WARDROBE_ROW)) obstacles.push_back(worldBox(f));
+            for (eng::MenuItemSprite* item : all<eng::MenuItemSprite>(view))
+                if (item->getNormalImage()) obstacles.push_back(worldBox(item->getNormalImage()));  // the face drawn
+            for (eng::Sprite* tag : spritesShowing(view, IMG_PLATE_LOCK)) {
+                const eng::Rect box = worldBox(tag);
+                if (!inside(viewBox, box)) continue;  // scrolled partly out of sight
+                ++tags;
+                EXPECT_TRUE(inside(eng::Rect(viewBox.minX(), -1e6f, viewBox.size.width, 2e6f), box)) << describe(box);
+                for (const eng::Rect& o : obstacles)
+                    EXPECT_FALSE(overlap(box, o)) << "tag " << describe(box) << " over " << describe(o);
+                const std::vector<CDrawNumber*> levels = all<CDrawNumber>(tag);
+                ASSERT_EQ(levels.size(), 1u);
+                eng::Rect digits = glyphBoxes(levels[0]).at(0);
+                for (const eng::Rect& g : glyphBoxes(levels[0])) {
+                    EXPECT_TRUE(inside(shrunk(box, kRim), g)) << describe(g) << " outside the tag " << describe(box);
+                    EXPECT_GE(g.size.height, kSmallestGlyph) << describe(g);
+                    digits = eng::Rect(std::min(digits.minX(), g.minX()), std::min(digits.minY(), g.minY()),
+                                       std::max(digits.maxX(), g.maxX()) - std::min(digits.minX(), g.minX()),
+                                       std::max(digits.maxY(), g.maxY()) - std::min(digits.minY(), g.minY()));
+                }
+                EXPECT_GE(lumaSpread(harness(), shrunk(digits, 1)), kContrast) << "digits " << describe(digits);
+            }
+        }
+    }
+    EXPECT_GE(tags, 8);
+    screenshot("textfit_wardrobe_tags");
+}
+
+// The rows of a rectangle of the last frame that hold a pixel of the label fill (near white):
+// the height of a tab's words as drawn.
+float whiteInkHeight(eng::testing::TestHarness& harness, const eng::Rect& r) {
+    float top = -1, bottom = -1;
+    for (float y = std::ceil(r.minY()) + 0.5f; y < r.maxY(); y += 1)
+        for (float x = std::ceil(r.minX()) + 0.5f; x < r.maxX(); x += 1) {
+            const eng::Color4B c = harness.pixelAt({x, y});
+            if (c.r < 235 || c.g < 235 || c.b < 235) continue;
+            if (bottom < 0) bottom = y;
+            top = y;
+            break;
+        }
+    return bottom < 0 ? 0 : top - bottom + 1;
+}
+
+// The hub's three tabs, in single play and online: their words read at one size, inside the tab.
+TEST_F(TextFitTest, HubTabsReadAtOneSize) {
+    for (int mode : {MODE_SINGLE, MODE_ONLINE}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << mode);
+        profile().gameMode = mode;
+        eng::Scene* scene = ScreenRegistry::makeScene(LinkedScreen::UpgradeItems);
+        ASSERT_NE(scene, nullptr);
+        harness().show(scene);
+        harness().step(30);
+        std::vector<float> heights;
+        for (eng::MenuItemSprite* item : all<eng::MenuItemSprite>(runningScene())) {
+            // A tab: a nine-slice face with its words on it.
+            const int tag = item->getTag();
+            if (!dynamic_cast<eng::Scale9Sprite*>(item->getNormalImage())) continue;
+            std::vector<eng::Sprite*> labels;
+            for (eng::Node* child : item->getNormalImage()->getChildren())
+                if (auto* label = dynamic_cast<eng::Sprite*>(child)) labels.push_back(label);
+            ASSERT_EQ(labels.size(), 1u) << "tab " << tag;
+            const eng::Rect words = worldBox(labels[0]);
+            EXPECT_TRUE(inside(worldBox(item->getNormalImage()), words)) << "tab " << tag << " " << describe(words);
+            heights.push_back(whiteInkHeight(harness(), words));
+        }
+        ASSERT_EQ(heights.size(), 3u);
+        const auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
+        EXPECT_GE(*lo, kSmallestGlyph);
+        EXPECT_LE(*hi - *lo, 2) << "tab words " << heights[0] << ", " << heights[1] << ", " << heights[2] << " high";
+    }
+    screenshot("textfit_hub_tabs");
+}
+
+// The daily panel's title reads on the dark sky it stands on: its colour and the ground around it
+// differ in luma by the contrast a text needs.
+TEST_F(TextFitTest, DailyPanelTitleReadsOnTheSky) {
+    profile().gameMode = MODE_ONLINE;
+    profile().appSet.loginRewardDue = 1;
+    eng::Scene* scene = ScreenRegistry::makeScene(LinkedScreen::LoginReward);
+    ASSERT_NE(scene, nullptr);
+    harness().show(scene);
+    harness().step(90);
+    int titles = 0;
+    for (eng::Label* label : all<eng::Label>(runningScene())) {
+        if (label->getString() != text(1012)) continue;
+        ++titles;
+        const eng::Rect box = worldBox(label);
+        float ground = 0;
+        int samples = 0;
+        for (float x = box.minX(); x <= box.maxX(); x += box.size.width / 8)
+            for (float y : {box.minY() - 4, box.maxY() + 4}) {
+                const eng::Color4B c = harness().pixelAt({x, y});
+                ground += luma(c.r, c.g, c.b);
+                ++samples;
+            }
+        ground /= float(samples);
+        const eng::Color3B ink = label->getColor();
+        EXPECT_GE(std::abs(luma(ink.r, ink.g, ink.b) - ground), kContrast)
+            << "title of luma " << luma(ink.r, ink.g, ink.b) << " on a ground of luma " << ground;
+    }
+    EXPECT_EQ(titles, 1);
+}
+
+// The help and about pages' scroll arrows stand clear of the text: the page drawn with and
+// without its arrows is the same inside the text's view, at the top, halfway and at the bottom.
+TEST_F(TextFitTest, PageArrowsStandClearOfTheText) {
+    for (GameStateType state : {GS_HELP, GS_ABOUT}) {
+        GameState_DialogBox* page = showState<GameState_DialogBox>(state);
+        ASSERT_NE(page, nullptr);
+        harness().step(GameState_DialogBox::kReadyFrame);
+        eng::ScrollView* view = all<eng::ScrollView>(page).at(0);
+        const eng::Rect box = worldBox(view);
+        const float bottom = view->getViewSize().height - view->getContentSize().height;
+        for (float y : {bottom, bottom / 2, 0.0f}) {
+            SCOPED_TRACE(::testing::Message() << "state " << int(state) << " scrolled " << y);
+            view->setContentOffset(eng::Vec2(0, std::min(0.0f, y)), false);
+            harness().step();
+            eng::Director::shared().pause();
+            eng::Node* arrows[2] = {page->getUpArrow(), page->getDownArrow()};
+            bool wasShown[2] = {};
+            for (int a = 0; a < 2; ++a) wasShown[a] = arrows[a] && arrows[a]->isVisible();
+            std::vector<eng::Color4B> drawn[2];  // with the arrows, without them
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int a = 0; a < 2; ++a)
+                    if (arrows[a]) arrows[a]->setVisible(pass == 0 && wasShown[a]);
+                harness().step();
+                for (float py = box.minY() + 0.5f; py < box.maxY(); py += 2)
+                    for (float px = box.minX() + 0.5f; px < box.maxX(); px += 1)
+                        drawn[pass].push_back(harness().pixelAt({px, py}));
+            }
+            for (int a = 0; a < 2; ++a)
+                if (arrows[a]) arrows[a]->setVisible(wasShown[a]);
+            eng::Director::shared().resume();
+            int differ = 0;
+            for (size_t i = 0; i < drawn[0].size(); ++i)
+                differ +=
+                    drawn[0][i].r != drawn[1][i].r || drawn[0][i].g != drawn[1][i].g || drawn[0][i].b != drawn[1][i].b;
+            EXPECT_EQ(differ, 0);
+        }
+    }
+}
+
+// The words drawn on the duel list's Quick Match face end well before the face's rim: the last
+// column of their white fill stands a margin inside the face's right end.
+TEST_F(TextFitTest, QuickMatchWordsStandClearOfTheirFacesRim) {
+    constexpr float kMargin = 12;
+    eng::Sprite* face = PanelParts::picture(IMG_FACE_QUICKMATCH);
+    ASSERT_NE(face, nullptr);
+    face->setPosition(400, 240);
+    showAlone(face);
+    const eng::Rect box = worldBox(face);
+    float lastWhite = -1;
+    for (float y = box.minY() + 0.5f; y < box.maxY(); y += 1)
+        for (float x = box.midX() + 0.5f; x < box.maxX(); x += 1) {
+            const eng::Color4B c = harness().pixelAt({x, y});
+            if (c.r > 235 && c.g > 235 && c.b > 235) lastWhite = std::max(lastWhite, x);
+        }
+    ASSERT_GT(lastWhite, box.midX()) << "no words on the face";
+    EXPECT_LE(lastWhite, box.maxX() - kMargin) << "the words end at " << lastWhite << " of " << describe(box);
+}
+
 // ---- the online screens, with the longest texts the server can send ----
 
 // A name that fills its whole field, with no terminating zero: the widest letters there are.
@@ -645,6 +917,91 @@ TEST_F(TextFitOnlineTest, FriendPanelWithAnExpandedRowTheMessageBoxAndItsNotice)
     harness().step(10);
     SCOPED_TRACE("sent notice");
     expectTextsFit(harness(), runningScene());
+}
+
+// The lobby's name box, over whichever card is highlighted, stands clear of every card's frame
+// and of the status bar, and its text starts clear of the box's wooden border: on the box's middle
+// row the first pixel of the text's red comes after the border's last pixel.
+TEST_F(TextFitOnlineTest, LobbyNameBoxStandsClearOfTheCards) {
+    fillLongest(client().myName, 'M');
+    for (int role = 0; role < kRoleCount; ++role) {
+        SCOPED_TRACE(::testing::Message() << "role " << role);
+        profile().appSave.roleOwned[role] = 1;
+        profile().appSave.currentRole = uint16_t(role);
+        auto* lobby = showState<CGameState_Role_Choose>(GS_ROLE_CHOOSE_ONLINE);
+        ASSERT_NE(lobby, nullptr);
+        harness().step(2);
+        eng::EditBox* name = lobby->getNameBox();
+        ASSERT_NE(name, nullptr);
+        const eng::Rect box = worldBox(name);
+        eng::SpriteFrame* cardFrame = CCImageManager::shared()->GetCCFrameById(IMG_PANEL_INFO);
+        ASSERT_NE(cardFrame, nullptr);
+        int cards = 0;
+        for (eng::Scale9Sprite* f : all<eng::Scale9Sprite>(lobby))
+            if (f->getContentSize().width >= 150 && f->getContentSize().height >= 140) {
+                ++cards;
+                EXPECT_FALSE(overlap(box, worldBox(f))) << describe(box) << " over a card " << describe(worldBox(f));
+            }
+        EXPECT_GE(cards, kRoleCount);
+        for (GameMenu_PlayerInfo* bar : all<GameMenu_PlayerInfo>(lobby)) {
+            for (eng::Sprite* piece : all<eng::Sprite>(bar)) {
+                if (!shown(piece)) continue;
+                EXPECT_FALSE(overlap(box, worldBox(piece))) << describe(box) << " over " << describe(worldBox(piece));
+            }
+        }
+        // From the box's left edge: the wood and its outline, then the cream face, then the text.
+        float faceStart = -1, textStart = -1;
+        for (float x = box.minX() + 0.5f; x < box.midX() && textStart < 0; x += 1) {
+            const eng::Color4B c = harness().pixelAt({x, box.midY()});
+            if (faceStart < 0 && luma(c.r, c.g, c.b) >= 200) faceStart = x;
+            if (c.r > 200 && c.g < 90 && c.b < 90) textStart = x;
+        }
+        ASSERT_GE(textStart, 0) << "no red text on the box's middle row";
+        EXPECT_GE(textStart - faceStart, 3) << "the text starts at " << textStart << ", the face at " << faceStart;
+    }
+    screenshot("textfit_lobby_name_box");
+}
+
+// The opened friend row's three buttons stand on its inner face, clear of the face's rim.
+TEST_F(TextFitOnlineTest, OpenedFriendRowButtonsStandOnItsFace) {
+    constexpr float kRim = 5;
+    client().friends.clear();
+    for (int32_t id = 30; id < 33; ++id) client().friends.push_back(longPerson(id));
+    client().friendCount = int32_t(client().friends.size());
+    auto* lobby = showState<CGameState_Role_Choose>(GS_ROLE_CHOOSE_ONLINE);
+    ASSERT_NE(lobby, nullptr);
+    harness().step(2);
+    eng::MenuItem* open = nullptr;
+    if (eng::Node* menu = lobby->getChildByTag(CGameState_Role_Choose::TAG_FRIEND_BUTTON))
+        for (eng::MenuItem* i : all<eng::MenuItem>(menu)) open = i;
+    ASSERT_NE(open, nullptr);
+    open->activate();
+    harness().step(2);
+    FriendPanel* panel = FriendPanel::of(lobby);
+    ASSERT_NE(panel, nullptr);
+    eng::MenuItem* row = itemTagged(panel->friendList(), FriendPanelRules::kRowTag);
+    ASSERT_NE(row, nullptr);
+    panel->Click_Select_Friend(row);
+    harness().step(2);
+    eng::ScrollView* list = panel->friendList();
+    int buttons = 0;
+    for (eng::MenuItemSprite* item : all<eng::MenuItemSprite>(list)) {
+        const int tag = item->getTag();
+        if (tag < FriendPanelRules::kDeleteTag) continue;  // the rows themselves
+        ++buttons;
+        const eng::Rect face = worldBox(item);
+        // The row's inner face: the smallest frame of the list under the button.
+        const eng::Scale9Sprite* inner = nullptr;
+        for (eng::Scale9Sprite* f : all<eng::Scale9Sprite>(list))
+            if (worldBox(f).containsPoint({face.midX(), face.midY()}) &&
+                worldBox(f).size.height > face.size.height + 1 &&
+                (!inner || f->getContentSize().width < inner->getContentSize().width))
+                inner = f;
+        ASSERT_NE(inner, nullptr) << "button " << tag;
+        EXPECT_TRUE(inside(shrunk(worldBox(inner), kRim), face))
+            << "button " << tag << " at " << describe(face) << " past " << describe(worldBox(inner));
+    }
+    EXPECT_EQ(buttons, 3);
 }
 
 TEST_F(TextFitOnlineTest, DailyPanelOnEveryDayWithTheSeventhDaysBanner) {

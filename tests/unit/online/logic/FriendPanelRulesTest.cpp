@@ -89,4 +89,32 @@ TEST(FriendPanelRulesTest, ButtonsAreSpreadEvenlyAcrossTheRow) {
     EXPECT_LE(centres[2] + 36, 254.0f);
 }
 
+// Each case: the buttons stand inside the stretch with at least the gap around each, at one
+// scale that is 1 whenever they fit as they are, and the largest that fits otherwise.
+TEST(FriendPanelRulesTest, ButtonsFitInsideTheirStretch) {
+    struct Case {
+        std::vector<float> widths;
+        float left, width, gap, scale;
+    };
+    const Case cases[] = {
+        {{76, 84, 72}, 12, 230, 4, 214.0f / 232},  // the expanded row: a little smaller
+        {{76, 84, 72}, 0, 300, 4, 1},              // room to spare: as they are
+        {{50, 50}, 10, 112, 4, 1},                 // exactly the room
+        {{100}, 0, 8, 4, 0},                       // no room: nothing shows rather than spilling
+    };
+    for (const Case& c : cases) {
+        const ButtonLine line = fitButtons(c.widths, c.left, c.width, c.gap);
+        SCOPED_TRACE(::testing::Message() << "left " << c.left << " width " << c.width);
+        EXPECT_NEAR(line.scale, c.scale, 1e-5f);
+        ASSERT_EQ(line.centres.size(), c.widths.size());
+        float edge = c.left;
+        for (size_t i = 0; i < c.widths.size(); ++i) {
+            const float half = c.widths[i] * line.scale / 2;
+            EXPECT_GE(line.centres[i] - half, edge + c.gap - 1e-3f) << "button " << i;
+            edge = line.centres[i] + half;
+        }
+        EXPECT_LE(edge, c.left + c.width - c.gap + 1e-3f);
+    }
+}
+
 }  // namespace
