@@ -10,8 +10,10 @@
 // opened, then the open match of the pair, else a new one with the requester as side 0; a turn is
 // accepted only from the side that plays in the current state; totals decide the result and side 0
 // wins a tie; each side's box is opened once, with 100 gold and a diamond for a win and 30 gold for
-// a loss; deadlines are shown but never expire. A request of the wrong size, from an unknown
-// player, out of turn or for a box already opened gets notice 14. There is no authentication: the head's player id is trusted, as the protocol has it.
+// a loss, and a repeated open of a box already opened answers with that box again (an answer lost
+// on the way is not a reward lost); deadlines are shown but never expire. A request of the wrong
+// size, from an unknown player, out of turn or for a box of a pair with no decided match gets
+// notice 14. There is no authentication: the head's player id is trusted, as the protocol has it.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -94,6 +96,8 @@ private:
     Match* newestMatch(int32_t a, int32_t b);
     // The newest decided match of the pair whose box the requester has not opened; null for none.
     Match* closedBoxMatch(int32_t requester, int32_t opponent);
+    // The newest decided match of the pair whose box the requester has opened; null for none.
+    Match* openedBoxMatch(int32_t requester, int32_t opponent);
     Match& openOrNewMatch(int32_t requester, int32_t opponent);
     stuOnlineMatchInfo_tag matchView(const Match& match, int32_t requester) const;
     std::vector<uint8_t> matchReply(int32_t type, const Match& match, int32_t requester) const;
