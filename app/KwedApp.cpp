@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "online/PaidDuelsFile.h"
 #include "toolkit/ScreenRegistry.h"
 
 namespace {
@@ -38,9 +39,9 @@ bool KwedApp::startGame(const GameOptions& options) {
     eng::HttpClient::shared().setTimeoutForRead(kHttpTimeoutSeconds);
     eng::FileUtils::shared().addSearchPath(eng::FileUtils::shared().getWritablePath());
     // A write cut short by a kill leaves its temporary file; nothing else in the directory goes.
-    DataFiles::removeStaleTemporaries(DataFiles::writablePath(),
-                                      {CCResManager::kPackFile, CCTotalManager::kSettingsFile,
-                                       CCTotalManager::kSaveFile, CCTotalManager::kVersionFile});
+    DataFiles::removeStaleTemporaries(
+        DataFiles::writablePath(), {CCResManager::kPackFile, CCTotalManager::kSettingsFile, CCTotalManager::kSaveFile,
+                                    CCTotalManager::kVersionFile, PaidDuelsFile::kFile});
 
     CCResManager::shared();
     CCDefManager::shared();

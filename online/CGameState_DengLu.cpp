@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "online/RewardLine.h"
 #include "online/logic/LoginRewardPanel.h"
 #include "toolkit/Add_Scrool_Effect.h"
 #include "toolkit/ButtonFactory.h"
@@ -38,25 +39,10 @@ constexpr unsigned kDigitCells = 10;
 constexpr float kDigitScale = 0.8f;
 constexpr float kTodayMarkDown = 27;
 
-constexpr unsigned kTitleText = 1012;
-constexpr unsigned kLeadText = 1020;
-constexpr unsigned kGoldText = 1021;
-constexpr unsigned kDiamondText = 1022;
 constexpr eng::Color3B kTitleColour(255, 185, 165);  // a light red: it stands on the dark sky
-constexpr eng::Color3B kLineColour(255, 246, 0);
-constexpr float kTitleY = 90;
-constexpr float kLineY = 40;
-constexpr float kLineLeftDx = -60;
-constexpr float kWordGap = 6;  // between the lead and the amount
 
 constexpr float kBackX = 78;
 constexpr float kBackY = 74;
-
-eng::Label* noticeLabel(const std::string& text, eng::Color3B colour) {
-    eng::Label* l = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize);
-    if (l) l->setColor(colour);
-    return l;
-}
 
 }  // namespace
 
@@ -152,26 +138,10 @@ void CGameState_DengLu::addDueReward() {
 }
 
 void CGameState_DengLu::Show_Get_Money_Diamond(unsigned short isDiamond, unsigned short value) {
-    const float w = windowSize.width;
-    eng::Layer* notice = eng::Layer::create();
-    if (!notice) return;
-    if (eng::Label* title = noticeLabel(PanelParts::text(kTitleText), kTitleColour)) {
-        title->setPosition(w / 2, kTitleY);
-        notice->addChild(title);
-    }
-    // The lead, the amount and the unit end to end on one line.
-    float x = w / 2 + kLineLeftDx;
-    const std::string parts[3] = {PanelParts::text(kLeadText), PanelParts::number(value),
-                                  PanelParts::text(isDiamond ? kDiamondText : kGoldText)};
-    for (size_t i = 0; i < 3; ++i) {
-        eng::Label* label = noticeLabel(parts[i], kLineColour);
-        if (!label) continue;
-        label->setAnchorPoint(eng::Vec2(0, 0.5f));
-        label->setPosition(x, kLineY);
-        notice->addChild(label);
-        x += label->getContentSize().width + (i == 0 ? kWordGap : 0);
-    }
-    addChild(notice, 0, TAG_NOTICE);
+    RewardWords::Reward reward;
+    (isDiamond ? reward.diamonds : reward.gold) = value;
+    if (eng::Layer* notice = RewardLine::create(reward, windowSize.width, kTitleColour))
+        addChild(notice, 0, TAG_NOTICE);
 }
 
 void CGameState_DengLu::Remove_Tishi(eng::Node*) {

@@ -21,6 +21,7 @@
 #include "online/logic/DuelTurn.h"
 #include "run/logic/RunnerOutfit.h"
 #include "toolkit/ButtonFactory.h"
+#include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
@@ -101,6 +102,7 @@ CGameState_VS* CGameState_VS::create() { return eng::makeAutoreleased<CGameState
 bool CGameState_VS::init() {
     if (!eng::Layer::init()) return false;
     total()->ApplyRoleFallback();
+    builtMatch = match();
     secondsLeft = client().secondsLeft(match().deadline, client().now());
     myRole = 0, myWeaponId = 0, myHeadGearId = 0;
     oppRole = 0, oppWeaponId = 0, oppHeadGearId = 0;
@@ -150,12 +152,17 @@ void CGameState_VS::InitInterface() {
     if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar, 0);
     addNamePlate(save().level, client().myName, sizeof client().myName, eng::Vec2(kPlateInset, kPlateY));
     addNamePlate(match().oppLevel, match().oppName, sizeof match().oppName, eng::Vec2(w - kPlateInset, kPlateY));
-    place(this, picture(IMG_MARK_VS), eng::Vec2(w / 2, kPlateY), Z_VS);
+    if (eng::Sprite* mark = picture(IMG_MARK_VS)) {
+        place(this, mark, eng::Vec2(w / 2, kPlateY), Z_VS);
+        mark->setTag(TAG_VS_MARK);
+    }
     mySkeleton = addRole(myRole, myHeadGearId, myWeaponId, kFigureInset, false);
     oppSkeleton = addRole(oppRole, oppHeadGearId, oppWeaponId, w - kFigureInset, true);
     addBoard();
     addTurnLabel();
     if (match().result != MR_OPEN) resultStep();
+    else
+        earlierBoxStep();
     addPlayButton();
     addAddFriendButton();
     backButton =
@@ -248,6 +255,7 @@ void CGameState_VS::F5_Show_Time_Playing() {
     if (!line) return;
     line->setPosition(0, 0);
     addChild(line, Z_VS, TAG_VS_COUNTDOWN);
+    line->setVisible(getChildByTag(TAG_VS_REWARD_LINE) == nullptr);
     shownSeconds = secondsLeft;
     countdownBuilt = true;
     if (match().result != MR_OPEN) return;
@@ -290,13 +298,24 @@ void CGameState_VS::Click_Add_Friend(eng::Ref*) {
 void CGameState_VS::Click_GoBackto_Quick_Match(eng::Ref*) {
     if (leaving) return;
     playEffect(SND_CLICK);
+    // Once the list could not be had, back leaves without it.
+    if (backFailed) {
+        leaveWithoutList();
+        return;
+    }
     client().send(net::makeRequest(REQ_MATCH_LIST, static_cast<int32_t>(save().playerId)));
     CCLayer_Wait::ShowWait();
+    backAsked = true;
 }
 
 void CGameState_VS::keyBackClicked() {
     if (CCLayer_Wait::IsShow()) return;
     Click_GoBackto_Quick_Match(this);
+}
+
+void CGameState_VS::leaveWithoutList() {
+    eng::Director::shared().resume();
+    leaving = ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_ONLINE) || ScreenRegistry::replaceWith(GS_MAIN_MENU);
 }
 
 // ---- every frame ------------------------------------------------------------------------------
@@ -330,6 +349,14 @@ void CGameState_VS::OnTimer(float) {
         total()->vsRevives = 0;
         enterRun();
     }
+    if (leaving) return;
+    // The list asked for by back did not come (no server, an error, a notice): the player leaves
+    // all the same, once the message has been read.
+    if (backAsked && c.requestsInFlight() == 0) {
+        backAsked = false;
+        backFailed = true;
+    }
+    if (backFailed && !CCLayer_Dialog::IsShow()) leaveWithoutList();
 }
 
 void CGameState_VS::enterRun() {

@@ -4,11 +4,14 @@
 // facing the other way), the score board of the two rounds and their totals, whose turn it is
 // and the turn's countdown; the play button on the player's turn (a fresh track asks
 // REQ_START_MATCH, the opponent's recorded track REQ_DOWNLOAD_RUN), add friend while the opponent
-// is not one, and back to the list of duels (REQ_MATCH_LIST, also the back key).
+// is not one, and back to the list of duels (REQ_MATCH_LIST, also the back key); when that list
+// cannot be had, back leads to the lobby all the same, after the message.
 //
 // A decided match shows the player's reward box instead (CGameState_VSBox.cpp): pressing it asks
 // the server to open it, and the answer pays the reward and counts the win or loss, once per
-// match. A box the server has opened shows the waiting text.
+// match (PaidDuelsFile keeps the paid ones). A box the server has opened shows the waiting text,
+// or how the duel ended once both boxes are open; one opened there but never paid here shows
+// again, to be opened again.
 //
 // The screen is built once per entry and never asks for the match again; every frame it redraws
 // the countdown and acts on the first of its five done flags (match list, open box, download,
@@ -17,6 +20,7 @@
 
 #include "engine/Layer.h"
 #include "engine/MenuItem.h"
+#include "net/logic/OnlineRecords.h"
 
 class CCSpineNode;
 namespace eng {
@@ -31,6 +35,7 @@ public:
     static constexpr int TAG_VS_ADD_FRIEND = 200;   // the add-friend button's menu
     static constexpr int TAG_VS_COUNTDOWN = 300;    // the countdown layer
     static constexpr int TAG_VS_REWARD_LINE = 301;  // the reward line
+    static constexpr int TAG_VS_MARK = 302;         // the versus mark, hidden while a box stands there
     static constexpr int Z_VS = 5;
     static constexpr int Z_BANNER_RUN = 30;
 
@@ -91,6 +96,8 @@ private:
     void addBoard();
     void addTurnLabel();
     void resultStep();
+    // On an open duel: the box of an earlier duel with the opponent, pressed and never paid.
+    void earlierBoxStep();
     void addPlayButton();
     void addAddFriendButton();
     eng::MenuItem* addButton(eng::Node* normal, eng::Node* pressed, eng::MenuHandler handler, eng::Vec2 at,
@@ -98,6 +105,8 @@ private:
     void sendToOpponent(int32_t requestType);
     void enterRun();
     void openBoxAnswered();
+    // Back when the list of duels cannot be had: to the lobby, else the main menu.
+    void leaveWithoutList();
 
     eng::Size windowSize;
     CCSpineNode* boxSkeleton = nullptr;  // child, while the box stands
@@ -117,5 +126,10 @@ private:
     bool leaving = false;       // a scene change has been asked for
     bool waitingShown = false;  // the waiting text stands
     bool boxOpening = false;    // the box plays its opening
+    bool earlierBox = false;    // the box stands for an earlier duel than the one shown
+    bool backAsked = false;     // back's request for the list is out
+    bool backFailed = false;    // it came back without the list
     int bannerPending = -1;     // the achievement whose banner follows the opening
+    // The duel the screen was built for.
+    stuOnlineMatchInfo_tag builtMatch;
 };

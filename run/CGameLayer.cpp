@@ -33,6 +33,9 @@ constexpr int kShieldSkeleton = 23;
 constexpr int kHudZ = 15;
 constexpr int kEffectZ = 300;
 constexpr int kNoticeZ = 30;
+// The replayed opponent runs see-through beneath the player's own runner, so the two read apart
+// where they overlap.
+constexpr uint8_t kOpponentOpacity = 140;
 constexpr float kStretch = 100.0f;
 
 long draw(long n) { return RandomSource::game().below(n); }
@@ -116,6 +119,7 @@ bool CGameLayer::init() {
             opponentScreenY = 95;
             opponent = CGamePlayer::create(opponentX, opponentScreenY, total->userData.oppRunHead.role, true);
             if (opponent) {
+                if (CCSpineNode* body = opponent->getSkeleton()) body->setDrawOpacity(kOpponentOpacity);
                 mapLayer->addChild(opponent, 11, TAG_RUNNER);
                 opponent->actionState = AS_IDLE;
                 opponent->run();

@@ -13,13 +13,13 @@ bool CCBonesNode::init(const stuBonesExp* bone) {
 
 void CCBonesNode::visit(eng::Renderer&, const eng::Affine&) {}
 
-void CCBonesNode::visit(int slotIndex, eng::Renderer& renderer, const eng::Affine& parentToWorld) {
+void CCBonesNode::visit(int slotIndex, eng::Renderer& renderer, const eng::Affine& parentToWorld, uint8_t opacity) {
     if (!isVisible()) return;
     const eng::Affine world = parentToWorld * nodeToParentTransform();
     sortChildrenIfNeeded();
     // A child may not be removed during drawing, so the list is stable here.
     for (eng::Node* child : children_)
-        if (auto* bone = dynamic_cast<CCBonesNode*>(child)) bone->visit(slotIndex, renderer, world);
+        if (auto* bone = dynamic_cast<CCBonesNode*>(child)) bone->visit(slotIndex, renderer, world, opacity);
 }
 
 void CCBonesNode::defaultState() {

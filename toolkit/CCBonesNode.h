@@ -1,6 +1,7 @@
 #pragma once
 // One bone of a skeleton node. Its engine visit draws nothing: the skeleton draws slot by slot,
 // walking the bone tree once per slot (visit(slotIndex, ...)).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ public:
 
     void visit(eng::Renderer& renderer, const eng::Affine& parentToWorld) override;
     // Draws the slot with that index if it hangs below this bone.
-    virtual void visit(int slotIndex, eng::Renderer& renderer, const eng::Affine& parentToWorld);
+    // opacity: the skeleton's own, multiplied into each slot's picture as it is drawn.
+    virtual void visit(int slotIndex, eng::Renderer& renderer, const eng::Affine& parentToWorld, uint8_t opacity);
     // The rest pose of the bone, then of its slots.
     virtual void defaultState();
     // Stops this bone's actions and those of its slots.

@@ -30,8 +30,17 @@ bool CCSkinesNode::init(const stuSkinsExp* slot, int index) {
 
 void CCSkinesNode::visit(eng::Renderer&, const eng::Affine&) {}
 
-void CCSkinesNode::visit(int index, eng::Renderer& renderer, const eng::Affine& parentToWorld) {
-    if (isVisible() && index == slotIndex) eng::Node::visit(renderer, parentToWorld);
+void CCSkinesNode::visit(int index, eng::Renderer& renderer, const eng::Affine& parentToWorld, uint8_t opacity) {
+    if (!isVisible() || index != slotIndex) return;
+    if (opacity == 255) {
+        eng::Node::visit(renderer, parentToWorld);
+        return;
+    }
+    // The slot's own opacity (an animation may set it) is put back once drawn.
+    const uint8_t own = sprite->getOpacity();
+    sprite->setOpacity(static_cast<uint8_t>(own * opacity / 255));
+    eng::Node::visit(renderer, parentToWorld);
+    sprite->setOpacity(own);
 }
 
 void CCSkinesNode::SetSkinDisplay(int index) {

@@ -16,7 +16,7 @@ public:
     ~CCSkinesNode() override;
 
     void visit(eng::Renderer& renderer, const eng::Affine& parentToWorld) override;
-    void visit(int slotIndex, eng::Renderer& renderer, const eng::Affine& parentToWorld) override;
+    void visit(int slotIndex, eng::Renderer& renderer, const eng::Affine& parentToWorld, uint8_t opacity) override;
     void defaultState() override;
     void MyStop() override;
 

@@ -93,6 +93,6 @@ void CCSpineNode::MySetSking(const char* boneName, const char* slotName) {
 void CCSpineNode::draw(eng::Renderer& renderer, const eng::Affine& nodeToWorld) {
     for (size_t i = 0; i < slotNodes.size(); ++i) {
         if (!slotNodes[i]) continue;
-        for (CCBonesNode* root : rootBones) root->visit(static_cast<int>(i), renderer, nodeToWorld);
+        for (CCBonesNode* root : rootBones) root->visit(static_cast<int>(i), renderer, nodeToWorld, drawOpacity_);
     }
 }

@@ -2,6 +2,7 @@
 // A skeleton of the skeleton file as a tree of bone and slot nodes, playing its named animations
 // with one CCSpineTimelines action per animation. Slots are drawn in slot order under their bones'
 // transforms.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     void MySetSking(const char* boneName, const char* slotName);
 
     void draw(eng::Renderer& renderer, const eng::Affine& nodeToWorld) override;
+    // The whole skeleton drawn at this opacity (255 opaque), over what its animations set.
+    void setDrawOpacity(uint8_t opacity) { drawOpacity_ = opacity; }
+    uint8_t getDrawOpacity() const { return drawOpacity_; }
 
     const stuSpineExp* getSpineExp() const { return spineExp; }
     const std::vector<CCBonesNode*>& getAllBones() const { return allBones; }
@@ -48,4 +52,5 @@ protected:
 private:
     void dropTimelines();
     CCSpineTimelines* timelines_ = nullptr;  // retained: the animation playing, or the last one
+    uint8_t drawOpacity_ = 255;
 };

@@ -39,18 +39,12 @@ DuelPayout::Paid DuelPayout::pay(stuAppSave_tag& save, const stuOnlineMatchInfo_
     return paid;
 }
 
-std::vector<DuelPayout::Piece> DuelPayout::rewardLine(const stuOnlineBoxReward_tag& reward) {
-    std::vector<Piece> line{{TXT_REWARD_LEAD, 0}};
-    if (reward.gold != 0) {
-        line.push_back({0, reward.gold});
-        line.push_back({TXT_REWARD_GOLD, 0});
-    }
-    if (reward.diamonds != 0) {
-        line.push_back({0, reward.diamonds});
-        line.push_back({TXT_REWARD_DIAMONDS, 0});
-    }
-    if (reward.kind == KIND_TRIAL_ROLE2) line.push_back({TXT_TRIAL_ROLE2, 0});
+RewardWords::Reward DuelPayout::words(const stuOnlineBoxReward_tag& reward) {
+    RewardWords::Reward w;
+    w.gold = reward.gold;
+    w.diamonds = reward.diamonds;
+    if (reward.kind == KIND_TRIAL_ROLE2) w.trial = RewardWords::Trial::Role2;
     else if (reward.kind == KIND_TRIAL_ROLE3)
-        line.push_back({TXT_TRIAL_ROLE3, 0});
-    return line;
+        w.trial = RewardWords::Trial::Role3;
+    return w;
 }

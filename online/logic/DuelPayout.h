@@ -9,18 +9,12 @@
 #include "core/logic/ProfileRecords.h"
 #include "net/logic/OnlineRecords.h"
 #include "online/logic/DuelTurn.h"
+#include "online/logic/RewardWords.h"
 
 class DuelPayout {
 public:
     // The tenth win (loss) reaches the achievement.
     static constexpr int32_t kCountForAchievement = 10;
-    // The reward line's texts.
-    static constexpr unsigned TXT_REWARD_TITLE = 1012;
-    static constexpr unsigned TXT_REWARD_LEAD = 1020;
-    static constexpr unsigned TXT_REWARD_GOLD = 1021;
-    static constexpr unsigned TXT_REWARD_DIAMONDS = 1022;
-    static constexpr unsigned TXT_TRIAL_ROLE2 = 1023;
-    static constexpr unsigned TXT_TRIAL_ROLE3 = 1024;
     // Reward kinds: one trial run of role 2 or of role 3.
     static constexpr int32_t KIND_TRIAL_ROLE2 = 1;
     static constexpr int32_t KIND_TRIAL_ROLE3 = 2;
@@ -40,15 +34,8 @@ public:
     // The caller saves the record.
     static Paid pay(stuAppSave_tag& save, const stuOnlineMatchInfo_tag& match, stuOnlineBoxReward_tag& reward);
 
-    // One piece of the reward line: a text of the string table, or a number.
-    struct Piece {
-        unsigned text = 0;  // 0 for a number
-        int32_t number = 0;
-        bool operator==(const Piece& o) const { return text == o.text && number == o.number; }
-    };
-    // The lead, then the gold and its word when not 0, the diamonds and theirs when not 0, then
-    // the trial run of the kind.
-    static std::vector<Piece> rewardLine(const stuOnlineBoxReward_tag& reward);
+    // What the reward line names: the gold, the diamonds and the trial run of the kind.
+    static RewardWords::Reward words(const stuOnlineBoxReward_tag& reward);
 
     // value + add, held at the int32 limits.
     static int32_t addSaturated(int32_t value, int32_t add);

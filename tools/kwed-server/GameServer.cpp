@@ -193,6 +193,15 @@ GameServer::Match* GameServer::closedBoxMatch(int32_t requester, int32_t opponen
     return nullptr;
 }
 
+GameServer::Match* GameServer::openedBoxMatch(int32_t requester, int32_t opponent) {
+    for (auto it = model_.matches.rbegin(); it != model_.matches.rend(); ++it) {
+        int side = 0;
+        if (!pairOf(*it, requester, opponent) || !sideOf(*it, requester, side)) continue;
+        if (it->result != MR_OPEN && it->boxOpened[side]) return &*it;
+    }
+    return nullptr;
+}
+
 GameServer::Match* GameServer::openOrNewMatch(int32_t requester, int32_t opponent) {
     expireTurns(opponent);
     // A box still to open comes first, even behind a newer match of the pair: the requester's
@@ -542,15 +551,20 @@ std::vector<uint8_t> GameServer::downloadRun(Player& me, const OnlineRequest& re
 }
 
 std::vector<uint8_t> GameServer::openBox(Player& me, const OnlineRequest& request) {
-    // The newest decided match of the pair whose box is still closed for us. Each box is handed
-    // out once: a second open finds none and gets the notice, so a client that counts the match
-    // when its box is opened counts it once.
+    // The newest decided match of the pair whose box is still closed for us; with none left, the
+    // newest one whose box we opened, again. Each box is opened once, and its reward depends only
+    // on the match: an open repeated after a lost answer gets the same answer, and the client,
+    // which keeps the matches it has paid, pays each once.
     Match* target = closedBoxMatch(me.id, request.targetId);
-    if (!target) return notice();
-    int side = target->side[1] == me.id ? 1 : 0;
-    target->boxOpened[side] = 1;
-    touch(*target);
-    bool won = (target->result == MR_SIDE0_WON) == (side == 0);
+    if (target) {
+        target->boxOpened[target->side[1] == me.id ? 1 : 0] = 1;
+        touch(*target);
+    } else {
+        target = openedBoxMatch(me.id, request.targetId);
+        if (!target) return notice();
+    }
+    const int side = target->side[1] == me.id ? 1 : 0;
+    const bool won = (target->result == MR_SIDE0_WON) == (side == 0);
     OnlineReply reply;
     reply.type = RPL_BOX_OPENED;
     reply.boxReward.gold = won ? kWinGold : kLossGold;

@@ -10,11 +10,13 @@
 // opened, then the open match of the pair, else a new one with the requester as side 0; a turn is
 // accepted only from the side that plays in the current state; totals decide the result and side 0
 // wins a tie; each side's box is opened once, with 100 gold and a diamond for a win and 30 gold for
-// a loss. A turn not played by its deadline is decided as a forfeit of the side whose turn it was,
-// when a request of either side next comes (ServerLimits has this and the other bounds: lists,
-// uploads, scores). A request of the wrong size, from an unknown player, out of turn, for a box
-// already opened, over a bound or with a score no run reaches gets notice 14. There is no authentication: the head's
-// player id is trusted, as the protocol has it.
+// a loss, and a repeated open of a box already opened answers with that box again (an answer lost
+// on the way is not a reward lost). A turn not played by its deadline is decided as a forfeit of
+// the side whose turn it was, when a request of either side next comes (ServerLimits has this and
+// the other bounds: lists, uploads, scores). A request of the wrong size, from an unknown player,
+// out of turn, for a box of a pair with no decided match, over a bound or with a score no run
+// reaches gets notice 14. There is no authentication: the head's player id is trusted, as the
+// protocol has it.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -109,6 +111,8 @@ private:
     // Makes room in both lists for a new match of the pair; false, with nothing dropped, when the
     // opponent's list is full of matches still to be played or paid.
     bool makeRoom(int32_t requester, int32_t opponent);
+    // The newest decided match of the pair whose box the requester has opened; null for none.
+    Match* openedBoxMatch(int32_t requester, int32_t opponent);
     stuOnlineMatchInfo_tag matchView(const Match& match, int32_t requester) const;
     std::vector<uint8_t> matchReply(int32_t type, const Match& match, int32_t requester) const;
     std::vector<stuOnlinePersonInfo_tag> friendList(const Player& player) const;

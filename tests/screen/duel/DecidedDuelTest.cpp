@@ -1,6 +1,9 @@
 // A decided duel on the duel screen, against the server in process: the reward box, its opening
 // and payout into the profile and the save file, and the win or loss counted once per match.
+#include "core/DataFiles.h"
+#include "core/SingleTon.h"
 #include "core/logic/SaveIndexes.h"
+#include "online/PaidDuelsFile.h"
 #include "tests/screen/duel/VsScreen.h"
 #include "toolkit/Add_Scrool_Effect.h"
 
@@ -20,6 +23,23 @@ bool showsWaitingText(CGameState_VS* screen) {
 
 class DecidedDuel : public VsScreen {
 protected:
+    // Both programs end and start again: the server keeps its matches, the game reads its
+    // profile back from the data directory.
+    void restartBoth() {
+        online.stop();
+        harness().show(eng::Scene::create());
+        harness().step();
+        SingleTon<CCTotalManager>::destroy();
+        profile().gameMode = MODE_ONLINE;
+        ASSERT_TRUE(online.start(client()));
+    }
+    // The decided match of the pair on the server, newest first.
+    GameServer::Match decidedOnServer(int32_t rival) {
+        const std::vector<GameServer::Match> all = server.game().matches();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (it->result != MR_OPEN && (it->side[0] == rival || it->side[1] == rival)) return *it;
+        return GameServer::Match();
+    }
     // Steps until the box has opened and gone; whether it went.
     bool boxReleased(VS* screen) {
         return stepUntil([screen] { return screen->getChildByTag(VS::TAG_VS_BOX) == nullptr; }, 120);
@@ -60,8 +80,9 @@ TEST_F(DecidedDuel, WinIsCountedOnceWhenItsBoxIsPaid) {
     tapAndSettle(kBox);
     EXPECT_EQ(lastRequest().type, REQ_OPEN_BOX);
     EXPECT_EQ(lastRequest().targetId, rival);
-    EXPECT_EQ(rewardLine(screen), (std::vector<std::string>{PanelParts::text(1012), PanelParts::text(1020), " 100",
-                                                            PanelParts::text(1021), " 1", PanelParts::text(1022)}));
+    EXPECT_EQ(rewardLine(screen),
+              (std::vector<std::string>{PanelParts::text(1012), PanelParts::text(1020), " 100", PanelParts::text(1021),
+                                        PanelParts::text(1027), " 1", PanelParts::text(1025)}));
     EXPECT_EQ(s.vsWins, 10);
     EXPECT_EQ(s.honors[ACH_VS_WINS_10], 1);
     EXPECT_EQ(s.gold, 150);
@@ -107,25 +128,61 @@ TEST_F(DecidedDuel, WinIsCountedOnceWhenItsBoxIsPaid) {
     EXPECT_TRUE(showsWaitingText(screen));
     EXPECT_EQ(s.vsWins, 10);
 
-    // A second open of the same box (a stale view of the match) is refused: nothing is counted
-    // or paid, and the box can be pressed again.
+    // A second open of the same box (a stale view of the match) gets the same answer again, which
+    // is paid already: nothing is counted or paid, and the box goes.
     client().curMatch.boxOpened[0] = 0;
     screen = rebuild();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->getBoxSkeleton(), nullptr);
     tapAndSettle(kBox);
     EXPECT_EQ(lastRequest().type, REQ_OPEN_BOX);
-    ASSERT_TRUE(CCLayer_Dialog::IsShow());
-    EXPECT_EQ(CCLayer_Dialog::shown()->getCode(), 1);  // the server's notice
+    EXPECT_FALSE(CCLayer_Dialog::IsShow());
     EXPECT_EQ(s.vsWins, 10);
     EXPECT_EQ(s.gold, 150);
     EXPECT_EQ(le32(dataFile(CCTotalManager::kSaveFile), kSaveVsWins), 10);
-    EXPECT_NE(screen->getBoxSkeleton(), nullptr);
+    EXPECT_EQ(screen->getBoxSkeleton(), nullptr);
     EXPECT_TRUE(rewardLine(screen).empty());
+    EXPECT_TRUE(showsWaitingText(screen));
 
-    // The opponent's own box is still there, once.
+    // The opponent's own box is still there, and opened again it answers the same.
     EXPECT_EQ(as(rival, REQ_OPEN_BOX, me()).boxReward.gold, GameServer::kLossGold);
-    EXPECT_EQ(as(rival, REQ_OPEN_BOX, me()).type, RPL_NOTICE);
+    const OnlineReply again = as(rival, REQ_OPEN_BOX, me());
+    EXPECT_EQ(again.type, RPL_BOX_OPENED);
+    EXPECT_EQ(again.boxReward.gold, GameServer::kLossGold);
+    EXPECT_EQ(again.match.boxOpened[1], 1);
+}
+
+// The second box opened: nobody is left to wait for, and the screen says how the duel ended.
+TEST_F(DecidedDuel, SecondBoxOpenedSaysHowTheDuelEnded) {
+    logIn();
+    const int32_t rival = server.game().addPlayer("Rival");
+    struct Case {
+        const char* name;
+        int32_t s0a, s1a, s1b, s0b;
+        unsigned said;
+    };
+    const Case cases[] = {{"won", 900, 700, 800, 650, 1006}, {"lost", 100, 700, 800, 650, 1005}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(decidedMatch(me(), rival, c.s0a, c.s1a, c.s1b, c.s0b).match.result, MR_OPEN);
+        VS* screen = challenge(rival);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(as(rival, REQ_OPEN_BOX, me()).type, RPL_BOX_OPENED);
+        tapAndSettle(kBox);
+        ASSERT_TRUE(boxReleased(screen));
+        const std::vector<std::string> texts = labelTexts(screen);
+        EXPECT_FALSE(showsWaitingText(screen));
+        EXPECT_NE(std::find(texts.begin(), texts.end(), PanelParts::text(c.said)), texts.end());
+        harness().step(240);
+        expectTextsInside(screen);
+        if (c.said == 1006) screenshot("duel_decided_both_open");
+        // Built again for the same record, the screen says the same.
+        screen = rebuild();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getBoxSkeleton(), nullptr);
+        const std::vector<std::string> again = labelTexts(screen);
+        EXPECT_NE(std::find(again.begin(), again.end(), PanelParts::text(c.said)), again.end());
+    }
 }
 
 TEST_F(DecidedDuel, DecidingRunComesBackToTheBox) {
@@ -184,7 +241,7 @@ TEST_F(DecidedDuel, EachSideGetsItsBoxAndTheRewardItNames) {
          100,
          0,
          reward(0, 2, 1),
-         {lead, " 2", dia, PanelParts::text(1023)},
+         {lead, " 2", dia, PanelParts::text(1027), PanelParts::text(1023)},
          1,
          0,
          0,
@@ -199,7 +256,7 @@ TEST_F(DecidedDuel, EachSideGetsItsBoxAndTheRewardItNames) {
          500,
          1,
          reward(30, 0, 2),
-         {lead, " 30", gold, PanelParts::text(1024)},
+         {lead, " 30", gold, PanelParts::text(1027), PanelParts::text(1024)},
          1,
          1,
          30,
@@ -292,6 +349,102 @@ TEST_F(DecidedDuel, FailedOpenKeepsTheBoxClosedAndPaysNothing) {
     tapAndSettle(kBox);
     EXPECT_EQ(profile().appSave.vsWins, 1);
     EXPECT_EQ(profile().appSave.gold, GameServer::kWinGold);
+}
+
+// The server opens the box but its answer is lost on the way: the box is there again (on the same
+// screen, or after both programs started again, on the next duel with the rival), opened again it
+// pays, and the win and the reward are had exactly once, however often the answer comes.
+TEST_F(DecidedDuel, BoxWhoseAnswerWasLostIsPaidOnce) {
+    logIn();
+    struct Case {
+        const char* name;
+        bool restart;
+    };
+    const Case cases[] = {{"on the same screen", false}, {"after a restart of both programs", true}};
+    int32_t wins = 0, gold = 0, diamonds = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t rival = server.game().addPlayer(c.restart ? "Ruby" : "Rex");
+        ASSERT_EQ(decidedMatch(me(), rival, 900, 700, 800, 650).match.result, MR_SIDE0_WON);
+        VS* screen = challenge(rival);
+        ASSERT_NE(screen, nullptr);
+
+        server.game().setHostile(HostileMode::HttpError);
+        tapAndSettle(kBox);
+        server.game().setHostile(HostileMode::None);
+        EXPECT_EQ(decidedOnServer(rival).boxOpened[0], 1) << "the server opened it";
+        ASSERT_TRUE(CCLayer_Dialog::IsShow());
+        EXPECT_EQ(CCLayer_Dialog::shown()->getCode(), 0);
+        harness().tap(eng::Vec2(400, 240));
+        harness().step();
+        EXPECT_EQ(profile().appSave.vsWins, wins);
+        EXPECT_EQ(profile().appSave.gold, gold);
+
+        if (c.restart) {
+            restartBoth();
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(profile().appSave.gold, gold);
+            // The server's box is open, so the rival's card brings the next duel; the earlier
+            // box stands on it.
+            screen = challenge(rival);
+            ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(client().curMatch.result, MR_OPEN);
+            EXPECT_NE(screen->getPlayButton(), nullptr);
+        }
+        ASSERT_NE(screen->getBoxSkeleton(), nullptr);
+        tapAndSettle(kBox);
+        EXPECT_FALSE(CCLayer_Dialog::IsShow());
+        wins += 1, gold += GameServer::kWinGold, diamonds += GameServer::kWinDiamonds;
+        EXPECT_EQ(profile().appSave.vsWins, wins);
+        EXPECT_EQ(profile().appSave.gold, gold);
+        EXPECT_EQ(profile().appSave.diamonds, diamonds);
+        EXPECT_EQ(le32(dataFile(CCTotalManager::kSaveFile), kSaveVsWins), wins);
+        EXPECT_EQ(le32(dataFile(CCTotalManager::kSaveFile), kSaveGold), gold);
+        ASSERT_TRUE(boxReleased(screen));
+        if (c.restart) {
+            // The screen still stands for the duel it shows.
+            EXPECT_EQ(client().curMatch.result, MR_OPEN);
+            EXPECT_FALSE(showsWaitingText(screen));
+        }
+
+        // The same answer again pays nothing.
+        client().send(net::makeRequest(REQ_OPEN_BOX, me(), rival));
+        ASSERT_TRUE(settle());
+        harness().step();
+        EXPECT_EQ(profile().appSave.vsWins, wins);
+        EXPECT_EQ(profile().appSave.gold, gold);
+        EXPECT_EQ(screen->getBoxSkeleton(), nullptr);
+
+        // Nor does a later start, nor a later duel screen: no box stands again.
+        if (c.restart) {
+            restartBoth();
+            if (HasFatalFailure()) return;
+            screen = challenge(rival);
+        } else {
+            screen = rebuild();
+        }
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getBoxSkeleton(), nullptr);
+        EXPECT_EQ(profile().appSave.vsWins, wins);
+        EXPECT_EQ(profile().appSave.gold, gold);
+    }
+}
+
+// The record of paid duels, from the data directory: a broken one reads as empty, and a paid
+// duel's key survives a write and a read.
+TEST_F(DecidedDuel, PaidRecordIsReadBackFromTheDataDirectory) {
+    stuOnlineMatchInfo_tag m;
+    m.oppId = 1002, m.mySide = 1, m.deadline = 86400, m.result = MR_SIDE1_WON;
+    m.side0Score1 = 5, m.side1Score1 = 6, m.side1Score2 = 7, m.side0Score2 = 8;
+    PaidDuels paid;
+    paid.add(PaidDuels::keyOf(1001, m));
+    ASSERT_TRUE(PaidDuelsFile::save(paid));
+    EXPECT_TRUE(PaidDuelsFile::load().contains(PaidDuels::keyOf(1001, m)));
+    std::vector<uint8_t> broken = dataFile(PaidDuelsFile::kFile);
+    ASSERT_FALSE(broken.empty());
+    broken.pop_back();
+    ASSERT_TRUE(DataFiles::writeFileAtomic(DataFiles::writablePath() + PaidDuelsFile::kFile, broken));
+    EXPECT_EQ(PaidDuelsFile::load().size(), 0u);
 }
 
 }  // namespace

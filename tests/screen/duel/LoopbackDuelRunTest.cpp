@@ -105,7 +105,19 @@ TEST_F(DuelScreen, DuelOnTheLoopbackServer) {
     ASSERT_NE(replay, nullptr);
     ASSERT_NE(replay->opponent, nullptr);
     EXPECT_EQ(replay->opponent->getParent(), replay->mapLayer);
-    play(200);
+    play(90);
+    screenshot("duel_replay_first_seconds");
+    // The player's own runner is drawn over the opponent, who runs see-through in its own outfit:
+    // the runner's layer comes after the track's, which holds the opponent.
+    ASSERT_NE(replay->runner->getSkeleton(), nullptr);
+    ASSERT_NE(replay->opponent->getSkeleton(), nullptr);
+    EXPECT_EQ(replay->runner->getSkeleton()->getDrawOpacity(), 255);
+    EXPECT_LT(replay->opponent->getSkeleton()->getDrawOpacity(), 200);
+    EXPECT_GT(replay->opponent->getSkeleton()->getDrawOpacity(), 60);
+    ASSERT_EQ(replay->runner->getParent(), replay);
+    ASSERT_EQ(replay->mapLayer->getParent(), replay);
+    EXPECT_GT(replay->runner->getZOrder(), replay->mapLayer->getZOrder());
+    play(110);
     EXPECT_NE(replay->opponent->actionState, AS_DEAD);
     // Past the end of A's recorded run A is out, and falls behind the runner.
     int frames = 200;

@@ -38,7 +38,7 @@ using fixtures::labelTexts;
 const eng::Vec2 kPlayButton(722, 74);
 const eng::Vec2 kBackButton(78, 74);
 const eng::Vec2 kAddFriend(527, 298);
-const eng::Vec2 kBox(400, 273);
+const eng::Vec2 kBox(400, 399);
 
 using namespace fixtures::savefile;
 

@@ -231,6 +231,48 @@ TEST_F(VsScreen, BackButtonAndBackKeyAskForTheListOfDuels) {
     }
 }
 
+// With the server gone, back cannot have the list of duels: after the message the player is in
+// the lobby all the same, a few seconds after the press at most; a second back leaves at once.
+TEST_F(VsScreen, BackWithTheServerDownLeavesForTheLobby) {
+    logIn();
+    const int32_t rival = server.game().addPlayer("Rival");
+    struct Case {
+        const char* name;
+        bool key;
+        bool pressAgain;  // back once more over the message, instead of touching it away
+    };
+    const Case cases[] = {{"back button", false, false}, {"back key", true, false}, {"back key twice", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(challenge(rival), nullptr);
+        server.stop();
+        const auto pressBack = [&] {
+            if (c.key) harness().keyBack();
+            else
+                harness().tap(kBackButton);
+            harness().step();
+        };
+        pressBack();
+        ASSERT_TRUE(settle(3));
+        harness().step();
+        ASSERT_TRUE(CCLayer_Dialog::IsShow());
+        EXPECT_EQ(CCLayer_Dialog::shown()->getCode(), 0);
+        EXPECT_NE(vs(), nullptr) << "the message is read on the duel screen";
+        if (c.pressAgain) {
+            pressBack();
+        } else {
+            harness().tap(eng::Vec2(400, 240));
+            harness().step();
+        }
+        harness().step(2);
+        EXPECT_EQ(runningState(), GS_ROLE_CHOOSE_ONLINE);
+        EXPECT_EQ(client().requestsInFlight(), 0);
+        // The server back for the next case.
+        ASSERT_TRUE(server.start());
+        client().setServerAddress(server.host(), server.port());
+    }
+}
+
 TEST_F(VsScreen, BackLeadsToTheLobbyWhenTheListCannotBeShown) {
     logIn();
     const int32_t rival = server.game().addPlayer("Rival");

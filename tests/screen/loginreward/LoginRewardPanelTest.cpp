@@ -130,7 +130,7 @@ TEST_F(LoginRewardTest, ANewDaysLoginOpensThePanelPaysOnceAndTheSameDayGoesToThe
     EXPECT_EQ(savedRecord(dataFile(CCTotalManager::kSaveFile)).diamonds, 11);
     EXPECT_EQ(marks(panel), "xxx....");
     EXPECT_EQ(noticeTexts(panel),
-              (std::vector<std::string>{PanelParts::text(1012), PanelParts::text(1020), "1", PanelParts::text(1022)}));
+              (std::vector<std::string>{PanelParts::text(1012), PanelParts::text(1020), " 1", PanelParts::text(1025)}));
     ASSERT_NE(panel->getTodayMark(), nullptr);
     EXPECT_EQ(panel->getTodayMark()->getPositionX(), Panel::columnX(3));
     harness().step(20);
@@ -167,7 +167,7 @@ TEST_F(LoginRewardTest, ANewDaysLoginOpensThePanelPaysOnceAndTheSameDayGoesToThe
     EXPECT_EQ(profile().appSave.gold, 500 + 598);
     EXPECT_EQ(profile().appSave.stats[STAT_TOTAL_GOLD], 598);
     EXPECT_EQ(marks(panel), "xxxx...");
-    EXPECT_EQ(noticeTexts(panel), (std::vector<std::string>{PanelParts::text(1012), PanelParts::text(1020), "598",
+    EXPECT_EQ(noticeTexts(panel), (std::vector<std::string>{PanelParts::text(1012), PanelParts::text(1020), " 598",
                                                             PanelParts::text(1021)}));
 }
 
@@ -182,7 +182,7 @@ TEST_F(LoginRewardTest, TheSeventhDayShowsItsBannerOnce) {
     EXPECT_EQ(profile().streakNoticePending, 1);
     EXPECT_EQ(marks(panel), "xxxxxx.");
     EXPECT_EQ(noticeTexts(panel),
-              (std::vector<std::string>{PanelParts::text(1012), PanelParts::text(1020), "5", PanelParts::text(1022)}));
+              (std::vector<std::string>{PanelParts::text(1012), PanelParts::text(1020), " 5", PanelParts::text(1022)}));
     harness().step(20);
     screenshot("login_reward_day7");
     // The notice goes about three seconds after the mark has played, and the banner comes with it.

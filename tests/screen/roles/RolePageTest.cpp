@@ -240,6 +240,9 @@ TEST_F(RolePage, LockedRolesTryOnHeadgearBehindAPuffForAsLongAsThePageIsOpen) {
     EXPECT_NE(p->getChildByTag(Page::TAG_PUFF + 3), nullptr);
     CCSpineNode* pig = figure(1);
     CCSpineNode* monk = figure(2);
+    // Held, so that a new figure cannot take the old one's address.
+    pig->retain();
+    monk->retain();
     // The puff waits two seconds and plays its animation; then the figure is dressed again.
     harness().step(170);
     EXPECT_EQ(figure(1), pig);
@@ -250,6 +253,8 @@ TEST_F(RolePage, LockedRolesTryOnHeadgearBehindAPuffForAsLongAsThePageIsOpen) {
     EXPECT_EQ(shownOn(figure(1), "toushi"), std::vector<std::string>{"head_alalei"});
     EXPECT_EQ(shownOn(figure(3), "head"), std::vector<std::string>{"baigujing_qiuzhang"});
     EXPECT_NE(p->getChildByTag(Page::TAG_PUFF + 1), nullptr);
+    pig->release();
+    monk->release();
 }
 
 TEST_F(RolePage, TheHighlightedCardLeadsToTheWardrobeWhenItExists) {

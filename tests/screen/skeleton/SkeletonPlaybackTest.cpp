@@ -257,3 +257,18 @@ TEST_F(SkeletonScreen, PicturesFoundByNumberFollowTheFrameCacheWhenItLetsGo) {
     EXPECT_PRED2(near, harness_->pixelAt(Vec2(200, 200)), kBlue);
     EXPECT_PRED2(near, harness_->pixelAt(Vec2(300, 200)), kRed);
 }
+
+TEST_F(SkeletonScreen, DrawOpacityShowsTheWholeSkeletonSeeThrough) {
+    CCSpineNode* node = showSkeleton(Vec2(200, 200));
+    node->setDrawOpacity(128);
+    harness_->step();
+    // Every slot at about half strength: the blue slot over the black clear colour, and the red
+    // slot beneath it showing through.
+    const Color4B half = harness_->pixelAt(Vec2(200, 200));
+    EXPECT_NEAR(half.b, 128, 3);
+    EXPECT_NEAR(half.r, 64, 3);
+    // The slots keep their own opacity: back to opaque, the skeleton is drawn as before.
+    node->setDrawOpacity(255);
+    harness_->step();
+    EXPECT_PRED2(near, harness_->pixelAt(Vec2(200, 200)), kBlue);
+}

@@ -160,7 +160,7 @@ TEST_F(GameServerRules, EachSideGetsItsBoxOnceEvenBehindANewerMatch) {
     ASSERT_EQ(ask(REQ_MATCH_PLAYER, a, b).match.state, MS_SIDE0_NEW);
     ASSERT_EQ(decide(100).match.result, MR_SIDE0_WON);
 
-    // A opens its box once; the second open is refused.
+    // A opens its box once; opened again it answers the same, and the match stays as it was.
     OnlineReply box = ask(REQ_OPEN_BOX, a, b);
     ASSERT_EQ(box.type, RPL_BOX_OPENED);
     EXPECT_EQ(box.match.mySide, 0);
@@ -168,7 +168,9 @@ TEST_F(GameServerRules, EachSideGetsItsBoxOnceEvenBehindANewerMatch) {
     EXPECT_EQ(box.match.boxOpened[1], 0);
     EXPECT_EQ(box.boxReward.gold, GameServer::kWinGold);
     EXPECT_EQ(box.boxReward.diamonds, GameServer::kWinDiamonds);
-    EXPECT_EQ(ask(REQ_OPEN_BOX, a, b).type, RPL_NOTICE);
+    const OnlineReply repeated = ask(REQ_OPEN_BOX, a, b);
+    EXPECT_EQ(net::encodeReply(repeated), net::encodeReply(box));
+    EXPECT_EQ(server.matches()[0].boxOpened[1], 0);
 
     // A challenges again: a new match. B's challenge still brings the decided one first, with its
     // closed box, and the new match once that box is opened.
@@ -184,7 +186,8 @@ TEST_F(GameServerRules, EachSideGetsItsBoxOnceEvenBehindANewerMatch) {
     EXPECT_EQ(loss.match.boxOpened[1], 1);
     EXPECT_EQ(loss.boxReward.gold, GameServer::kLossGold);
     EXPECT_EQ(loss.boxReward.diamonds, 0);
-    EXPECT_EQ(ask(REQ_OPEN_BOX, b, a).type, RPL_NOTICE);
+    // Behind the newer open match, a repeated open still answers about the decided one.
+    EXPECT_EQ(net::encodeReply(ask(REQ_OPEN_BOX, b, a)), net::encodeReply(loss));
     OnlineReply next = ask(REQ_MATCH_PLAYER, b, a);
     EXPECT_EQ(next.match.result, MR_OPEN);
     EXPECT_EQ(next.match.mySide, 1);

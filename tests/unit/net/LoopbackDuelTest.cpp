@@ -140,13 +140,15 @@ TEST_F(LoopbackDuel, WholeDuelBetweenTwoClients) {
     b.send(REQ_OPEN_BOX, a.profile.id);
     EXPECT_EQ(b.client.boxReward.gold, GameServer::kLossGold);
     EXPECT_EQ(b.client.curMatch.boxOpened[1], 1);
-    // A second open is refused with the notice; the match the client holds stays as it was.
+    // A second open (its answer lost, say) brings the same answer again.
     a.client.curMatch.boxOpened[0] = 0;
     a.ui.touchAway(a.client);  // the score upload's message
     a.send(REQ_OPEN_BOX, b.profile.id);
-    EXPECT_EQ(a.client.curMatch.boxOpened[0], 0);
-    // Only the two upload messages of each side were shown, and A's notice: no error.
-    EXPECT_EQ(a.ui.shown, (std::vector<int>{4, 5, 1}));
+    EXPECT_EQ(a.client.openBoxDone, 1);
+    EXPECT_EQ(a.client.curMatch.boxOpened[0], 1);
+    EXPECT_EQ(a.client.boxReward.gold, GameServer::kWinGold);
+    // Only the two upload messages of each side were shown: no error, no notice.
+    EXPECT_EQ(a.ui.shown, (std::vector<int>{4, 5}));
     EXPECT_EQ(b.ui.shown, (std::vector<int>{5, 4}));
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Piece = DuelPayout::Piece;
+using Piece = RewardWords::Piece;
 
 stuOnlineMatchInfo_tag decided(uint8_t side, int32_t result, bool boxOpened) {
     stuOnlineMatchInfo_tag m;
@@ -125,22 +125,22 @@ TEST(DuelPayout, TheTenthWinAndTheTenthLossReachTheirAchievementOnce) {
     }
 }
 
-TEST(DuelPayout, RewardLine) {
+TEST(DuelPayout, RewardLineNamesTheBox) {
     struct Case {
         const char* name;
         stuOnlineBoxReward_tag reward;
         std::vector<Piece> line;
     };
     const Case cases[] = {
-        {"30 gold and a bone demon run", reward(30, 0, 2), {{1020, 0}, {0, 30}, {1021, 0}, {1024, 0}}},
-        {"gold and diamonds", reward(100, 1, 0), {{1020, 0}, {0, 100}, {1021, 0}, {0, 1}, {1022, 0}}},
-        {"diamonds and a monk run", reward(0, 3, 1), {{1020, 0}, {0, 3}, {1022, 0}, {1023, 0}}},
+        {"30 gold and a bone demon run", reward(30, 0, 2), {{1020, 0}, {0, 30}, {1021, 0}, {1027, 0}, {1024, 0}}},
+        {"gold and a diamond", reward(100, 1, 0), {{1020, 0}, {0, 100}, {1021, 0}, {1027, 0}, {0, 1}, {1025, 0}}},
+        {"diamonds and a monk run", reward(0, 3, 1), {{1020, 0}, {0, 3}, {1022, 0}, {1027, 0}, {1023, 0}}},
         {"nothing", reward(0, 0, 0), {{1020, 0}}},
         {"kind 3 has no word", reward(0, 0, 3), {{1020, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DuelPayout::rewardLine(c.reward), c.line);
+        EXPECT_EQ(RewardWords::line(DuelPayout::words(c.reward)), c.line);
     }
 }
 
