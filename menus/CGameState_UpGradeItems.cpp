@@ -350,9 +350,7 @@ void CGameState_UpGradeItems::Goto_Sub_Interface(eng::Ref* sender) {
     }
 }
 
-void CGameState_UpGradeItems::OnTimer(float) {
-    (void)ReplyTable::follow(DoneFlag::RankLists, kFade);
-}
+void CGameState_UpGradeItems::OnTimer(float) { (void)ReplyTable::follow(DoneFlag::RankLists, kFade); }
 
 void CGameState_UpGradeItems::backCallback(eng::Ref*) {
     playEffect(SND_CLICK);

@@ -91,9 +91,8 @@ void CUserData::Post2Server(const void* record, int size) {
     lastRequestType = type;
     if (type == REQ_MATCH_PLAYER) {
         OnlineRequest sent;
-        challengedId_ = net::decodeRequest(bytes, static_cast<size_t>(size), sent) == net::RequestStatus::Ok
-                            ? sent.targetId
-                            : 0;
+        challengedId_ =
+            net::decodeRequest(bytes, static_cast<size_t>(size), sent) == net::RequestStatus::Ok ? sent.targetId : 0;
     }
 
     ++inFlight_;
@@ -219,40 +218,40 @@ void CUserData::raiseFlag(int32_t requestType, const OnlineReply& reply) {
         replyTo_[static_cast<size_t>(flag)] = reply.type;
     };
     switch (requestType) {
-    case REQ_LOGIN: up(DoneFlag::Login); break;
-    case REQ_UPLOAD_RUN: showUploadMessage(kMsgRunUploaded); break;
-    case REQ_DOWNLOAD_RUN:
-        if (reply.type == RPL_RUN && reply.complete) up(DoneFlag::DownloadRun);
-        break;
-    case REQ_ADD_FRIEND: up(DoneFlag::AddFriend); break;
-    case REQ_DELETE_FRIEND: up(DoneFlag::DeleteFriend); break;
-    case REQ_QUICK_MATCH:
-        if (reply.type == RPL_QUICK_MATCH) up(DoneFlag::QuickMatch);
-        else
-            quickMatchDone = 0;
-        break;
-    case REQ_SEND_MAIL: up(DoneFlag::SendMail); break;
-    case REQ_LOGIN_REWARD: up(DoneFlag::LoginReward); break;
-    case REQ_MATCH_LIST: up(DoneFlag::MatchList); break;
-    case REQ_UPLOAD_SCORE: showUploadMessage(kMsgScoreUploaded); break;
-    case REQ_MAIL_BOX: up(DoneFlag::MailBox); break;
-    case REQ_OPEN_BOX: up(DoneFlag::OpenBox); break;
-    case REQ_RANK_LISTS: up(DoneFlag::RankLists); break;
-    case REQ_MATCH_PLAYER: up(DoneFlag::MatchPlayer); break;
-    case REQ_SEARCH_NAME: up(DoneFlag::SearchName); break;
-    case REQ_START_MATCH: up(DoneFlag::StartMatch); break;
-    default: break;  // the rename raises nothing
+        case REQ_LOGIN: up(DoneFlag::Login); break;
+        case REQ_UPLOAD_RUN: showUploadMessage(kMsgRunUploaded); break;
+        case REQ_DOWNLOAD_RUN:
+            if (reply.type == RPL_RUN && reply.complete) up(DoneFlag::DownloadRun);
+            break;
+        case REQ_ADD_FRIEND: up(DoneFlag::AddFriend); break;
+        case REQ_DELETE_FRIEND: up(DoneFlag::DeleteFriend); break;
+        case REQ_QUICK_MATCH:
+            if (reply.type == RPL_QUICK_MATCH) up(DoneFlag::QuickMatch);
+            else
+                quickMatchDone = 0;
+            break;
+        case REQ_SEND_MAIL: up(DoneFlag::SendMail); break;
+        case REQ_LOGIN_REWARD: up(DoneFlag::LoginReward); break;
+        case REQ_MATCH_LIST: up(DoneFlag::MatchList); break;
+        case REQ_UPLOAD_SCORE: showUploadMessage(kMsgScoreUploaded); break;
+        case REQ_MAIL_BOX: up(DoneFlag::MailBox); break;
+        case REQ_OPEN_BOX: up(DoneFlag::OpenBox); break;
+        case REQ_RANK_LISTS: up(DoneFlag::RankLists); break;
+        case REQ_MATCH_PLAYER: up(DoneFlag::MatchPlayer); break;
+        case REQ_SEARCH_NAME: up(DoneFlag::SearchName); break;
+        case REQ_START_MATCH: up(DoneFlag::StartMatch); break;
+        default: break;  // the rename raises nothing
     }
 }
 
 uint8_t& CUserData::flagField(DoneFlag flag) {
     // In the order of DoneFlag.
     static constexpr uint8_t CUserData::*kFields[] = {
-        &CUserData::loginDone,       &CUserData::mailBoxDone,       &CUserData::matchListDone,
-        &CUserData::rankListsDone,   &CUserData::quickMatchDone,    &CUserData::matchPlayerDone,
-        &CUserData::scoreDialogClosed, &CUserData::runDialogClosed, &CUserData::downloadRunDone,
-        &CUserData::openBoxDone,     &CUserData::addFriendDone,     &CUserData::sendMailDone,
-        &CUserData::searchNameDone,  &CUserData::deleteFriendDone,  &CUserData::loginRewardDone,
+        &CUserData::loginDone,         &CUserData::mailBoxDone,      &CUserData::matchListDone,
+        &CUserData::rankListsDone,     &CUserData::quickMatchDone,   &CUserData::matchPlayerDone,
+        &CUserData::scoreDialogClosed, &CUserData::runDialogClosed,  &CUserData::downloadRunDone,
+        &CUserData::openBoxDone,       &CUserData::addFriendDone,    &CUserData::sendMailDone,
+        &CUserData::searchNameDone,    &CUserData::deleteFriendDone, &CUserData::loginRewardDone,
         &CUserData::startMatchDone,
     };
     static_assert(std::size(kFields) == static_cast<size_t>(DoneFlag::Count_), "one field per flag");
@@ -271,9 +270,7 @@ void CUserData::raise(DoneFlag flag) {
     replyTo_[static_cast<size_t>(flag) % std::size(replyTo_)] = 0;
 }
 
-int32_t CUserData::replyTo(DoneFlag flag) const {
-    return replyTo_[static_cast<size_t>(flag) % std::size(replyTo_)];
-}
+int32_t CUserData::replyTo(DoneFlag flag) const { return replyTo_[static_cast<size_t>(flag) % std::size(replyTo_)]; }
 
 void CUserData::showNotice() { showMessage(kMsgNotice); }
 

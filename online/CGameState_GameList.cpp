@@ -195,9 +195,7 @@ void CGameState_GameList::MatchZuiGaoPaihang(eng::Ref* sender) { challenge(sende
 void CGameState_GameList::MatchZongPaihang(eng::Ref* sender) { challenge(sender, RANK_TOTAL); }
 void CGameState_GameList::MatchHaoYouPaihang(eng::Ref* sender) { challenge(sender, RANK_FRIENDS); }
 
-void CGameState_GameList::OnTimer(float) {
-    (void)ReplyTable::follow(DoneFlag::MatchPlayer);
-}
+void CGameState_GameList::OnTimer(float) { (void)ReplyTable::follow(DoneFlag::MatchPlayer); }
 
 void CGameState_GameList::backCallback(eng::Ref*) {
     playEffect(SND_CLICK);

@@ -58,9 +58,9 @@ CUserData& client() { return CCTotalManager::shared()->userData; }
 bool ReplyTable::mayOpen(DoneFlag reply, int32_t replyType, int32_t challengedId, const stuOnlineMatchInfo_tag& match) {
     const Row* row = rowOf(reply);
     switch (row ? row->check : Check::None) {
-    case Check::None: return true;
-    case Check::NotNotice: return !isNotice(replyType);
-    case Check::Challenged: return !isNotice(replyType) && match.oppId == challengedId;
+        case Check::None: return true;
+        case Check::NotNotice: return !isNotice(replyType);
+        case Check::Challenged: return !isNotice(replyType) && match.oppId == challengedId;
     }
     return false;
 }

@@ -58,8 +58,7 @@ bool CMyMapLayer::init() {
         [](const std::string& line) { eng::log("track: %s", line.c_str()); });
     const int role = total->appSave.currentRole;
     core_ = std::make_unique<TrackCore>(*maps_, RandomSource::game(), chooseTheme(), role);
-    if (total->gameMode == MODE_ONLINE && total->duelRun.replay)
-        core_->setOpponentRecords(total->duelRun.oppMapInfos);
+    if (total->gameMode == MODE_ONLINE && total->duelRun.replay) core_->setOpponentRecords(total->duelRun.oppMapInfos);
     if (!core_->init()) eng::log("track: the theme's base record is missing; plain segments instead");
     applyEvents(core_->takeEvents());
     return true;
