@@ -45,12 +45,6 @@ public:
     bool SetPassWord(const char* password);
     std::string GetUserName() const;
     std::string GetPassWord() const;
-    uint32_t GetUserKey() const { return appSave.userKey; }
-    void SetUserKey(uint32_t v) { appSave.userKey = v; }
-    uint32_t GetUserType() const { return appSave.userType; }
-    void SetUserType(uint32_t v) { appSave.userType = v; }
-    uint32_t GetPassKey() const { return appSave.passKey; }
-    void SetPassKey(uint32_t v) { appSave.passKey = v; }
 
     // Role checks, each saving the profile when it changed the record. The role pages and the
     // duel screen call ApplyRoleFallback; every place that creates a run calls StartRunRole

@@ -31,6 +31,7 @@
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ReplyTable.h"
+#include "toolkit/RunStart.h"
 #include "toolkit/ScreenRegistry.h"
 #include "toolkit/ScreenScene.h"
 
@@ -340,14 +341,5 @@ void CGameState_VS::enterRun() {
     // late reply in its own mode): only a duel run records and uploads the turn.
     total()->gameMode = MODE_ONLINE;
     total()->duelRun = duelRunFromClient(client());
-    if (!save().tutorialPending) {
-        leaving = ScreenRegistry::replaceWith(GS_RUN);
-        return;
-    }
-    // The flag is spent only when the tutorial can be started.
-    eng::Scene* teach = ScreenRegistry::makeScene(GS_TEACH);
-    if (!teach) return;
-    save().tutorialPending = 0;
-    if (!total()->SaveDataData(SAVE_PROFILE)) eng::log("duel screen: the profile could not be saved");
-    leaving = ScreenRegistry::replaceWith(teach);
+    leaving = RunStart::runOrTutorial(0);
 }
