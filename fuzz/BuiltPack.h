@@ -1,7 +1,8 @@
 #pragma once
 // The built resource pack, for targets that need real content beside their input: read once from
-// $KWED_ASSETS/res.z (scripts/fuzz.sh sets it). Without it the data files are absent, which the
-// readers must bear as well.
+// $KWED_ASSETS/res.z (scripts/fuzz.sh sets it). A target without its content would fuzz nothing
+// worth having: when the pack is missing or does not read, the target stops at once with the reason.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -30,10 +31,17 @@ public:
 private:
     BuiltPack() {
         const char* dir = std::getenv("KWED_ASSETS");
-        if (!dir) return;
-        std::ifstream in(std::string(dir) + "/res.z", std::ios::binary);
+        if (!dir || !*dir) missing("KWED_ASSETS is not set (the built assets directory)");
+        const std::string path = std::string(dir) + "/res.z";
+        std::ifstream in(path, std::ios::binary);
+        if (!in) missing("cannot read " + path);
         bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!ResPack::parse(bytes_.data(), bytes_.size(), pack_)) pack_ = ResPack();
+        if (!ResPack::parse(bytes_.data(), bytes_.size(), pack_) || pack_.fileIndex.empty())
+            missing(path + " is not a resource pack with data files");
+    }
+    [[noreturn]] static void missing(const std::string& why) {
+        std::fprintf(stderr, "no built content for this target: %s\n", why.c_str());
+        std::exit(1);
     }
 
     std::vector<uint8_t> bytes_;

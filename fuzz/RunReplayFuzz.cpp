@@ -36,6 +36,12 @@ void checkSegment(const TrackSegment& seg, TrackGenerator& gen) {
 
 }  // namespace
 
+// The content is read before the first input: without it the target stops at once.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    (void)BuiltPack::shared();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OnlineReply reply;
     if (net::decodeReply(data, size, reply) != net::ReplyStatus::Ok || reply.type != RPL_RUN) return 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -28,7 +29,7 @@ eng::Scene* CGameState_Achievement::scene() { return sceneOf(create()); }
 
 CGameState_Achievement* CGameState_Achievement::create() { return eng::makeAutoreleased<CGameState_Achievement>(); }
 
-bool CGameState_Achievement::init() { return initStrip(kTitleLabel, kCellHeight); }
+bool CGameState_Achievement::init() { return initStrip(IMG_LABEL_ACHIEVEMENTS, kCellHeight); }
 
 eng::Size CGameState_Achievement::cellSizeForTable(eng::TableView*) {
     return eng::Size(winSize.width / 3 - kCellNarrowing, kCellHeight);
@@ -39,7 +40,7 @@ unsigned CGameState_Achievement::numberOfCellsInTableView(eng::TableView*) { ret
 void CGameState_Achievement::fillCard(eng::Node* cell, unsigned card) {
     const int id = AchievementCards::achievementOf(static_cast<int>(card));
     if (id < 0) return;
-    eng::Sprite* background = PanelParts::picture(kCardBackground);
+    eng::Sprite* background = PanelParts::picture(IMG_CARD_CELL);
     const eng::Size size = background ? background->getContentSize() : eng::Size();
     if (background) {
         background->setAnchorPoint(eng::Vec2(0, 0));
@@ -61,7 +62,7 @@ void CGameState_Achievement::fillCard(eng::Node* cell, unsigned card) {
         cell->addChild(description);
     }
     if (AchievementCards::isDone(CCTotalManager::shared()->appSave, id)) {
-        if (eng::Sprite* done = PanelParts::picture(kDoneMark)) {
+        if (eng::Sprite* done = PanelParts::picture(IMG_MARK_DONE)) {
             done->setAnchorPoint(eng::Vec2(0.5f, 0));
             done->setPosition(kDoneMarkX, 0);
             cell->addChild(done);

@@ -12,9 +12,6 @@ class CGameState_Achievement : public CardStripScreen {
 public:
     static constexpr float kCellHeight = 209;
     static constexpr float kCellNarrowing = 20;  // cells are a third of the window less this
-    static constexpr int kCardBackground = 5100;
-    static constexpr int kDoneMark = 5166;
-    static constexpr int kTitleLabel = 5202;
 
     // A new scene holding a new achievement screen; null when it cannot be built.
     static eng::Scene* scene();

@@ -31,15 +31,6 @@ namespace {
 
 constexpr int kTitleSkeleton = 201;
 constexpr int kOptionsSkeleton = 114;
-constexpr int kSoloFace = 5171;
-constexpr int kSoloLabel = 5204;
-constexpr int kSoloPiece = 5060;
-constexpr int kStartFace = 5177;
-constexpr int kStartLabel = 5218;
-constexpr int kStartPiece = 5059;
-constexpr int kMoreGames = 5323;
-constexpr int kExitLabel = 5321;
-constexpr int kOnlineMark = 7424;     // the online entry: the duel mark
 
 constexpr int kOptionsFigureZ = 7;
 constexpr int kButtonZ = 5;
@@ -74,26 +65,26 @@ void addPiece(eng::Sprite* face, int pieceId, eng::Vec2 (*place)(eng::Size f, en
 }
 
 eng::Sprite* soloFace() {
-    eng::Sprite* face = picture(kSoloFace);
+    eng::Sprite* face = picture(IMG_FACE_SOLO);
     if (!face) return nullptr;
-    if (eng::Sprite* label = picture(kSoloLabel)) {
+    if (eng::Sprite* label = picture(IMG_LABEL_SOLO)) {
         label->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
         face->addChild(label);
     }
-    addPiece(face, kSoloPiece, [](eng::Size f, eng::Size d) {
+    addPiece(face, IMG_PIECE_CLOUD, [](eng::Size f, eng::Size d) {
         return eng::Vec2(d.width / 2, f.height + d.height / 2 - kSoloPieceSink);
     });
     return face;
 }
 
 eng::Sprite* startFace() {
-    eng::Sprite* face = picture(kStartFace);
+    eng::Sprite* face = picture(IMG_FACE_START);
     if (!face) return nullptr;
-    if (eng::Sprite* label = picture(kStartLabel)) {
+    if (eng::Sprite* label = picture(IMG_LABEL_START)) {
         label->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
         face->addChild(label);
     }
-    addPiece(face, kStartPiece, [](eng::Size f, eng::Size) {
+    addPiece(face, IMG_PIECE_PLAY, [](eng::Size f, eng::Size) {
         return eng::Vec2(kStartPieceX, f.height - kStartPieceDrop);
     });
     return face;
@@ -102,7 +93,7 @@ eng::Sprite* startFace() {
 eng::Sprite* exitFace() {
     eng::Sprite* face = picture(IMG_ROUND_TILE);
     if (!face) return nullptr;
-    addPiece(face, kExitLabel, [](eng::Size f, eng::Size) { return eng::Vec2(f.width / 2 - 2, f.height / 2); });
+    addPiece(face, IMG_LABEL_EXIT, [](eng::Size f, eng::Size) { return eng::Vec2(f.width / 2 - 2, f.height / 2); });
     return face;
 }
 
@@ -218,13 +209,13 @@ void CGameState_MainMenu::addPlayButtons() {
 
 void CGameState_MainMenu::addCornerButtons() {
     const float w = winSize.width;
-    addButton(ButtonFactory::imageButton(kMoreGames, this, eng::menuHandler(&CGameState_MainMenu::Click_GengDuoYouxi)),
+    addButton(ButtonFactory::imageButton(IMG_BTN_MORE, this, eng::menuHandler(&CGameState_MainMenu::Click_GengDuoYouxi)),
               eng::Vec2(w - kMoreGamesFromRight, kMoreGamesY), kButtonZ);
     if (eng::MenuItemSprite* exit = pressButton(exitFace, this, eng::menuHandler(&CGameState_MainMenu::clickGameExit))) {
         const float fh = exit->getContentSize().height;
         addButton(exit, eng::Vec2(w - kExitFromRight, fh / 2 + kOptionsBottom), kButtonZ);
     }
-    addButton(ButtonFactory::imageButton(kOnlineMark, this, eng::menuHandler(&CGameState_MainMenu::Click_Login)),
+    addButton(ButtonFactory::imageButton(IMG_MARK_VS, this, eng::menuHandler(&CGameState_MainMenu::Click_Login)),
               eng::Vec2(w - kOnlineFromRight, kOnlineY), kButtonZ);
 }
 

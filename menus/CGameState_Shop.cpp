@@ -35,14 +35,7 @@ static_assert(DiamondExchange::kOffers[3].message == MSG_SHOP_EXCHANGED_200);
 
 namespace {
 
-constexpr int kBackground = 5001;
 constexpr int kCard = IMG_FACE_WIDE;
-constexpr int kGoldIcon = 5054;
-constexpr int kDiamondIcon = 5067;
-constexpr int kPriceDigits = 5152;
-constexpr int kBonusBadge = 5322;
-constexpr int kButtonBase = 5161;
-constexpr int kButtonCap = 5163;
 constexpr int kBackFace = IMG_ROUND_FACE;
 constexpr int kBackLabel = IMG_LABEL_BACK;
 
@@ -81,7 +74,7 @@ eng::Vec2 goldIconPlace(int k) {
 }
 
 CDrawNumber* priceDigits(int32_t value) {
-    return CDrawNumber::create(number(value), kPriceDigits, 10, '0', CDrawNumber::ALIGN_LEFT);
+    return CDrawNumber::create(number(value), IMG_DIGITS_PRICE, 10, '0', CDrawNumber::ALIGN_LEFT);
 }
 
 // Adds child to parent at a point and scale; nothing for a missing child.
@@ -94,14 +87,14 @@ void place(eng::Node* parent, eng::Node* child, eng::Vec2 at, float scale = 1) {
 
 // The face of a buy button: the base with a cap at each end, the cost and a diamond.
 eng::Sprite* buyFace(int32_t cost) {
-    eng::Sprite* base = picture(kButtonBase);
+    eng::Sprite* base = picture(IMG_BASE_BUTTON);
     if (!base) return nullptr;
     const eng::Size s = base->getContentSize();
-    place(base, picture(kButtonCap), eng::Vec2(0, s.height / 2));
-    place(base, picture(kButtonCap), eng::Vec2(s.width, s.height / 2));
+    place(base, picture(IMG_BASE_CAP), eng::Vec2(0, s.height / 2));
+    place(base, picture(IMG_BASE_CAP), eng::Vec2(s.width, s.height / 2));
     const float inset = cost <= kShortCostLimit ? kShortCostInset : kLongCostInset;
     place(base, priceDigits(cost), eng::Vec2(s.width / 2 - inset, s.height / 2));
-    place(base, picture(kDiamondIcon), eng::Vec2(kBuyIconX, s.height / 2));
+    place(base, picture(IMG_DIAMOND), eng::Vec2(kBuyIconX, s.height / 2));
     return base;
 }
 
@@ -138,7 +131,7 @@ CGameState_Shop::~CGameState_Shop() {
 bool CGameState_Shop::init() {
     if (!eng::Layer::init()) return false;
     winSize = eng::Director::shared().getWinSize();
-    if (eng::Sprite* background = picture(kBackground)) {
+    if (eng::Sprite* background = picture(IMG_MENU_BACKGROUND)) {
         background->setPosition(winSize.width / 2, winSize.height / 2);
         addChild(background, 0);
     }
@@ -157,15 +150,15 @@ void CGameState_Shop::addCard(int k) {
     if (eng::Scale9Sprite* card = frame ? eng::Scale9Sprite::createWithSpriteFrame(frame) : nullptr) {
         card->setPreferredSize(kCardSize);
         card->setPosition(x, y);
-        if (eng::Sprite* coin = picture(kGoldIcon)) {
+        if (eng::Sprite* coin = picture(IMG_COIN)) {
             const eng::Size c = coin->getContentSize();
             place(coin, priceDigits(offer.cardGold), eng::Vec2(c.width, c.height / 2), kGoldAmountScale);
             place(card, coin, goldIconPlace(k), kGoldIconScale);
         }
         if (offer.bonus != 0) {
-            if (eng::Sprite* badge = picture(kBonusBadge)) {
+            if (eng::Sprite* badge = picture(IMG_BADGE_BONUS)) {
                 const float mid = badge->getContentSize().height / 2;
-                place(badge, picture(kGoldIcon), eng::Vec2(kBadgeIconX, mid), kBadgeIconScale);
+                place(badge, picture(IMG_COIN), eng::Vec2(kBadgeIconX, mid), kBadgeIconScale);
                 place(badge, priceDigits(offer.bonus), eng::Vec2(kBadgeAmountX, mid), kBadgeAmountScale);
                 place(card, badge, kBadgeAt);
             }

@@ -4,6 +4,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
@@ -24,14 +25,13 @@ constexpr float kPanelBelowMiddle = 27;
 constexpr float kRowsLeftOfList = 60;  // the labels start this far left of the list's centred edge
 constexpr eng::Color3B kValueColour(247, 223, 99);
 // A dark board inside the panel, under the light texts of the rows.
-constexpr int kBoard = 5119;
 constexpr eng::Size kBoardInset(24, 24);
 
 eng::Label* rowLabel(const std::string& text) { return eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize); }
 
 void addBoard(eng::Node* panel) {
     eng::Scale9Sprite* board = PanelParts::frame(
-        eng::Size(kPanelSize.width - kBoardInset.width, kPanelSize.height - kBoardInset.height), kBoard);
+        eng::Size(kPanelSize.width - kBoardInset.width, kPanelSize.height - kBoardInset.height), IMG_BOARD_DARK);
     if (!board) return;
     board->setPosition(kPanelSize.width / 2, kPanelSize.height / 2);
     panel->addChild(board);
@@ -54,7 +54,7 @@ bool CGameState_Stat::init() {
         addChild(panel);
         addBoard(panel);
     }
-    ProgressScreenParts::addTitle(this, winSize, kTitleLabel);
+    ProgressScreenParts::addTitle(this, winSize, IMG_TITLE_RECORDS);
     ProgressScreenParts::addBackButton(this, this, eng::menuHandler(&CGameState_Stat::backCallback));
 
     listContent = eng::Layer::create();

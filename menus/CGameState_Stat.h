@@ -20,7 +20,6 @@ public:
     static constexpr float kRowStep = 30;
     static constexpr float kValueDx = 360;
     static constexpr int kPanelFrame = IMG_PANEL;
-    static constexpr int kTitleLabel = 5229;
 
     // A new scene holding a new statistics screen; null when it cannot be built.
     static eng::Scene* scene();

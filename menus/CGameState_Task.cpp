@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -46,7 +47,7 @@ eng::Scene* CGameState_Task::scene() { return sceneOf(create()); }
 CGameState_Task* CGameState_Task::create() { return eng::makeAutoreleased<CGameState_Task>(); }
 
 bool CGameState_Task::init() {
-    if (!initStrip(kTitleLabel, kCellHeight)) return false;
+    if (!initStrip(IMG_LABEL_TASKS, kCellHeight)) return false;
     if (table) table->setTouchEnabled(false);  // the three cards stand still
     return true;
 }
@@ -58,7 +59,7 @@ unsigned CGameState_Task::numberOfCellsInTableView(eng::TableView*) { return Tas
 void CGameState_Task::fillCard(eng::Node* cell, unsigned slot) {
     if (slot >= unsigned(TaskCards::kCardCount)) return;
     const TaskCard card = TaskCards::card(CCTotalManager::shared()->appSave.tasks[slot]);
-    eng::Sprite* background = PanelParts::picture(kCardBackground);
+    eng::Sprite* background = PanelParts::picture(IMG_CARD_CELL);
     const eng::Size size = background ? background->getContentSize() : eng::Size();
     const float e = (winSize.width / 3 - size.width) / 2;
     const float middle = e + size.width / 2;

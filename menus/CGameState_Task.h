@@ -13,8 +13,6 @@ public:
     static constexpr float kCellWidth = 266;
     static constexpr float kCellHeight = 209;
     static constexpr float kTextSize = 20;
-    static constexpr int kCardBackground = 5100;
-    static constexpr int kTitleLabel = 5223;
 
     // A new scene holding a new task screen; null when it cannot be built.
     static eng::Scene* scene();

@@ -39,13 +39,10 @@
 namespace {
 
 // The item panels.
-constexpr int kPanelFrame = 7445;
 constexpr eng::Size kPanelSize(150, 240);
 constexpr float kPanelStep = 160;  // the panel width plus 10
 constexpr float kPanelLeft = 5;
 constexpr float kPanelBottom = 130;
-constexpr int kTopPictures = 5340;     // + item
-constexpr int kMiddlePictures = 5335;  // + item
 constexpr float kPanelMiddleX = 75;
 constexpr float kTopPictureY = 215;
 constexpr float kMiddlePictureY = 120;
@@ -57,31 +54,22 @@ constexpr int kBuffIcons[kItemCount] = {IMG_ITEM_DOUBLE_GOLD, IMG_ITEM_GOURD, IM
 constexpr int kInfoArea = 110;
 constexpr eng::Size kInfoSize(130, 150);
 constexpr float kInfoY = 170;
-constexpr int kInfoShine = 5333;
 constexpr float kShineWait = 0.2f;
 constexpr float kShineFade = 1.5f;
 
 // The level marks.
-constexpr int kMarkFullEnd = 5300;
-constexpr int kMarkFullMiddle = 5301;
-constexpr int kMarkJoint = 5302;
-constexpr int kMarkEmptyEnd = 5303;
-constexpr int kMarkEmptyMiddle = 5304;
 constexpr float kMarksY = 90;
 constexpr float kFullEndInset = 3;
 constexpr float kJointDx = 10;
 constexpr int kJointZ = 10;
 
 // The upgrade button and the badge in its place at the top level.
-constexpr int kUpgradeFace = 5328;
-constexpr int kUpgradeLabel = 5332;
 constexpr unsigned kDigitCells = 10;
 constexpr float kUpgradeBottom = 10;
 constexpr float kFaceRowDy = 15;  // the label above the face's middle, the price below it
 constexpr float kPriceDx = 8;
 constexpr float kCurrencyX = 18;
 constexpr float kCurrencyScale = 0.75f;  // the icon keeps clear of a five-digit price
-constexpr int kTopBadge = 6018;
 constexpr float kTopBadgeY = 45;
 
 // The tabs.
@@ -96,10 +84,10 @@ constexpr eng::Size kTabSize(110, 65);
 constexpr float kTabLabelMargin = 5;     // the label keeps this far from the tab's sides
 constexpr float kTabLabelScale = 0.75f;  // the label pictures are the screens' titles, made smaller
 constexpr int kTabZ = 5;
-constexpr Tab kAchievementsTab{226, 5326, 5202, CGameState_UpGradeItems::TAB_ACHIEVEMENTS};
-constexpr Tab kStatsTab{412, 5325, 5229, CGameState_UpGradeItems::TAB_STATS};
-constexpr Tab kTasksTab{600, 5324, 5223, CGameState_UpGradeItems::TAB_TASKS};
-constexpr Tab kRankListsTab{600, 5324, 5221, CGameState_UpGradeItems::TAB_RANK_LISTS};
+constexpr Tab kAchievementsTab{226, IMG_TAB_FACE_A, IMG_LABEL_ACHIEVEMENTS, CGameState_UpGradeItems::TAB_ACHIEVEMENTS};
+constexpr Tab kStatsTab{412, IMG_TAB_FACE_B, IMG_TITLE_RECORDS, CGameState_UpGradeItems::TAB_STATS};
+constexpr Tab kTasksTab{600, IMG_TAB_FACE_C, IMG_LABEL_TASKS, CGameState_UpGradeItems::TAB_TASKS};
+constexpr Tab kRankListsTab{600, IMG_TAB_FACE_C, IMG_LABEL_RANKS, CGameState_UpGradeItems::TAB_RANK_LISTS};
 
 using PanelParts::picture;
 
@@ -117,10 +105,10 @@ int tagOf(eng::Ref* sender) {
 
 // The face of the upgrade button: its label, the price and the currency.
 eng::Sprite* upgradeFace(int level) {
-    eng::Sprite* face = picture(kUpgradeFace);
+    eng::Sprite* face = picture(IMG_FACE_UPGRADE);
     if (!face) return nullptr;
     const eng::Size f = face->getContentSize();
-    addPicture(face, kUpgradeLabel, eng::Vec2(f.width / 2, f.height / 2 + kFaceRowDy));
+    addPicture(face, IMG_LABEL_UPGRADE, eng::Vec2(f.width / 2, f.height / 2 + kFaceRowDy));
     const UpgradePrice price = ItemUpgrade::price(level);
     const float d = static_cast<float>(ItemUpgrade::digitReserve(level));
     if (CDrawNumber* digits = CDrawNumber::create(std::to_string(price.amount), IMG_DIGITS_PRICE, kDigitCells, '0',
@@ -179,20 +167,20 @@ void CGameState_UpGradeItems::rebuild() {
 }
 
 void CGameState_UpGradeItems::addItemPanel(int item) {
-    eng::Scale9Sprite* panel = PanelParts::frame(kPanelSize, kPanelFrame);
+    eng::Scale9Sprite* panel = PanelParts::frame(kPanelSize, IMG_PANEL_INFO);
     if (!panel) return;
     panel->setAnchorPoint(eng::Vec2(0, 0));
     panel->setPosition(kPanelStep * static_cast<float>(item) + kPanelLeft, kPanelBottom);
     addChild(panel, 0, kPanelTags + item);
 
     const int level = CCTotalManager::shared()->appSave.itemLevel[item];
-    addPicture(panel, kTopPictures + item, eng::Vec2(kPanelMiddleX, kTopPictureY));
+    addPicture(panel, IMG_NAME_DOUBLEGOLD + item, eng::Vec2(kPanelMiddleX, kTopPictureY));
     addInfoButton(panel, item);
-    addPicture(panel, kMiddlePictures + item, eng::Vec2(kPanelMiddleX, kMiddlePictureY));
+    addPicture(panel, IMG_DOES_DOUBLEGOLD + item, eng::Vec2(kPanelMiddleX, kMiddlePictureY));
     addLevelMarks(panel, level);
     if (ItemUpgrade::showsUpgradeButton(level)) addUpgradeButton(panel, item, level);
     else if (ItemUpgrade::showsTopBadge(level))
-        addPicture(panel, kTopBadge, eng::Vec2(kPanelMiddleX, kTopBadgeY));
+        addPicture(panel, IMG_BADGE_MAX, eng::Vec2(kPanelMiddleX, kTopBadgeY));
 }
 
 void CGameState_UpGradeItems::addInfoButton(eng::Node* panel, int item) {
@@ -207,7 +195,7 @@ void CGameState_UpGradeItems::addInfoButton(eng::Node* panel, int item) {
     info->setPosition(kPanelMiddleX, kInfoY);
     const eng::Vec2 centre(kInfoSize.width / 2, kInfoSize.height / 2);
     addPicture(info, kBuffIcons[item], centre);
-    if (eng::Sprite* shine = picture(kInfoShine)) {
+    if (eng::Sprite* shine = picture(IMG_SHINE_INFO)) {
         shine->setPosition(centre);
         shine->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::DelayTime::create(kShineWait), eng::FadeOut::create(kShineFade),
@@ -226,7 +214,7 @@ void CGameState_UpGradeItems::addLevelMarks(eng::Node* panel, int level) {
     for (int j = 0; j < kSlots; ++j) {
         const bool end = j == 0 || j == kSlots - 1;
         const bool mirrored = j == kSlots - 1;
-        eng::Sprite* empty = picture(end ? kMarkEmptyEnd : kMarkEmptyMiddle);
+        eng::Sprite* empty = picture(end ? IMG_MARK_EMPTY_END : IMG_MARK_EMPTY_MID);
         if (!empty) continue;
         const float m = empty->getContentSize().width;
         const float x = (kPanelSize.width - 4 * m) / 2 + static_cast<float>(j) * m;
@@ -235,14 +223,14 @@ void CGameState_UpGradeItems::addLevelMarks(eng::Node* panel, int level) {
         empty->setPosition(x, kMarksY);
         panel->addChild(empty, 0);
         if (j < filled) {
-            if (eng::Sprite* full = picture(end ? kMarkFullEnd : kMarkFullMiddle)) {
+            if (eng::Sprite* full = picture(end ? IMG_MARK_FULL_END : IMG_MARK_FULL_MID)) {
                 const float dx = j == 0 ? kFullEndInset : mirrored ? -kFullEndInset : 0;
                 if (mirrored) full->setScaleX(-1);
                 full->setPosition(x + dx, kMarksY);
                 panel->addChild(full, 5 - j);
             }
         }
-        if (j < kSlots - 1) addPicture(panel, kMarkJoint, eng::Vec2(x + kJointDx, kMarksY), kJointZ);
+        if (j < kSlots - 1) addPicture(panel, IMG_MARK_JOINT, eng::Vec2(x + kJointDx, kMarksY), kJointZ);
     }
 }
 

@@ -26,12 +26,6 @@ namespace {
 constexpr int kRunnerSkeleton = 216;
 constexpr int kArrowSkeleton = 215;
 constexpr int kTitlePlate = IMG_TITLE_PLATE;
-constexpr int kHelpTitle = 5317;
-constexpr int kAboutTitle = 5318;
-constexpr int kTutorialCaption = 5315;
-constexpr int kToggleFrame = 5312;
-constexpr int kToggleOn = 5313;   // state 0: the tutorial is pending
-constexpr int kToggleOff = 5314;  // state 1
 constexpr int kBackFace = IMG_ROUND_FACE;
 constexpr int kBackLabel = IMG_LABEL_BACK;
 
@@ -56,7 +50,7 @@ eng::Label* makeLine(const TextPageLine& line) {
 
 // One state of the tutorial switch: the frame with its picture on it, as normal and selected image.
 eng::MenuItemSprite* toggleState(int pictureId) {
-    eng::Sprite* images[2] = {PanelParts::picture(kToggleFrame), PanelParts::picture(kToggleFrame)};
+    eng::Sprite* images[2] = {PanelParts::picture(IMG_TOGGLE_FRAME), PanelParts::picture(IMG_TOGGLE_FRAME)};
     for (eng::Sprite* frame : images) {
         if (!frame) return nullptr;
         if (eng::Sprite* picture = PanelParts::picture(pictureId)) {
@@ -128,7 +122,7 @@ void GameState_DialogBox::addTitle() {
     eng::Sprite* plate = PanelParts::picture(kTitlePlate);
     if (!plate) return;
     plate->setPosition(winSize.width / 2 + kPageShiftX, winSize.height - kTitleFromTop);
-    if (eng::Sprite* title = PanelParts::picture(state == GS_HELP ? kHelpTitle : kAboutTitle)) {
+    if (eng::Sprite* title = PanelParts::picture(state == GS_HELP ? IMG_TITLE_HELP : IMG_TITLE_ABOUT)) {
         const eng::Size f = plate->getContentSize();
         title->setPosition(f.width / 2, f.height / 2);
         plate->addChild(title);
@@ -137,12 +131,12 @@ void GameState_DialogBox::addTitle() {
 }
 
 void GameState_DialogBox::addTutorialSwitch() {
-    if (eng::Sprite* caption = PanelParts::picture(kTutorialCaption)) {
+    if (eng::Sprite* caption = PanelParts::picture(IMG_CAPTION_TUTORIAL)) {
         caption->setPosition(kLeftColumnX, kCaptionY);
         addChild(caption, 0);
     }
-    eng::MenuItemSprite* on = toggleState(kToggleOn);
-    eng::MenuItemSprite* off = toggleState(kToggleOff);
+    eng::MenuItemSprite* on = toggleState(IMG_TOGGLE_ON);
+    eng::MenuItemSprite* off = toggleState(IMG_TOGGLE_OFF);
     if (!on || !off) return;
     tutorialToggle = eng::MenuItemToggle::create(this, eng::menuHandler(&GameState_DialogBox::jiaochengCallback), on, off);
     if (!tutorialToggle) return;

@@ -4,6 +4,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/SaveIndexes.h"
 #include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
@@ -30,11 +31,6 @@
 namespace {
 
 constexpr eng::Size kFrameSize(780, 200);
-constexpr int kColumn = 7428;
-constexpr int kFirstDayLabel = 7429;
-constexpr int kGoldIcon = 5164;
-constexpr int kDiamondIcon = 5165;
-constexpr int kDayMark = 5307;
 constexpr float kDayLabelUp = 54;
 constexpr float kIconScale = 1.5f;
 constexpr float kAmountDown = 50;
@@ -94,15 +90,15 @@ void CGameState_DengLu::addColumns() {
     for (int i = 0; i < LoginRewardPanel::kDays; ++i) {
         const LoginRewardPanel::DayColumn& day = view.days[static_cast<size_t>(i)];
         const float x = columnX(i);
-        if (eng::Sprite* column = PanelParts::picture(kColumn)) {
+        if (eng::Sprite* column = PanelParts::picture(IMG_DAY_COLUMN)) {
             column->setPosition(x, h / 2);
             addChild(column);
         }
-        if (eng::Sprite* label = PanelParts::picture(kFirstDayLabel + i)) {
+        if (eng::Sprite* label = PanelParts::picture(IMG_LABEL_DAY1 + i)) {
             label->setPosition(x, h / 2 + kDayLabelUp);
             addChild(label);
         }
-        if (eng::Sprite* icon = PanelParts::picture(day.diamonds ? kDiamondIcon : kGoldIcon)) {
+        if (eng::Sprite* icon = PanelParts::picture(day.diamonds ? IMG_DIAMOND_BIG : IMG_GOLD_PILE)) {
             icon->setPosition(x, h / 2);
             icon->setScale(kIconScale);
             addChild(icon);
@@ -111,7 +107,7 @@ void CGameState_DengLu::addColumns() {
     }
     for (int k = 0; k < LoginRewardPanel::kDays; ++k) {
         if (!view.days[static_cast<size_t>(k)].marked) continue;
-        if (eng::Sprite* mark = PanelParts::picture(kDayMark)) {
+        if (eng::Sprite* mark = PanelParts::picture(IMG_MARK_DAY)) {
             mark->setPosition(columnX(k), h / 2);
             addChild(mark);
         }

@@ -4,6 +4,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
@@ -25,12 +26,7 @@ using namespace RankListLayout;
 
 namespace {
 
-constexpr int kTabFace = 7415;
-constexpr int kTabFaceLit = 7416;
 constexpr int kTabLabels[RANK_LIST_COUNT] = {7427, 7426, 7406};
-constexpr int kRowFrame = 7403;
-constexpr int kChallengeFace = 7418;
-constexpr int kChallengeLabel = 7423;
 // The rows stand in the middle of the list; their columns, from a row's left edge.
 constexpr float kRowLeft = (kViewWidth - kRowWidth) / 2;
 constexpr float kPlaceCentre = 42, kPlaceWidth = 48;
@@ -40,7 +36,6 @@ constexpr float kChallengeX = 432;
 constexpr float kFontSize = 20;
 constexpr float kTextHeight = 38;  // two short lines inside a row's border
 // A dark board behind the list, a little larger than it, so the rows are seen to scroll inside it.
-constexpr int kBoard = 5119;
 constexpr float kBoardMargin = 10;
 constexpr unsigned kEmptyListText = 1018;
 const eng::Color3B kHintColour(255, 246, 200);
@@ -99,7 +94,7 @@ void CGameState_GameList::build() {
         addChild(bg);
     }
     if (eng::Scale9Sprite* board =
-            PanelParts::frame(eng::Size(kViewWidth + 2 * kBoardMargin, kViewHeight + 2 * kBoardMargin), kBoard)) {
+            PanelParts::frame(eng::Size(kViewWidth + 2 * kBoardMargin, kViewHeight + 2 * kBoardMargin), IMG_BOARD_DARK)) {
         board->setPosition(w / 2, kListBottom + kViewHeight / 2);
         addChild(board);
     }
@@ -130,7 +125,7 @@ void CGameState_GameList::addEmptyHint() {
 
 void CGameState_GameList::addTab(int tag) {
     tabs[tag] = nullptr;
-    const int face = tag == shown ? kTabFaceLit : kTabFace;
+    const int face = tag == shown ? IMG_TAB_FACE_ON : IMG_TAB_FACE;
     eng::Sprite* normal = tabFace(face, kTabLabels[tag]);
     eng::Sprite* pressed = tabFace(face, kTabLabels[tag]);
     if (!normal || !pressed) return;
@@ -148,7 +143,7 @@ void CGameState_GameList::addTab(int tag) {
 void CGameState_GameList::addRow(size_t i) {
     const stuOnlineRankItem_tag& item = rows[i];
     const float y = rowBottom(rows.size(), i);
-    if (eng::Scale9Sprite* frame = PanelParts::frame(eng::Size(kRowWidth, kRowHeight), kRowFrame)) {
+    if (eng::Scale9Sprite* frame = PanelParts::frame(eng::Size(kRowWidth, kRowHeight), IMG_ROW_INNER)) {
         frame->setPosition(kRowLeft, y);
         listView->addChild(frame);
         addText(frame, PanelParts::number(item.leftValue), kPlaceCentre, kPlaceWidth, kValueColour, true, 0);
@@ -158,7 +153,7 @@ void CGameState_GameList::addRow(size_t i) {
     const eng::MenuHandler handlers[RANK_LIST_COUNT] = {eng::menuHandler(&CGameState_GameList::MatchZuiGaoPaihang),
                                                         eng::menuHandler(&CGameState_GameList::MatchZongPaihang),
                                                         eng::menuHandler(&CGameState_GameList::MatchHaoYouPaihang)};
-    eng::MenuItemSprite* button = ButtonFactory::labelButton(kChallengeFace, kChallengeLabel, this, handlers[shown]);
+    eng::MenuItemSprite* button = ButtonFactory::labelButton(IMG_BTN_CHALLENGE, IMG_LABEL_CHALLENGE, this, handlers[shown]);
     if (!button) return;
     button->setTag(TAG_CHALLENGE + static_cast<int>(i));
     CCMyMenu* menu = OnlineScreenParts::menuOf(button, eng::Vec2(kRowLeft + kChallengeX, y + kRowHeight / 2));

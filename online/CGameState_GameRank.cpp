@@ -4,6 +4,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
@@ -30,12 +31,6 @@
 
 namespace {
 
-constexpr int kNameFrame = 7403;    // the name box and the result line
-constexpr int kSearchFrame = 7404;  // behind the search button
-constexpr int kSearchButton = 7419;
-constexpr int kChallengeFace = 7418;
-constexpr int kChallengeLabel = 7423;
-constexpr int kNoticeFrame = 5347;
 constexpr unsigned kNotFoundText = 1041;
 
 constexpr eng::Size kNameBoxSize(330, 50);
@@ -94,7 +89,7 @@ bool CGameState_GameRank::init() {
 
 void CGameState_GameRank::addNameRow() {
     const float w = windowSize.width;
-    if (CCMyEditBox* box = CCMyEditBox::create(eng::EditBox::kDefaultTouchPriority, kNameBoxSize, kNameFrame)) {
+    if (CCMyEditBox* box = CCMyEditBox::create(eng::EditBox::kDefaultTouchPriority, kNameBoxSize, IMG_ROW_INNER)) {
         box->setPosition(eng::Vec2(w / 2, kNameBoxY));
         box->setFont(kNameFont, kNameFontSize);
         box->setFontColor(kNameColour);
@@ -105,11 +100,11 @@ void CGameState_GameRank::addNameRow() {
         addChild(box);
         nameBox = box;
     }
-    if (eng::Scale9Sprite* frame = PanelParts::frame(kSearchFrameSize, kSearchFrame)) {
+    if (eng::Scale9Sprite* frame = PanelParts::frame(kSearchFrameSize, IMG_ROW_FRAME)) {
         frame->setPosition(w - kSearchFromRight, kNameBoxY);
         addChild(frame);
     }
-    searchButton = ButtonFactory::imageButton(kSearchButton, this, eng::menuHandler(&CGameState_GameRank::Search_Name));
+    searchButton = ButtonFactory::imageButton(IMG_BTN_SEARCH, this, eng::menuHandler(&CGameState_GameRank::Search_Name));
     if (!searchButton) return;
     searchButton->setPosition(w - kSearchFromRight, kNameBoxY);
     if (CCMyMenu* menu = CCMyMenu::createWithItem(TOUCH_PRIO_MENU, searchButton)) {
@@ -170,7 +165,7 @@ void CGameState_GameRank::show_the_person() {
     removeResultLine();
     const float w = windowSize.width;
     shownPerson = CCTotalManager::shared()->userData.foundPerson;
-    if (eng::Scale9Sprite* frame = PanelParts::frame(kResultSize, kNameFrame)) {
+    if (eng::Scale9Sprite* frame = PanelParts::frame(kResultSize, IMG_ROW_INNER)) {
         frame->setPosition(w / 2, kResultY);
         addChild(frame);
         resultFrame = frame;
@@ -187,7 +182,7 @@ void CGameState_GameRank::show_the_person() {
         name->setPosition(w / 2 + (kNameBoxLeftDx + kNameBoxRightDx) / 2, kResultY);
         addChild(name, 0, TAG_NAME);
     }
-    challengeButton = ButtonFactory::labelButton(kChallengeFace, kChallengeLabel, this,
+    challengeButton = ButtonFactory::labelButton(IMG_BTN_CHALLENGE, IMG_LABEL_CHALLENGE, this,
                                                  eng::menuHandler(&CGameState_GameRank::MatchPerson));
     if (!challengeButton) return;
     challengeButton->setPosition(w / 2 + kChallengeDx, kResultY);
@@ -204,7 +199,7 @@ void CGameState_GameRank::show_no_this_person() {
     // The line of an earlier answer goes too: its challenge would name a player no longer shown.
     removeResultLine();
     removeChildByTag(TAG_NOT_FOUND);
-    eng::Scale9Sprite* notice = PanelParts::frame(kNoticeSize, kNoticeFrame);
+    eng::Scale9Sprite* notice = PanelParts::frame(kNoticeSize, IMG_FRAME_NOTICE);
     if (!notice) return;
     notice->setPosition(windowSize.width / 2, windowSize.height / 2);
     if (eng::Label* text = PanelParts::fittedLabel(PanelParts::text(kNotFoundText), PanelParts::innerSize(kNoticeSize),

@@ -2,6 +2,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -29,12 +30,10 @@ using OnlineScreenParts::lineLabel;
 
 namespace {
 
-constexpr int kQuickMatchFace = 5217;
 constexpr float kQuickMatchFromTop = 88;
 constexpr float kQuickMatchHeight = 128;  // the panel behind the button's face
 constexpr float kTableBelowMiddle = 112;
 // The card: the texts stand on a dark board in the face's left part, the figure on its right.
-constexpr int kBoard = 5119;
 constexpr float kBoardLeft = 8, kBoardBottom = 8, kBoardWidth = 160, kBoardHeight = 123;
 constexpr float kTextLeft = 18;
 constexpr float kTextWidth = 140;
@@ -102,7 +101,7 @@ bool CGameState_Quick_Match::init() {
     auto quickFace = [] {
         eng::Scale9Sprite* panel = PanelParts::frame(eng::Size(kFaceWidth, kQuickMatchHeight));
         if (!panel) return static_cast<eng::Node*>(nullptr);
-        if (eng::Sprite* face = PanelParts::picture(kQuickMatchFace)) {
+        if (eng::Sprite* face = PanelParts::picture(IMG_FACE_QUICKMATCH)) {
             face->setPosition(kFaceWidth / 2, kQuickMatchHeight / 2);
             panel->addChild(face);
         }
@@ -249,7 +248,7 @@ eng::TableViewCell* CGameState_Quick_Match::tableCellAtIndex(eng::TableView* vie
 eng::Node* CGameState_Quick_Match::cardFace(const stuOnlineMatchInfo_tag& match, int32_t seconds) const {
     eng::Scale9Sprite* face = PanelParts::frame(eng::Size(kFaceWidth, kFaceHeight));
     if (!face) return nullptr;
-    if (eng::Scale9Sprite* board = PanelParts::frame(eng::Size(kBoardWidth, kBoardHeight), kBoard)) {
+    if (eng::Scale9Sprite* board = PanelParts::frame(eng::Size(kBoardWidth, kBoardHeight), IMG_BOARD_DARK)) {
         board->setPosition(kBoardLeft + kBoardWidth / 2, kBoardBottom + kBoardHeight / 2);
         face->addChild(board);
     }

@@ -41,17 +41,10 @@ using namespace VsScreenParts;
 namespace {
 
 constexpr int kBackground = IMG_MENU_BACKGROUND;
-constexpr int kVsMark = 7424;
-constexpr int kFigureBase = 5100;
 constexpr int kBoardRowImages[DuelTurn::kBoardRows] = {5206, 5205, 5236};
-constexpr int kScoreDigits = 5151;
 constexpr int kCountdownDigits = IMG_DIGITS_COUNT;
 constexpr int kRoundFace = IMG_ROUND_FACE;
 constexpr int kBackLabel = IMG_LABEL_BACK;
-constexpr int kGoOnlineLabel = 7441;
-constexpr int kGoLabel = 5216;
-constexpr int kAddFriendFace = 7409;
-constexpr int kAddFriendLabel = 7410;
 
 constexpr unsigned TXT_TIME_UP = 1001;
 constexpr unsigned TXT_MY_TURN = 1003;
@@ -159,7 +152,7 @@ void CGameState_VS::InitInterface() {
     if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar, 0);
     addNamePlate(save().level, client().myName, sizeof client().myName, eng::Vec2(kPlateInset, kPlateY));
     addNamePlate(match().oppLevel, match().oppName, sizeof match().oppName, eng::Vec2(w - kPlateInset, kPlateY));
-    place(this, picture(kVsMark), eng::Vec2(w / 2, kPlateY), Z_VS);
+    place(this, picture(IMG_MARK_VS), eng::Vec2(w / 2, kPlateY), Z_VS);
     mySkeleton = addRole(myRole, myHeadGearId, myWeaponId, kFigureInset, false);
     oppSkeleton = addRole(oppRole, oppHeadGearId, oppWeaponId, w - kFigureInset, true);
     addBoard();
@@ -180,7 +173,7 @@ void CGameState_VS::addNamePlate(int32_t level, const char* name, size_t nameSiz
 }
 
 CCSpineNode* CGameState_VS::addRole(int32_t role, int16_t headGearId, int16_t weaponId, float x, bool mirrored) {
-    place(this, picture(kFigureBase), eng::Vec2(x, kFigureBaseY), Z_VS);
+    place(this, picture(IMG_CARD_CELL), eng::Vec2(x, kFigureBaseY), Z_VS);
     // Only a role's own skeleton: another id would make a box or a banner run there.
     const int32_t shown = RunnerOutfit::validRole(role);
     CCSpineNode* skeleton = CCSpineNode::create(shown);
@@ -204,7 +197,7 @@ void CGameState_VS::addBoard() {
             if (value == 0) continue;
             const float x = w / 2 + (col == 0 ? -kScoreDx : kScoreDx);
             const std::string text = std::to_string(value);
-            place(this, CDrawNumber::create(text, kScoreDigits, 10, '0', CDrawNumber::ALIGN_CENTER), eng::Vec2(x, y),
+            place(this, CDrawNumber::create(text, IMG_DIGITS_SMALL, 10, '0', CDrawNumber::ALIGN_CENTER), eng::Vec2(x, y),
                   Z_VS);
         }
     }
@@ -223,7 +216,7 @@ void CGameState_VS::addTurnLabel() {
 void CGameState_VS::addPlayButton() {
     const DuelTurn::Play play = DuelTurn::play(match());
     if (play == DuelTurn::Play::None) return;
-    const int label = total()->gameMode == MODE_ONLINE ? kGoOnlineLabel : kGoLabel;
+    const int label = total()->gameMode == MODE_ONLINE ? IMG_LABEL_DUEL_GO : IMG_LABEL_GO;
     const eng::MenuHandler handler = play == DuelTurn::Play::Fresh
                                          ? eng::menuHandler(&CGameState_VS::Click_Start_Match)
                                          : eng::menuHandler(&CGameState_VS::Click_LeavetoGame);
@@ -234,7 +227,7 @@ void CGameState_VS::addPlayButton() {
 void CGameState_VS::addAddFriendButton() {
     if (isFriend(match().oppId)) return;
     eng::MenuItem* item = addButton(
-        pictureWithLabel(kAddFriendFace, kAddFriendLabel), pressedPictureWithLabel(kAddFriendFace, kAddFriendLabel),
+        pictureWithLabel(IMG_BTN_ADD, IMG_LABEL_ADD), pressedPictureWithLabel(IMG_BTN_ADD, IMG_LABEL_ADD),
         eng::menuHandler(&CGameState_VS::Click_Add_Friend), kAddFriendAt, TAG_VS_ADD_FRIEND);
     if (item) item->setAnchorPoint(eng::Vec2(0.5f, 0));
 }

@@ -4,6 +4,7 @@
 
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
@@ -31,7 +32,6 @@ using namespace VsScreenParts;
 
 namespace {
 
-constexpr int kBoxImage = 7102;  // + 3 k
 constexpr int kBoxImageStep = 3;
 constexpr int kBoxSkeleton = 210;  // + k
 constexpr float kBoxButtonLift = 33;
@@ -74,8 +74,8 @@ void CGameState_VS::resultStep() {
 void CGameState_VS::ShowBox(int k) {
     const float w = windowSize.width, h = windowSize.height;
     // The touch area lies under the background: not seen, it takes the touches on the box.
-    eng::Sprite* normal = PanelParts::picture(kBoxImage + kBoxImageStep * k);
-    eng::Sprite* pressed = PanelParts::picture(kBoxImage + kBoxImageStep * k);
+    eng::Sprite* normal = PanelParts::picture(IMG_BOX_WIN + kBoxImageStep * k);
+    eng::Sprite* pressed = PanelParts::picture(IMG_BOX_WIN + kBoxImageStep * k);
     if (eng::MenuItemSprite* item =
             normal && pressed
                 ? eng::MenuItemSprite::create(normal, pressed, this, eng::menuHandler(&CGameState_VS::ClickOpenBox))

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
@@ -32,14 +33,6 @@ using PanelParts::picture;
 
 namespace {
 
-constexpr int kBackground = 5001;
-constexpr int kIconFrame = 7404;
-constexpr int kMailIcon = 7414;
-constexpr int kOuterFrame = 7401;
-constexpr int kInnerFrame = 7402;
-constexpr int kMessageFrame = 7403;
-constexpr int kAddFace = 7409, kAddLabel = 7410;
-constexpr int kReplyFace = 7407, kReplyLabel = 7408;
 constexpr int kBackFace = IMG_ROUND_FACE, kBackLabel = IMG_LABEL_BACK;
 const eng::Size kIconFrameSize(84, 58);
 constexpr float kIconFromRight = 80, kIconDrop = 115;
@@ -77,20 +70,20 @@ bool CGame_Mail_Box::init() {
     mailCopy.assign(c.mails.begin(), c.mails.begin() + static_cast<std::ptrdiff_t>(n));
     windowSize = eng::Director::shared().getWinSize();
     const float w = windowSize.width, h = windowSize.height;
-    if (eng::Sprite* bg = picture(kBackground)) {
+    if (eng::Sprite* bg = picture(IMG_MENU_BACKGROUND)) {
         bg->setPosition(w / 2, h / 2);
         addChild(bg);
     }
     if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar);
-    if (eng::Scale9Sprite* iconFrame = PanelParts::frame(kIconFrameSize, kIconFrame)) {
+    if (eng::Scale9Sprite* iconFrame = PanelParts::frame(kIconFrameSize, IMG_ROW_FRAME)) {
         iconFrame->setPosition(w - kIconFromRight, h - kIconDrop);
         addChild(iconFrame);
     }
-    if (eng::Sprite* icon = picture(kMailIcon)) {
+    if (eng::Sprite* icon = picture(IMG_BTN_MAIL)) {
         icon->setPosition(w - kIconFromRight, h - kIconDrop);
         addChild(icon);
     }
-    for (auto [size, id] : {std::pair{kOuterSize, kOuterFrame}, std::pair{kInnerSize, kInnerFrame}}) {
+    for (auto [size, id] : {std::pair{kOuterSize, IMG_PANEL_FRIENDS}, std::pair{kInnerSize, IMG_PANEL_INNER}}) {
         if (eng::Scale9Sprite* f = PanelParts::frame(size, id)) {
             f->setPosition(w / 2, h / 2);
             addChild(f);
@@ -137,8 +130,8 @@ void CGame_Mail_Box::addRow(eng::ScrollView* list, int position, int m, float to
     const eng::Rect clip(w / 2 - kViewWidth / 2, h / 2 - kViewHeight / 2, kViewWidth, kViewHeight);
     const stuOnlineMail_tag& mail = mailCopy[static_cast<size_t>(m)];
     const eng::Size frameSize(kRowWidth, expanded ? kExpandedRowHeight : kRowHeight);
-    eng::Scale9Sprite* normal = PanelParts::frame(frameSize, kMessageFrame);
-    eng::Scale9Sprite* pressed = PanelParts::frame(frameSize, kMessageFrame);
+    eng::Scale9Sprite* normal = PanelParts::frame(frameSize, IMG_ROW_INNER);
+    eng::Scale9Sprite* pressed = PanelParts::frame(frameSize, IMG_ROW_INNER);
     if (normal && pressed) {
         // The text on both images, in the message's own part of the frame.
         for (eng::Scale9Sprite* f : {normal, pressed}) {
@@ -170,13 +163,13 @@ void CGame_Mail_Box::addRow(eng::ScrollView* list, int position, int m, float to
     }
     if (offersAddFriend(mail.fromId, playerId(), friends())) {
         eng::MenuItemSprite* add =
-            ButtonFactory::labelButton(kAddFace, kAddLabel, this, eng::menuHandler(&CGame_Mail_Box::Click_Add_Friend));
+            ButtonFactory::labelButton(IMG_BTN_ADD, IMG_LABEL_ADD, this, eng::menuHandler(&CGame_Mail_Box::Click_Add_Friend));
         if (add) add->setTag(kButtonTag + m);
         // Clipped like the rest: scrolled out of the list, the button takes no touch.
         if (CCMyMenu* menu = menuOf(add, eng::Vec2(kAddX, line), clip)) list->addChild(menu, 0, TAG_ADD_FRIEND);
     }
     eng::MenuItemSprite* reply =
-        ButtonFactory::labelButton(kReplyFace, kReplyLabel, this, eng::menuHandler(&CGame_Mail_Box::MessageToMailer));
+        ButtonFactory::labelButton(IMG_BTN_REPLY, IMG_LABEL_REPLY, this, eng::menuHandler(&CGame_Mail_Box::MessageToMailer));
     if (reply) reply->setTag(kButtonTag + m);
     if (CCMyMenu* menu = menuOf(reply, eng::Vec2(kReplyX, line), clip)) list->addChild(menu);
 }
@@ -219,7 +212,7 @@ void CGame_Mail_Box::ShowDialogFrame(uint32_t id) {
     handlers.close = eng::menuHandler(&CGame_Mail_Box::DeleteDialog_Frame);
     handlers.send = eng::menuHandler(&CGame_Mail_Box::SendMessage);
     handlers.delegate = this;
-    handlers.sendLabel = kReplyLabel;
+    handlers.sendLabel = IMG_LABEL_REPLY;
     OnlineMessageBox::open(this, static_cast<int32_t>(id), handlers, TAG_MESSAGE_BOX, TAG_MESSAGE_CATCHER,
                            Z_MESSAGE_BOX);
 }

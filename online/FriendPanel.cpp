@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
@@ -37,24 +38,9 @@ using PanelParts::picture;
 
 namespace {
 
-// pictures
-constexpr int kPanelFrame = 7401;
-constexpr int kPanelInner = 7402;
-constexpr int kRowInner = 7403;
-constexpr int kRowFrame = 7404;  // also behind the mail and search buttons
-constexpr int kMessageFace = 7405, kSendLabel = 7411;
-constexpr int kLevelLabel = 7412;
-// The level in the gold price digits, set to the height of the friend digits: the friend strip
-// begins at '1' and has no cell for 0, so levels 10 and 20 would lose their last digit.
-constexpr int kLevelDigits = 5152;
+// The level is drawn in the gold price digits, set to the height of the friend digits: the friend
+// strip begins at '1' and has no cell for 0, so levels 10 and 20 would lose their last digit.
 constexpr float kLevelDigitsScale = 20.0f / 26.0f;
-constexpr int kMailButton = 7414;
-constexpr int kChallengeFace = 7418, kChallengeLabel = 7423;
-constexpr int kSearchButton = 7419;
-constexpr int kDeleteFace = 7425, kDeleteLabel = 7420;
-constexpr int kFriendFace = 7421;
-constexpr int kTab = 7422;
-constexpr int kNoticeFrame = 5347;
 constexpr int kFriendSkeleton = 224;
 constexpr unsigned kMessageSentText = 1042;
 // the open panel, from the window's right edge
@@ -84,7 +70,7 @@ eng::Size winSize() { return eng::Director::shared().getWinSize(); }
 
 // The button face with skeleton 224 playing on it, mirrored on the open panel's close button.
 eng::Sprite* friendFace(bool mirrored, bool pressedImage) {
-    eng::Sprite* face = picture(kFriendFace);
+    eng::Sprite* face = picture(IMG_BTN_FRIENDS);
     if (!face) return nullptr;
     if (CCSpineNode* figure = CCSpineNode::create(kFriendSkeleton)) {
         figure->runAction(eng::RepeatForever::create(CCRunSpine::create("animation")));
@@ -104,10 +90,10 @@ eng::MenuItemSprite* friendButton(bool mirrored, eng::Ref* target, eng::MenuHand
 
 // A row's frame: the outer nine-slice with the inner one on it.
 eng::Node* rowFrame(float height) {
-    eng::Scale9Sprite* outer = PanelParts::frame(eng::Size(kRowWidth, height), kRowFrame);
+    eng::Scale9Sprite* outer = PanelParts::frame(eng::Size(kRowWidth, height), IMG_ROW_FRAME);
     if (!outer) return nullptr;
     if (eng::Scale9Sprite* inner =
-            PanelParts::frame(eng::Size(kRowInnerSize.width, height - 2 * kRowInnerInset), kRowInner)) {
+            PanelParts::frame(eng::Size(kRowInnerSize.width, height - 2 * kRowInnerInset), IMG_ROW_INNER)) {
         inner->setPosition(kRowWidth / 2, height / 2);
         outer->addChild(inner);
     }
@@ -181,11 +167,11 @@ void FriendPanel::addOpenPieces() {
     const float w = win.width, h = win.height;
     eng::Node* host = this->host();
     // The frame takes the touches that land on the panel, so nothing under it reacts.
-    eng::Scale9Sprite* frame = PanelParts::frame(kPanelSize, kPanelFrame);
-    eng::Scale9Sprite* frameCopy = PanelParts::frame(kPanelSize, kPanelFrame);
+    eng::Scale9Sprite* frame = PanelParts::frame(kPanelSize, IMG_PANEL_FRIENDS);
+    eng::Scale9Sprite* frameCopy = PanelParts::frame(kPanelSize, IMG_PANEL_FRIENDS);
     if (frame && frameCopy) {
         for (eng::Scale9Sprite* f : {frame, frameCopy}) {
-            if (eng::Scale9Sprite* inner = PanelParts::frame(kInnerSize, kPanelInner)) {
+            if (eng::Scale9Sprite* inner = PanelParts::frame(kInnerSize, IMG_PANEL_INNER)) {
                 inner->setPosition(kPanelSize.width / 2, kPanelSize.height / 2);
                 f->addChild(inner);
             }
@@ -195,7 +181,7 @@ void FriendPanel::addOpenPieces() {
             host->addChild(menu, tags_.panelZ, pieceTag(PIECE_FRAME));
     }
     const float tabX = w - kPanelSize.width;
-    if (eng::Sprite* tab = picture(kTab)) {
+    if (eng::Sprite* tab = picture(IMG_TAB_FRIENDS)) {
         tab->setPosition(tabX - tab->getContentSize().width / 2, h / 2 - kTabDrop);
         host->addChild(tab, tags_.panelZ, pieceTag(PIECE_TAB));
     }
@@ -205,16 +191,16 @@ void FriendPanel::addOpenPieces() {
     }
     auto topButton = [&](float fromRight, int imageId, eng::MenuHandler handler, int framePiece, int buttonPiece) {
         const eng::Vec2 at(w - fromRight, h - kTopButtonsDrop);
-        if (eng::Scale9Sprite* behind = PanelParts::frame(kButtonFrameSize, kRowFrame)) {
+        if (eng::Scale9Sprite* behind = PanelParts::frame(kButtonFrameSize, IMG_ROW_FRAME)) {
             behind->setPosition(at);
             host->addChild(behind, tags_.panelZ, pieceTag(framePiece));
         }
         if (CCMyMenu* menu = menuOf(ButtonFactory::imageButton(imageId, this, handler), at))
             host->addChild(menu, tags_.panelZ, pieceTag(buttonPiece));
     };
-    topButton(kSearchFromRight, kSearchButton, eng::menuHandler(&FriendPanel::Goto_Search_Inteface), PIECE_SEARCH_FRAME,
+    topButton(kSearchFromRight, IMG_BTN_SEARCH, eng::menuHandler(&FriendPanel::Goto_Search_Inteface), PIECE_SEARCH_FRAME,
               PIECE_SEARCH);
-    topButton(kMailFromRight, kMailButton, eng::menuHandler(&FriendPanel::Goto_Mail_Box), PIECE_MAIL_FRAME, PIECE_MAIL);
+    topButton(kMailFromRight, IMG_BTN_MAIL, eng::menuHandler(&FriendPanel::Goto_Mail_Box), PIECE_MAIL_FRAME, PIECE_MAIL);
 }
 
 void FriendPanel::CloseFriend_List(eng::Ref*) {
@@ -239,7 +225,7 @@ void FriendPanel::coverEditBoxes(bool covered) {
 void FriendPanel::addClosedPieces() {
     if (tags_.closedButton < 0 || !host()) return;
     const eng::Size win = winSize();
-    if (eng::Sprite* tab = picture(kTab)) {
+    if (eng::Sprite* tab = picture(IMG_TAB_FRIENDS)) {
         tab->setPosition(win.width - tab->getContentSize().width / 2, win.height / 2 - kTabDrop);
         host()->addChild(tab, Z_CLOSED, tags_.closedTab);
     }
@@ -288,13 +274,13 @@ void FriendPanel::addRow(eng::ScrollView* list, const stuOnlinePersonInfo_tag& p
     eng::Node* container = list->getContainer();
     const float line = top - kLineDrop;
     float digitsX = kLevelLabelX;
-    if (eng::Sprite* lv = picture(kLevelLabel)) {
+    if (eng::Sprite* lv = picture(IMG_LABEL_LV)) {
         lv->setPosition(kLevelLabelX, line);
         container->addChild(lv);
         digitsX = kLevelLabelX + lv->getContentSize().width / 2 + kLevelDigitsGap;
     }
     if (CDrawNumber* level =
-            CDrawNumber::create(PanelParts::number(person.level), kLevelDigits, 10, '0', CDrawNumber::ALIGN_LEFT)) {
+            CDrawNumber::create(PanelParts::number(person.level), IMG_DIGITS_PRICE, 10, '0', CDrawNumber::ALIGN_LEFT)) {
         level->setScale(kLevelDigitsScale);
         level->setPosition(digitsX, line);
         container->addChild(level);
@@ -311,11 +297,11 @@ void FriendPanel::addRow(eng::ScrollView* list, const stuOnlinePersonInfo_tag& p
         int tag;
     };
     Button buttons[] = {
-        {sizedButton(kDeleteFace, kDeleteSize, kDeleteLabel, this, eng::menuHandler(&FriendPanel::Click_DeleteFriend)),
+        {sizedButton(IMG_BASE_CARD, kDeleteSize, IMG_LABEL_DELETE, this, eng::menuHandler(&FriendPanel::Click_DeleteFriend)),
          kDeleteTag + k},
-        {ButtonFactory::labelButton(kChallengeFace, kChallengeLabel, this, eng::menuHandler(&FriendPanel::MatchFriend)),
+        {ButtonFactory::labelButton(IMG_BTN_CHALLENGE, IMG_LABEL_CHALLENGE, this, eng::menuHandler(&FriendPanel::MatchFriend)),
          kChallengeTag + k},
-        {ButtonFactory::labelButton(kMessageFace, kSendLabel, this, eng::menuHandler(&FriendPanel::MessageFriend)),
+        {ButtonFactory::labelButton(IMG_BTN_MESSAGE, IMG_LABEL_SEND, this, eng::menuHandler(&FriendPanel::MessageFriend)),
          kMessageTag + k},
     };
     std::vector<float> widths;
@@ -382,7 +368,7 @@ void FriendPanel::ShowDialogFrame(uint32_t id) {
     handlers.target = this;
     handlers.close = eng::menuHandler(&FriendPanel::DeleteDialog_Frame);
     handlers.send = eng::menuHandler(&FriendPanel::SendMessage);
-    handlers.sendLabel = kSendLabel;
+    handlers.sendLabel = IMG_LABEL_SEND;
     OnlineMessageBox::open(host(), static_cast<int32_t>(id), handlers, tags_.messageBox, tags_.messageCatcher,
                            tags_.modalZ);
 }
@@ -406,7 +392,7 @@ void FriendPanel::show_Send_Success() {
     removeTagged(tags_.notice);
     stopActionByTag(tags_.notice);
     const eng::Size win = winSize();
-    if (eng::Scale9Sprite* notice = PanelParts::frame(kNoticeSize, kNoticeFrame)) {
+    if (eng::Scale9Sprite* notice = PanelParts::frame(kNoticeSize, IMG_FRAME_NOTICE)) {
         notice->setPosition(win.width / 2, win.height / 2);
         if (eng::Node* text = boxedText(PanelParts::text(kMessageSentText), PanelParts::innerSize(kNoticeSize),
                                         UiStyle::kInk, eng::TextHAlignment::CENTER)) {

@@ -1,5 +1,6 @@
 #include "online/OnlineMessageBox.h"
 
+#include "core/logic/ImageIds.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Menu.h"
@@ -10,11 +11,6 @@
 
 namespace {
 
-constexpr int kFieldImage = 7404;
-constexpr int kBackdropImage = 7401;
-constexpr int kCloseFace = 7425;
-constexpr int kCloseLabel = 5207;
-constexpr int kSendFace = 7405;
 constexpr const char* kFieldFont = "fonts/Paint Boy.ttf";
 constexpr float kFieldFontSize = 25;
 constexpr float kFieldSideMargin = 50;  // each side of the window
@@ -34,7 +30,7 @@ OnlineMessageBox* OnlineMessageBox::open(eng::Node* host, int32_t recipient, con
     if (!host) return nullptr;
     close(host, boxTag, catcherTag);
     const eng::Size win = eng::Director::shared().getWinSize();
-    if (eng::Scale9Sprite* backdrop = PanelParts::frame(win, kBackdropImage)) {
+    if (eng::Scale9Sprite* backdrop = PanelParts::frame(win, IMG_PANEL_FRIENDS)) {
         backdrop->setPosition(win.width / 2, win.height / 2);
         host->addChild(backdrop, z, catcherTag);
     }
@@ -63,7 +59,7 @@ bool OnlineMessageBox::init(int32_t to, const Handlers& handlers) {
     const eng::Size win = eng::Director::shared().getWinSize();
     const float w = win.width, h = win.height;
 
-    field = CCMyEditBox::create(TOUCH_PRIO_FIELD, eng::Size(w - 2 * kFieldSideMargin, kFieldHeight), kFieldImage);
+    field = CCMyEditBox::create(TOUCH_PRIO_FIELD, eng::Size(w - 2 * kFieldSideMargin, kFieldHeight), IMG_ROW_FRAME);
     if (field) {
         field->setPosition(eng::Vec2(w / 2, 3 * h / 4));
         field->setFont(kFieldFont, kFieldFontSize);
@@ -76,9 +72,9 @@ bool OnlineMessageBox::init(int32_t to, const Handlers& handlers) {
         field->setDelegate(handlers.delegate);
         addChild(field);
     }
-    closeButton = OnlineScreenParts::sizedButton(kCloseFace, kButtonSize, kCloseLabel, handlers.target, handlers.close);
+    closeButton = OnlineScreenParts::sizedButton(IMG_BASE_CARD, kButtonSize, IMG_LABEL_BACK, handlers.target, handlers.close);
     sendButton =
-        OnlineScreenParts::sizedButton(kSendFace, kButtonSize, handlers.sendLabel, handlers.target, handlers.send);
+        OnlineScreenParts::sizedButton(IMG_BTN_MESSAGE, kButtonSize, handlers.sendLabel, handlers.target, handlers.send);
     if (!closeButton || !sendButton) return false;
     closeButton->setPosition(eng::Vec2(w / 2 - kButtonsApart, h / 2));
     sendButton->setPosition(eng::Vec2(w / 2 + kButtonsApart, h / 2));

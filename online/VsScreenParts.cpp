@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/logic/ImageIds.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -14,8 +15,6 @@ namespace VsScreenParts {
 
 namespace {
 
-constexpr int kPlateImage = 5140;
-constexpr int kLevelMark = 7412;
 // The level's digits: a strip that starts at '0', so levels 10 and 20 show their nought.
 constexpr int kLevelDigits = IMG_DIGITS_PRICE;
 constexpr float kLevelMarkX = 10;
@@ -61,11 +60,11 @@ eng::Label* sizedLabel(const std::string& text, float size, eng::Color3B colour,
 }
 
 eng::Node* namePlate(int32_t level, const std::string& name) {
-    eng::Scale9Sprite* plate = PanelParts::frame(eng::Size(kPlateWidth, kPlateHeight), kPlateImage);
+    eng::Scale9Sprite* plate = PanelParts::frame(eng::Size(kPlateWidth, kPlateHeight), IMG_PLATE_NAME);
     if (!plate) return nullptr;
     const float mid = kPlateHeight / 2;
     float levelEnd = kLevelMarkX;
-    if (eng::Sprite* mark = PanelParts::picture(kLevelMark)) {
+    if (eng::Sprite* mark = PanelParts::picture(IMG_LABEL_LV)) {
         mark->setAnchorPoint(eng::Vec2(0, 0.5f));
         place(plate, mark, eng::Vec2(kLevelMarkX, mid), 0);
         levelEnd = PanelParts::wholeWidth(mark) + kLevelMarkX;

@@ -42,17 +42,8 @@ using PanelParts::picture;
 
 namespace {
 
-constexpr int kBackground = 5001;
 // role cards
-constexpr int kCardBase = 7425;
-constexpr int kWardrobeLabel = 5201;
-constexpr int kCardFrame = 7445;
 const eng::Size kFrameSize(170, 142);
-constexpr int kSelectedMark = 5330;
-constexpr int kLock = 5101;
-constexpr int kTrialIcon = 5306;
-constexpr int kPriceDigits = 5152;
-constexpr int kDiamond = 5067;
 constexpr float kCardX0 = 101;
 constexpr float kCardStep = 200;
 constexpr float kBaseY = 237;
@@ -72,24 +63,17 @@ constexpr float kPuffY = 295;
 constexpr float kPuffWait = 2;
 // buttons
 constexpr int kRoundFace = IMG_ROUND_FACE;
-constexpr int kLockedFace = 5345;
-constexpr int kGoLabel = 5216, kGoLockedLabel = 5346;
-constexpr int kDuelLabel = 7441, kDuelLockedLabel = 7444;
 constexpr int kBackLabel = IMG_LABEL_BACK;
 constexpr float kCornerInset = 78;  // back and go: 78 from the side, 74 up
 constexpr float kCornerY = 74;
 constexpr int kItemsFace = IMG_FACE_WIDE;
-constexpr int kItemsLabel = 5225;
 constexpr float kItemsY = 170;
 // the lobby
-constexpr int kNameBoxImage = 5000;
 constexpr float kNameBoxX0 = 86;
 constexpr float kNameBoxY = 354;
 constexpr int kNameBoxZ = 6;
 constexpr const char* kNameFont = "fonts/Paint Boy.ttf";
 constexpr float kNameFontSize = 25;
-constexpr int kFriendTab = 7422;
-constexpr int kFriendFace = 7421;
 constexpr int kFriendSkeleton = 224;
 constexpr float kFriendDrop = 64;
 constexpr int kLobbyZ = 5;
@@ -118,23 +102,23 @@ void addMark(eng::Node* frame, int imageId, eng::Vec2 (*at)(eng::Size f, eng::Si
 void addFrameMarks(eng::Node* frame, const RoleRules::CardLook& look, bool pressedImage) {
     if (look.selectedMark) {
         if (pressedImage)
-            addMark(frame, kSelectedMark,
+            addMark(frame, IMG_MARK_SELECTED,
                     [](eng::Size f, eng::Size m) { return eng::Vec2(f.width - m.width / 2, f.height - m.height / 2); });
         else
-            addMark(frame, kSelectedMark, [](eng::Size f, eng::Size m) {
+            addMark(frame, IMG_MARK_SELECTED, [](eng::Size f, eng::Size m) {
                 return eng::Vec2(f.width - m.width / 2 + kSelectedMarkLift,
                                  f.height - m.height / 2 + kSelectedMarkLift);
             });
     }
     if (look.lock)
-        addMark(frame, kLock,
+        addMark(frame, IMG_LOCK,
                 [](eng::Size f, eng::Size m) { return eng::Vec2(f.width - m.width / 2, f.height - m.height / 2); });
     if (look.trialRuns > 0) {
-        eng::Sprite* icon = picture(kTrialIcon);
+        eng::Sprite* icon = picture(IMG_ICON_TRIAL);
         if (!icon) return;
         const eng::Vec2 at(kFrameSize.width / 2 + kTrialIconDx, kFrameSize.height - kTrialIconDrop);
         place(frame, icon, at);
-        place(frame, digits(look.trialRuns, kPriceDigits), eng::Vec2(at.x + icon->getContentSize().width / 2, at.y));
+        place(frame, digits(look.trialRuns, IMG_DIGITS_PRICE), eng::Vec2(at.x + icon->getContentSize().width / 2, at.y));
     }
 }
 
@@ -186,7 +170,7 @@ void CGameState_Role_Choose::Select_Role(unsigned short sel) {
     if (nameBox) nameBox->setDelegate(nullptr);
     nameBox = nullptr;
 
-    place(this, picture(kBackground), eng::Vec2(w / 2, h / 2));
+    place(this, picture(IMG_MENU_BACKGROUND), eng::Vec2(w / 2, h / 2));
     if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar);
     for (int r = 0; r < kRoleCount; ++r) {
         addRoleCard(r, sel);
@@ -197,7 +181,7 @@ void CGameState_Role_Choose::Select_Role(unsigned short sel) {
     addButton(kRoundFace, kBackLabel, eng::menuHandler(&CGameState_Role_Choose::backCallback),
               eng::Vec2(kCornerInset, kCornerY), 0);
     Show_Stage();
-    addButton(kItemsFace, kItemsLabel, eng::menuHandler(&CGameState_Role_Choose::Goto_Daoju), eng::Vec2(w / 2, kItemsY),
+    addButton(kItemsFace, IMG_LABEL_ITEMS, eng::menuHandler(&CGameState_Role_Choose::Goto_Daoju), eng::Vec2(w / 2, kItemsY),
               0);
 }
 
@@ -215,15 +199,15 @@ void CGameState_Role_Choose::addRoleCard(int r, int sel) {
     const RoleRules::CardLook look = RoleRules::cardLook(save(), r, sel);
     // The base: the wardrobe button under the highlighted role, a plain plate under the others.
     if (r == sel) {
-        addButton(kCardBase, kWardrobeLabel, eng::menuHandler(&CGameState_Role_Choose::ChangeClothes),
+        addButton(IMG_BASE_CARD, IMG_LABEL_WARDROBE, eng::menuHandler(&CGameState_Role_Choose::ChangeClothes),
                   eng::Vec2(x, kBaseY), kSelectedBaseZ);
-    } else if (eng::Sprite* base = picture(kCardBase)) {
+    } else if (eng::Sprite* base = picture(IMG_BASE_CARD)) {
         base->setPosition(x, kBaseY);
         addChild(base, kCardZ);
     }
     // The frame, with its marks on both images.
-    eng::Scale9Sprite* normal = nineSlice(kCardFrame, kFrameSize);
-    eng::Scale9Sprite* pressed = nineSlice(kCardFrame, kFrameSize);
+    eng::Scale9Sprite* normal = nineSlice(IMG_PANEL_INFO, kFrameSize);
+    eng::Scale9Sprite* pressed = nineSlice(IMG_PANEL_INFO, kFrameSize);
     if (normal && pressed) {
         addFrameMarks(normal, look, false);
         addFrameMarks(pressed, look, true);
@@ -237,10 +221,10 @@ void CGameState_Role_Choose::addRoleCard(int r, int sel) {
     }
     // The price of a role not yet bought, with a diamond.
     if (look.price) {
-        if (CDrawNumber* price = digits(RoleRules::price(r), kPriceDigits)) {
+        if (CDrawNumber* price = digits(RoleRules::price(r), IMG_DIGITS_PRICE)) {
             price->setPosition(x + kPriceDx, kPriceY);
             price->setScale(kPriceScale);
-            place(price, picture(kDiamond), eng::Vec2(kPriceIconX, 0));
+            place(price, picture(IMG_DIAMOND), eng::Vec2(kPriceIconX, 0));
             addChild(price, kPriceZ);
         }
     }
@@ -278,8 +262,8 @@ void CGameState_Role_Choose::addGoButton() {
 
 void CGameState_Role_Choose::makeGoImages() {
     const bool owned = StageRules::canRunCurrent(save());
-    const int face = owned ? kRoundFace : kLockedFace;
-    const int label = isOnline() ? (owned ? kDuelLabel : kDuelLockedLabel) : (owned ? kGoLabel : kGoLockedLabel);
+    const int face = owned ? kRoundFace : IMG_BTN_ROUND_LOCKED;
+    const int label = isOnline() ? (owned ? IMG_LABEL_DUEL_GO : IMG_LABEL_DUEL_LOCKED) : (owned ? IMG_LABEL_GO : IMG_LABEL_LOCKED);
     goNormal = pictureWithLabel(face, label);
     goPressed = pictureWithLabel(face, label);
     if (goPressed) ButtonFactory::makePressedImage(goPressed);
@@ -287,9 +271,9 @@ void CGameState_Role_Choose::makeGoImages() {
 
 void CGameState_Role_Choose::addLobbyControls(int sel) {
     const float w = windowSize.width, h = windowSize.height;
-    eng::Sprite* plate = picture(kNameBoxImage);
+    eng::Sprite* plate = picture(IMG_PLATE_SMALL);
     if (CCMyEditBox* box =
-            plate ? CCMyEditBox::create(TOUCH_PRIO_NAME_BOX, plate->getContentSize(), kNameBoxImage) : nullptr) {
+            plate ? CCMyEditBox::create(TOUCH_PRIO_NAME_BOX, plate->getContentSize(), IMG_PLATE_SMALL) : nullptr) {
         box->setText(playerName());
         box->setPosition(eng::Vec2(kNameBoxX0 + kCardStep * static_cast<float>(sel), kNameBoxY));
         box->setFont(kNameFont, kNameFontSize);
@@ -302,13 +286,13 @@ void CGameState_Role_Choose::addLobbyControls(int sel) {
         addChild(box, kNameBoxZ);
         nameBox = box;
     }
-    if (eng::Sprite* tab = picture(kFriendTab)) {
+    if (eng::Sprite* tab = picture(IMG_TAB_FRIENDS)) {
         tab->setPosition(w - tab->getContentSize().width / 2, h / 2 - kFriendDrop);
         addChild(tab, kLobbyZ, TAG_FRIEND_TAB);
     }
     // The friend button: its picture carries the animated friend figure, on both images.
     auto friendFace = [](bool pressedImage) -> eng::Sprite* {
-        eng::Sprite* face = picture(kFriendFace);
+        eng::Sprite* face = picture(IMG_BTN_FRIENDS);
         if (!face) return nullptr;
         if (CCSpineNode* figure = CCSpineNode::create(kFriendSkeleton)) {
             figure->runAction(eng::RepeatForever::create(CCRunSpine::create("animation")));

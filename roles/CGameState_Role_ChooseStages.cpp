@@ -31,25 +31,16 @@ namespace sc = StageCarousel;
 
 namespace {
 
-constexpr int kFirstStageCard = 5180;  // + stage
-constexpr int kCardFrame = 7402;
-constexpr int kLock = 5101;
 constexpr int kPricePlate = IMG_FACE_WIDE;
 constexpr float kPricePlateY = 12;
-constexpr int kCoin = 5054;
 constexpr float kCoinDx = -20;  // from the plate's middle
-constexpr int kPriceDigits = 5153;
-constexpr int kGlow = 5331;
 constexpr float kGlowFade = 2;
-constexpr int kArrow = 5329;
 constexpr float kArrowPressedScale = 0.95f;
 constexpr float kArrowWiden = 15;
 constexpr float kArrowDx = 200 + 15;  // from the window's middle
 constexpr float kArrowBob = 10;
 constexpr float kArrowBobTime = 0.3f;
-constexpr int kNoticeFrame = 5347;
 const eng::Size kNoticeSize(332, 88);
-constexpr int kNoticeText = 5334;
 
 stuAppSave_tag& save() { return CCTotalManager::shared()->appSave; }
 
@@ -59,26 +50,26 @@ void saveProfile() {
 
 // The picture of a stage's card, with what a locked stage carries.
 eng::Sprite* stagePicture(int stage, bool locked) {
-    eng::Sprite* card = picture(kFirstStageCard + stage);
+    eng::Sprite* card = picture(IMG_STAGE_CARD0 + stage);
     if (!card) return nullptr;
     const eng::Size size = card->getContentSize();
-    place(card, nineSlice(kCardFrame, size), eng::Vec2(size.width / 2, size.height / 2));
+    place(card, nineSlice(IMG_PANEL_INNER, size), eng::Vec2(size.width / 2, size.height / 2));
     if (!locked) return card;
-    if (eng::Sprite* lock = picture(kLock)) {
+    if (eng::Sprite* lock = picture(IMG_LOCK)) {
         const eng::Size l = lock->getContentSize();
         place(card, lock, eng::Vec2(size.width - l.width / 2, size.height - l.height / 2));
     }
     if (eng::Sprite* plate = picture(kPricePlate)) {
         const eng::Size p = plate->getContentSize();
         place(card, plate, eng::Vec2(size.width / 2, kPricePlateY));
-        if (eng::Sprite* coin = picture(kCoin)) {
+        if (eng::Sprite* coin = picture(IMG_COIN)) {
             coin->setAnchorPoint(eng::Vec2(1, 0.5f));
             place(plate, coin, eng::Vec2(p.width / 2 + kCoinDx, p.height / 2));
             const eng::Size c = coin->getContentSize();
-            place(coin, digits(StageRules::price(stage), kPriceDigits), eng::Vec2(c.width, c.height / 2));
+            place(coin, digits(StageRules::price(stage), IMG_DIGITS_COUNT), eng::Vec2(c.width, c.height / 2));
         }
     }
-    if (eng::Sprite* glow = picture(kGlow)) {
+    if (eng::Sprite* glow = picture(IMG_STAGE_GLOW)) {
         eng::FadeIn* in = eng::FadeIn::create(kGlowFade);
         eng::ActionInterval* out = in ? in->reverse() : nullptr;
         if (in && out) glow->runAction(eng::RepeatForever::create(eng::Sequence::create(in, out)));
@@ -163,8 +154,8 @@ void CGameState_Role_Choose::placeCards() {
 }
 
 void CGameState_Role_Choose::addArrow(sc::Arrow arrow) {
-    eng::Sprite* normal = picture(kArrow);
-    eng::Sprite* pressed = picture(kArrow);
+    eng::Sprite* normal = picture(IMG_ARROW);
+    eng::Sprite* pressed = picture(IMG_ARROW);
     if (!normal || !pressed) return;
     pressed->setScale(kArrowPressedScale);
     const bool left = arrow == sc::Arrow::Left;
@@ -291,9 +282,9 @@ void CGameState_Role_Choose::sure_Buy_Stage(eng::Ref*) {
 // ---- the locked-stage notice ------------------------------------------------------------------
 
 void CGameState_Role_Choose::Show_Cannot_Use_Stage() {
-    if (eng::Scale9Sprite* notice = nineSlice(kNoticeFrame, kNoticeSize)) {
+    if (eng::Scale9Sprite* notice = nineSlice(IMG_FRAME_NOTICE, kNoticeSize)) {
         notice->setPosition(windowSize.width / 2, windowSize.height / 2);
-        if (eng::Sprite* text = picture(kNoticeText)) {
+        if (eng::Sprite* text = picture(IMG_TEXT_STAGE_LOCKED)) {
             text->runAction(eng::FadeOut::create(kNoticeSeconds));
             place(notice, text, eng::Vec2(kNoticeSize.width / 2, kNoticeSize.height / 2));
         }

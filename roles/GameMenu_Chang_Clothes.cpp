@@ -31,18 +31,8 @@ using PanelParts::picture;
 
 namespace {
 
-constexpr int kBackground = 5001;
 constexpr int kRoundButton = IMG_ROUND_FACE;
 constexpr int kBackLabel = IMG_LABEL_BACK;
-constexpr int kPanel = 5116;
-constexpr int kHeaderStrip = 5113;
-constexpr int kHeaderCorner = 5112;
-constexpr int kTitlePlate = 5000;
-constexpr int kWeaponTitle = 5231;
-constexpr int kHeadTitle = 5230;
-constexpr int kStand = 5110;
-constexpr int kRowFrame = 5111;
-constexpr int kInUseMark = 5232;
 constexpr int kBannerZ = 14;
 
 constexpr float kBackX = 78, kBackY = 74;
@@ -111,7 +101,7 @@ bool GameMenu_Chang_Clothes::init(unsigned short shownRole) {
     }
     winSize = eng::Director::shared().getWinSize();
     role = shownRole;
-    if (eng::Sprite* frame = picture(kRowFrame)) rowFrameHeight = frame->getContentSize().height;
+    if (eng::Sprite* frame = picture(IMG_WARDROBE_ROW)) rowFrameHeight = frame->getContentSize().height;
     previewWeaponSlot =
         static_cast<int16_t>(WardrobeRules::firstEquippedWeapon(CCTotalManager::shared()->appSave, role));
     setKeypadEnabled(true);
@@ -158,7 +148,7 @@ void GameMenu_Chang_Clothes::OnTimer(float) {
 
 void GameMenu_Chang_Clothes::addFrame() {
     const float w = winSize.width, h = winSize.height;
-    if (eng::Sprite* background = picture(kBackground)) {
+    if (eng::Sprite* background = picture(IMG_MENU_BACKGROUND)) {
         background->setPosition(w / 2, h / 2);
         addChild(background, 0);
     }
@@ -171,37 +161,37 @@ void GameMenu_Chang_Clothes::addFrame() {
             addChild(menu, 0);
         }
     }
-    if (eng::Scale9Sprite* panel = nineSlice(kPanel, kPanelWidth, kPanelHeight)) {
+    if (eng::Scale9Sprite* panel = nineSlice(IMG_PANEL, kPanelWidth, kPanelHeight)) {
         panel->setPosition(w / 2, kPanelY);
         addChild(panel, 0);
     }
     const float panelLeft = (w - kPanelWidth) / 2;
-    if (eng::Sprite* probe = picture(kHeaderStrip)) {
+    if (eng::Sprite* probe = picture(IMG_HEADER_STRIP)) {
         const float step = probe->getContentSize().width - kHeaderOverlap;
         for (int i = 0; step > 0 && static_cast<float>(i) * step < kHeaderSpan; ++i) {
-            eng::Sprite* strip = picture(kHeaderStrip);
+            eng::Sprite* strip = picture(IMG_HEADER_STRIP);
             if (!strip) break;
             strip->setAnchorPoint(eng::Vec2(0, 0));
             strip->setPosition(panelLeft + kHeaderInset + static_cast<float>(i) * step, kHeaderY);
             addChild(strip, 0);
         }
     }
-    if (eng::Sprite* left = picture(kHeaderCorner)) {
+    if (eng::Sprite* left = picture(IMG_HEADER_CORNER)) {
         left->setAnchorPoint(eng::Vec2(0, 0));
         left->setPosition(panelLeft - kCornerOut, kHeaderCornerY);
         addChild(left, 0);
     }
-    if (eng::Sprite* right = picture(kHeaderCorner)) {
+    if (eng::Sprite* right = picture(IMG_HEADER_CORNER)) {
         right->setAnchorPoint(eng::Vec2(1, 0));
         right->setScaleX(-1);
         right->setPosition(panelLeft + kRightCornerX, kHeaderCornerY);
         addChild(right, 0);
     }
-    if (eng::Sprite* title = plateWith(kTitlePlate, kWeaponTitle)) {
+    if (eng::Sprite* title = plateWith(IMG_PLATE_SMALL, IMG_LABEL_WEAPONS)) {
         title->setPosition(w / 2 + kWeaponTitleDx, kTitleY);
         addChild(title, 0);
     }
-    if (eng::Sprite* title = plateWith(kTitlePlate, kHeadTitle)) {
+    if (eng::Sprite* title = plateWith(IMG_PLATE_SMALL, IMG_LABEL_HEADGEAR)) {
         title->setPosition(w / 2 + kHeadTitleDx, kTitleY);
         addChild(title, 0);
     }
@@ -223,20 +213,20 @@ void GameMenu_Chang_Clothes::addWeaponRow(int slot) {
     const stuAppSave_tag& save = CCTotalManager::shared()->appSave;
     const WardrobeItem& item = WardrobeRules::WEAPON_TABLE[role][slot];
     const float yc = rowCentre(slot);
-    if (eng::Sprite* frame = WardrobeRowParts::iconFrame(kRowFrame, item.id)) {
+    if (eng::Sprite* frame = WardrobeRowParts::iconFrame(IMG_WARDROBE_ROW, item.id)) {
         frame->setPosition(frame->getContentSize().width / 2 + kWeaponFrameLeft, yc);
         listContainer->addChild(frame);
     }
     const eng::Vec2 button(kWeaponButtonX, yc);
     switch (WardrobeRules::weaponRow(save, role, slot)) {
         case WardrobeRow::InUse:
-            if (eng::Sprite* mark = picture(kInUseMark)) {
+            if (eng::Sprite* mark = picture(IMG_MARK_WORN)) {
                 mark->setPosition(kWeaponMarkX, yc);
                 listContainer->addChild(mark);
             }
             break;
         case WardrobeRow::Owned:
-            addRowButton(WardrobeRowParts::wearButton(WardrobeRowParts::kWearLabel, this,
+            addRowButton(WardrobeRowParts::wearButton(IMG_LABEL_WEAR, this,
                                                       eng::menuHandler(&GameMenu_Chang_Clothes::EquipWeapon)),
                          button, TAG_EQUIP_WEAPON + slot);
             break;
@@ -263,23 +253,23 @@ void GameMenu_Chang_Clothes::addHeadRow(int slot) {
     const WardrobeItem& item = WardrobeRules::HEAD_TABLE[slot];
     const float yc = rowCentre(slot);
     const float frameX = winSize.width / 2 + kHeadFrameDx;
-    if (eng::Sprite* frame = WardrobeRowParts::iconFrame(kRowFrame, item.id)) {
+    if (eng::Sprite* frame = WardrobeRowParts::iconFrame(IMG_WARDROBE_ROW, item.id)) {
         frame->setPosition(frameX, yc);
         listContainer->addChild(frame);
     }
     const eng::Vec2 button(kHeadButtonX, yc);
     switch (WardrobeRules::headRow(save, role, slot)) {
         case WardrobeRow::InUse:
-            if (eng::Sprite* mark = picture(kInUseMark)) {
+            if (eng::Sprite* mark = picture(IMG_MARK_WORN)) {
                 mark->setPosition(frameX, yc);
                 listContainer->addChild(mark);
             }
-            addRowButton(WardrobeRowParts::wearButton(WardrobeRowParts::kTakeOffLabel, this,
+            addRowButton(WardrobeRowParts::wearButton(IMG_LABEL_TAKEOFF, this,
                                                       eng::menuHandler(&GameMenu_Chang_Clothes::UnEquipHeadGear)),
                          button, TAG_WEAR_HEAD + slot);
             break;
         case WardrobeRow::Owned:
-            addRowButton(WardrobeRowParts::wearButton(WardrobeRowParts::kWearLabel, this,
+            addRowButton(WardrobeRowParts::wearButton(IMG_LABEL_WEAR, this,
                                                       eng::menuHandler(&GameMenu_Chang_Clothes::EquipHeadGear)),
                          button, TAG_WEAR_HEAD + slot);
             break;
@@ -303,7 +293,7 @@ void GameMenu_Chang_Clothes::addHeadRow(int slot) {
 
 void GameMenu_Chang_Clothes::addPreview() {
     const float w = winSize.width;
-    if (eng::Scale9Sprite* stand = nineSlice(kStand, kStandWidth, kStandHeight)) {
+    if (eng::Scale9Sprite* stand = nineSlice(IMG_STAND_PREVIEW, kStandWidth, kStandHeight)) {
         stand->setPosition(w / 2, kStandY);
         addChild(stand, 0);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CCImageManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Sprite.h"
 #include "roles/logic/WardrobeRules.h"
 #include "toolkit/PanelParts.h"
@@ -12,13 +13,6 @@ using PanelParts::picture;
 
 namespace {
 
-constexpr int kButtonBase = 5161;
-constexpr int kGoldIcon = 5054;
-constexpr int kDiamondIcon = 5067;
-constexpr int kPriceDigits = 5152;
-constexpr int kSmallDigits = 5151;
-constexpr int kLockPlate = 5137;
-constexpr int kLockIcon = 5138;
 constexpr unsigned kDigitCells = 10;
 
 constexpr float kFaceScaleX = 0.9f;
@@ -42,21 +36,21 @@ void pressedAt(eng::Sprite* pressed, eng::Sprite* normal) {
 }
 
 eng::Sprite* labelFace(int labelId) {
-    eng::Sprite* face = picture(kButtonBase);
+    eng::Sprite* face = picture(IMG_BASE_BUTTON);
     if (face) centreOn(face, picture(labelId));
     return face;
 }
 
 eng::Sprite* priceFace(bool inGold, int32_t price) {
-    eng::Sprite* face = picture(kButtonBase);
+    eng::Sprite* face = picture(IMG_BASE_BUTTON);
     if (!face) return nullptr;
     const eng::Size size = face->getContentSize();
-    if (eng::Sprite* icon = picture(inGold ? kGoldIcon : kDiamondIcon)) {
+    if (eng::Sprite* icon = picture(inGold ? IMG_COIN : IMG_DIAMOND)) {
         icon->setPosition(kIconX, size.height / 2);
         face->addChild(icon);
     }
     if (CDrawNumber* digits =
-            CDrawNumber::create(std::to_string(price), kPriceDigits, kDigitCells, '0', CDrawNumber::ALIGN_LEFT)) {
+            CDrawNumber::create(std::to_string(price), IMG_DIGITS_PRICE, kDigitCells, '0', CDrawNumber::ALIGN_LEFT)) {
         digits->setPosition(size.width / 2 - static_cast<float>(WardrobeRules::priceDigitShift(price)),
                             size.height / 2);
         face->addChild(digits);
@@ -94,15 +88,15 @@ eng::MenuItemSprite* WardrobeRowParts::priceButton(bool inGold, int32_t price, e
 }
 
 eng::Sprite* WardrobeRowParts::lockPlate(int level) {
-    eng::Sprite* plate = picture(kLockPlate);
+    eng::Sprite* plate = picture(IMG_PLATE_LOCK);
     if (!plate) return nullptr;
     const eng::Size size = plate->getContentSize();
-    if (eng::Sprite* lock = picture(kLockIcon)) {
+    if (eng::Sprite* lock = picture(IMG_LOCK_SMALL)) {
         lock->setPosition(size.width - kLockRight - lock->getContentSize().width / 2, size.height / 2);
         plate->addChild(lock);
     }
     if (CDrawNumber* digits =
-            CDrawNumber::create(std::to_string(level), kSmallDigits, kDigitCells, '0', CDrawNumber::ALIGN_CENTER)) {
+            CDrawNumber::create(std::to_string(level), IMG_DIGITS_SMALL, kDigitCells, '0', CDrawNumber::ALIGN_CENTER)) {
         digits->setPosition(kLevelX, size.height / 2);
         plate->addChild(digits);
     }

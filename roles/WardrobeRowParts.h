@@ -13,8 +13,6 @@ class Sprite;
 
 namespace WardrobeRowParts {
 
-constexpr int kWearLabel = 5238;
-constexpr int kTakeOffLabel = 5319;
 
 // The frame picture with the icon centred on it.
 eng::Sprite* iconFrame(int frameId, int iconId);

@@ -31,7 +31,6 @@ constexpr int kBuddhaSkeleton = 20;
 constexpr int kGourdSkeleton = 22;
 constexpr int kShieldSkeleton = 23;
 constexpr int kHudZ = 15;
-constexpr int kHudTimes = 5128;  // the gold row's "x", drawn clear of the coin
 constexpr int kEffectZ = 300;
 constexpr int kNoticeZ = 30;
 constexpr float kStretch = 100.0f;
@@ -178,7 +177,7 @@ void CGameLayer::buildHud() {
     const Row rows[3] = {
         {w.height - 27, {{5126, w.width - 246}, {5127, w.width - 241}, {5121, w.width - 168}}, TAG_HUD_SCORE, score},
         {w.height - 63, {{5126, w.width - 246}, {5122, w.width - 47}, {0, 0}}, TAG_HUD_DISTANCE, distance},
-        {w.height - 99, {{5126, w.width - 246}, {IMG_COIN, w.width - 188}, {kHudTimes, w.width - 168}}, TAG_HUD_GOLD, gold},
+        {w.height - 99, {{5126, w.width - 246}, {IMG_COIN, w.width - 188}, {IMG_HUD_TIMES, w.width - 168}}, TAG_HUD_GOLD, gold},
     };
     for (const Row& row : rows) {
         for (const Piece& p : row.pieces) {

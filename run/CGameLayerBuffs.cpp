@@ -25,7 +25,6 @@
 #include "track/logic/TrackTables.h"
 
 namespace {
-constexpr int kIconFrame = 6130;
 constexpr int kHudZ = 15;
 constexpr int kSparkSkeleton = 19;
 constexpr int kSparkZ = 12;
@@ -87,7 +86,7 @@ void CGameLayer::knockBack() {
 
 void CGameLayer::buffIconAdd(int buff, int slot) {
     const eng::Size w = winSize();
-    eng::Sprite* frame = PanelParts::picture(kIconFrame);
+    eng::Sprite* frame = PanelParts::picture(IMG_BUFF_FRAME);
     if (!frame) return;
     frame->setAnchorPoint(eng::Vec2(0, 0.5f));
     frame->setPosition(float(int((w.width - 300) * 0.5f + 60.0f * float(slot))), float(int(w.height - 48)));

@@ -29,13 +29,8 @@ namespace {
 // that its top stays about where the rows' panel alone would have it.
 const eng::Size kPanel(420, 340);
 constexpr float kPanelY = 225;
-constexpr int kTitle = 5229;
 constexpr float kTitleDrop = 40;  // the title's centre below the panel's top
 constexpr int kUpperFace = IMG_FACE_WIDE;
-constexpr int kRestartLabel = 5234;
-constexpr int kMainMenuLabel = 5222;
-constexpr int kDuelMainMenuLabel = 7443;
-constexpr int kDuelLabel = 7442;
 // The upper (wide) button on the left, the lower on the right, both centred on one line a little
 // above the panel's inner foot (71): faces of 190 x 56 and 150 x 60, 20 points apart.
 const eng::Vec2 kUpperButton(315, 105);
@@ -71,19 +66,19 @@ bool GameState_Game_End::init() {
     if (eng::Scale9Sprite* panel = frame(kPanel)) {
         panel->setPosition(winSize.width / 2, kPanelY);
         addChild(panel);
-        if (eng::Sprite* title = picture(kTitle)) {
+        if (eng::Sprite* title = picture(IMG_TITLE_RECORDS)) {
             title->setPosition(kPanel.width / 2, kPanel.height - kTitleDrop);
             panel->addChild(title);
         }
     }
     if (online) {
-        upperMenu = addButton(kUpperFace, kDuelMainMenuLabel, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
+        upperMenu = addButton(kUpperFace, IMG_LABEL_MAINMENU_DUEL, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
                               kUpperButton);
-        lowerMenu = addButton(IMG_FACE_RIGHT, kDuelLabel, eng::menuHandler(&GameState_Game_End::GotoVS), kLowerButton);
+        lowerMenu = addButton(IMG_FACE_RIGHT, IMG_LABEL_DUEL, eng::menuHandler(&GameState_Game_End::GotoVS), kLowerButton);
     } else {
-        upperMenu = addButton(kUpperFace, kRestartLabel, eng::menuHandler(&GameState_Game_End::RestartRun),
+        upperMenu = addButton(kUpperFace, IMG_LABEL_AGAIN, eng::menuHandler(&GameState_Game_End::RestartRun),
                               kUpperButton);
-        lowerMenu = addButton(IMG_FACE_RIGHT, kMainMenuLabel, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
+        lowerMenu = addButton(IMG_FACE_RIGHT, IMG_LABEL_MAINMENU, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
                               kLowerButton);
     }
     addRows();

@@ -23,8 +23,6 @@ using namespace PanelParts;
 namespace {
 const eng::Size kCell(266, 209);
 constexpr float kTableHeight = 209;
-constexpr int kCellBackground = 5100;
-constexpr int kDoneMark = 5166;
 constexpr float kMarkFade = 0.5f;
 const eng::Vec2 kMarkAt(120, 0);
 const eng::Size kTextBox(130, 110);
@@ -109,7 +107,7 @@ eng::TableViewCell* GameState_Game_ShowTask::tableCellAtIndex(eng::TableView* ta
     if (shownTextId[idx] == n || frameCount != kMarkFrame) {
         shownTextId[idx] = n;
         setDoneMark(i, nullptr);
-    } else if (eng::Sprite* mark = picture(kDoneMark)) {
+    } else if (eng::Sprite* mark = picture(IMG_MARK_DONE)) {
         // The slot holds another task now: its old one was completed in this run.
         mark->setAnchorPoint(eng::Vec2(0.5f, 0));
         mark->setPosition(kMarkAt);
@@ -123,7 +121,7 @@ eng::TableViewCell* GameState_Game_ShowTask::tableCellAtIndex(eng::TableView* ta
     if (!cell) return nullptr;
     cell->removeAllChildrenWithCleanup(true);
 
-    eng::Sprite* background = picture(kCellBackground);
+    eng::Sprite* background = picture(IMG_CARD_CELL);
     float cx = winSize.width / 6, cy = kCell.height / 2;
     if (background) {
         const eng::Size b = background->getContentSize();

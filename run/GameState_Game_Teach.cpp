@@ -49,13 +49,9 @@ constexpr int kDecorationCount = 7;
 constexpr int kObstacleRecycle = 6;
 constexpr int kEnemyRecycle = 18;
 constexpr float kEnemyLead = 20.0f;
-constexpr int kObstacleBack = 4008;
-constexpr int kObstacleFront = 4007;
-constexpr int kObstacleBeam = 4009;
 constexpr float kObstacleY = 160.0f;
 constexpr int kEnemySkeleton = 5;
 constexpr int kGestureSkeleton = 215;
-constexpr int kCloseLabel = 5316;
 constexpr float kCloseFade = 0.4f;
 constexpr float kEnemyFlight = 1.0f;
 constexpr int kHintZ = 30;
@@ -154,7 +150,7 @@ bool GameState_Game_Teach::init() {
     runner->actionState = AS_IDLE;
     runner->run();
 
-    const int obstacleIds[3] = {kObstacleBack, kObstacleFront, kObstacleBeam};
+    const int obstacleIds[3] = {IMG_BARRIER155_BACK, IMG_BARRIER155_FRONT, IMG_BARRIER155_BEAM};
     const int obstacleZ[3] = {29, 31, 31};
     for (int k = 0; k < 3; ++k) {
         obstacles[size_t(k)] = PanelParts::picture(obstacleIds[k]);
@@ -175,7 +171,7 @@ bool GameState_Game_Teach::init() {
     }
 
     if (eng::MenuItemSprite* close = ButtonFactory::labelButton(
-            IMG_FACE_LEFT, kCloseLabel, this, eng::menuHandler(&GameState_Game_Teach::menuCloseCallback))) {
+            IMG_FACE_LEFT, IMG_LABEL_SKIPTUTORIAL, this, eng::menuHandler(&GameState_Game_Teach::menuCloseCallback))) {
         close->setPosition(std::floor(w.width - 140), std::floor(w.height / 2 + 90));
         if (eng::Menu* menu = eng::Menu::create(close)) {
             menu->setPosition(0, 0);

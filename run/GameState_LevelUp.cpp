@@ -25,7 +25,6 @@ using namespace PanelParts;
 namespace {
 const eng::Size kPanel(440, 300);
 constexpr float kMidY = 150;
-constexpr int kTitle = 5305;
 constexpr int kGoldPerLevel = 50;
 constexpr float kIconGap = 6;
 constexpr float kTimesGap = 4;
@@ -66,7 +65,7 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
     }
     const float cx = kPanel.width / 2;
 
-    if (eng::Sprite* title = picture(kTitle)) {
+    if (eng::Sprite* title = picture(IMG_TITLE_LEVELUP)) {
         title->setPosition(cx, kMidY + 80);
         box->addChild(title);
     }

@@ -24,8 +24,6 @@
 using namespace PanelParts;
 
 namespace {
-constexpr int kFace = 5136;
-constexpr int kOrnament = 5075;
 constexpr float kOrnamentInset = 10;
 constexpr float kOrnamentY = 50;
 constexpr int kLabels[PauseLayer::kMaxButtons] = {5214, 5203, 5233, 5208};  // by action
@@ -38,20 +36,19 @@ constexpr int kTileZ = 30;
 constexpr int kBackZ = 31;
 constexpr int kDialogZ = 10;
 constexpr int kSwitchOnFirst = 5174;   // + k: 5175 music, 5176 effects
-constexpr int kSwitchOffFirst = 5307;  // + k: 5308, 5309
 
 // The face of a pause button: the wooden board, an ornament at each end (the left one mirrored)
 // and the action's label in the middle.
 eng::Sprite* buttonFace(int labelId) {
-    eng::Sprite* face = picture(kFace);
+    eng::Sprite* face = picture(IMG_FACE_PAUSE);
     if (!face) return nullptr;
     const eng::Size size = face->getContentSize();
-    if (eng::Sprite* left = picture(kOrnament)) {
+    if (eng::Sprite* left = picture(IMG_ORNAMENT)) {
         left->setScaleX(-1);
         left->setPosition(kOrnamentInset, kOrnamentY);
         face->addChild(left);
     }
-    if (eng::Sprite* right = picture(kOrnament)) {
+    if (eng::Sprite* right = picture(IMG_ORNAMENT)) {
         right->setPosition(size.width - kOrnamentInset, kOrnamentY);
         face->addChild(right);
     }
@@ -222,7 +219,7 @@ void PauseLayer::addSwitch(int k, bool on) {
     tile->setPosition(std::trunc(w.width / 2 - 70 + 140 * (k - 1)), std::trunc(w.height / 2 + 50));
     settingsVeil->addChild(tile, kTileZ);
     eng::MenuItemSprite* onState = switchState(kSwitchOnFirst + k);
-    eng::MenuItemSprite* offState = switchState(kSwitchOffFirst + k);
+    eng::MenuItemSprite* offState = switchState(IMG_MARK_DAY + k);
     if (!onState || !offState) return;
     const eng::MenuHandler handler =
         k == 1 ? eng::menuHandler(&PauseLayer::setMusic) : eng::menuHandler(&PauseLayer::setSound);

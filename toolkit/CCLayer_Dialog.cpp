@@ -21,10 +21,7 @@ namespace {
 
 constexpr eng::Size kMessagePanelSize(390, 98);
 
-constexpr int kInfoPanel = 7445;
 constexpr eng::Size kInfoPanelSize(385, 225);
-constexpr int kItemPicture = 5340;  // + item
-constexpr int kItemName = 5335;     // + item
 constexpr unsigned kRowText = 1036;
 constexpr unsigned kTopLevelText = 1037;
 constexpr unsigned kCloseText = 1073;
@@ -88,7 +85,7 @@ bool CCLayer_Dialog::initToolInfo(int item) {
     if (!CCMyLayer::init(kPriority)) return false;
     if (item < 0 || item >= kItemCount) return false;
     code = static_cast<uint16_t>(10 * item);
-    eng::Scale9Sprite* panel = PanelParts::frame(kInfoPanelSize, kInfoPanel);
+    eng::Scale9Sprite* panel = PanelParts::frame(kInfoPanelSize, IMG_PANEL_INFO);
     if (!panel) {
         setTouchEnabled(true);
         return true;
@@ -98,7 +95,7 @@ bool CCLayer_Dialog::initToolInfo(int item) {
     const float W = kInfoPanelSize.width, H = kInfoPanelSize.height;
     const int level = std::clamp<int>(CCTotalManager::shared()->appSave.itemLevel[item], 0, kMaxItemLevel);
 
-    if (eng::Sprite* picture = PanelParts::picture(kItemPicture + item)) {
+    if (eng::Sprite* picture = PanelParts::picture(IMG_NAME_DOUBLEGOLD + item)) {
         picture->setPosition(eng::Vec2(W / 2 - picture->getContentSize().width / 2 + 10, H / 2 + 70));
         panel->addChild(picture);
     }
@@ -111,7 +108,7 @@ bool CCLayer_Dialog::initToolInfo(int item) {
         number->setPosition(eng::Vec2(W / 2 + 50, H / 2 + 70));
         panel->addChild(number);
     }
-    if (eng::Sprite* name = PanelParts::picture(kItemName + item)) {
+    if (eng::Sprite* name = PanelParts::picture(IMG_DOES_DOUBLEGOLD + item)) {
         name->setPosition(eng::Vec2(W / 2, H / 2 + 30));
         panel->addChild(name);
     }

@@ -30,7 +30,6 @@ struct KindLook {
     int rightLabel;
 };
 
-constexpr int kCancel = 5242;
 constexpr unsigned kExchangeTexts = 1061;  // + value
 
 constexpr KindLook kLooks[DialogLayer::kKindCount] = {
@@ -38,12 +37,12 @@ constexpr KindLook kLooks[DialogLayer::kKindCount] = {
     {502, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},            // DLG_NO_GOLD
     {499, 0, IMG_DIAMOND, IMG_LABEL_NO, IMG_LABEL_YES},  // DLG_PRICE_DIAMOND
     {500, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},            // DLG_NO_DIAMOND
-    {0, 5240, 0, kCancel, IMG_LABEL_OK},                 // DLG_EXIT_GAME
-    {0, 5243, 0, kCancel, IMG_LABEL_OK},                 // DLG_QUIT_RUN
+    {0, 5240, 0, IMG_LABEL_CANCEL, IMG_LABEL_OK},                 // DLG_EXIT_GAME
+    {0, 5243, 0, IMG_LABEL_CANCEL, IMG_LABEL_OK},                 // DLG_QUIT_RUN
     {1034, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},           // DLG_DELETE_FRIEND
     {450, 0, IMG_COIN, IMG_LABEL_NO, IMG_LABEL_YES},     // DLG_UPGRADE_GOLD
     {450, 0, IMG_DIAMOND, IMG_LABEL_NO, IMG_LABEL_YES},  // DLG_UPGRADE_DIAMOND
-    {0, 0, 0, kCancel, IMG_LABEL_OK},                    // DLG_EXCHANGE: text 1061 + value
+    {0, 0, 0, IMG_LABEL_CANCEL, IMG_LABEL_OK},                    // DLG_EXCHANGE: text 1061 + value
 };
 
 constexpr eng::Size kPanelSize(390, 98);

@@ -23,14 +23,6 @@
 namespace {
 
 constexpr float kRowFromTop = 48;
-constexpr int kValuePanel = 5076;
-constexpr int kExpBar = 5074;
-constexpr int kLevelIcon = 5070;
-constexpr int kIconFrame = 5068;
-constexpr int kLevelDigits = 5150;
-constexpr int kMillionSign = 6015;
-constexpr int kAddButton = 5056;
-constexpr int kShopButton = 5141;
 constexpr int kShineSmall = 220;
 constexpr int kShineLarge = 221;
 constexpr float kExpBarRight = 152;
@@ -49,7 +41,7 @@ eng::Sprite* placed(int imageId, eng::Node* parent, float x, float y) {
 
 // The round frame with a currency picture centred on it.
 void addCurrencyIcon(eng::Node* parent, int pictureId, float x, float y) {
-    eng::Sprite* frame = placed(kIconFrame, parent, x, y);
+    eng::Sprite* frame = placed(IMG_ICON_FRAME, parent, x, y);
     if (!frame) return;
     const eng::Size size = frame->getContentSize();
     placed(pictureId, frame, size.width / 2, size.height / 2);
@@ -75,9 +67,9 @@ bool GameMenu_PlayerInfo::init() {
     winSize = eng::Director::shared().getWinSize();
     show_Info();
     const bool shine = CCTotalManager::shared()->liveShop == nullptr;
-    addShopButton(kAddButton, 415, 1, kShineSmall, shine);
-    addShopButton(kAddButton, 645, 1, kShineSmall, shine);
-    addShopButton(kShopButton, 735, 5, kShineLarge, shine);
+    addShopButton(IMG_BTN_SHOP_ADD, 415, 1, kShineSmall, shine);
+    addShopButton(IMG_BTN_SHOP_ADD, 645, 1, kShineSmall, shine);
+    addShopButton(IMG_BTN_SHOP, 735, 5, kShineLarge, shine);
     schedule(eng::updateSelector(&GameMenu_PlayerInfo::OnTimer));
     return true;
 }
@@ -115,7 +107,7 @@ void GameMenu_PlayerInfo::addBalance(eng::Node* values, int amount, float x, flo
     if (large) {
         // The sign follows the glyphs 5 points after their end, on their centre line.
         const float glyphsEnd = static_cast<float>(number->textStartX(1) + number->step());
-        if (eng::Sprite* sign = PanelParts::picture(kMillionSign)) {
+        if (eng::Sprite* sign = PanelParts::picture(IMG_SIGN_MILLION)) {
             sign->setAnchorPoint(eng::Vec2(0, 0.5f));
             sign->setPosition(eng::Vec2(glyphsEnd + kSignGap, 0));
             number->addChild(sign);
@@ -132,23 +124,23 @@ void GameMenu_PlayerInfo::show_Info() {
     const stuAppSave_tag& save = CCTotalManager::shared()->appSave;
     const float y = winSize.height - kRowFromTop;
 
-    placed(kValuePanel, values, 144, y);
-    if (eng::Sprite* bar = PanelParts::picture(kExpBar)) {
+    placed(IMG_BAR_FRAME, values, 144, y);
+    if (eng::Sprite* bar = PanelParts::picture(IMG_BAR_EXP)) {
         bar->setAnchorPoint(eng::Vec2(0, 0.5f));
         bar->setPosition(eng::Vec2(kExpBarRight - bar->getContentSize().width, y));
         bar->setScaleX(expBarScale(save.level, save.exp));
         values->addChild(bar);
     }
-    placed(kLevelIcon, values, 55, y);
-    if (CDrawNumber* level = CDrawNumber::create(std::to_string(save.level), kLevelDigits, 10, '0',
+    placed(IMG_ICON_LEVEL, values, 55, y);
+    if (CDrawNumber* level = CDrawNumber::create(std::to_string(save.level), IMG_DIGITS_LEVEL, 10, '0',
                                                  CDrawNumber::ALIGN_CENTER)) {
         level->setPosition(eng::Vec2(55, y));
         values->addChild(level);
     }
-    placed(kValuePanel, values, 344, y);
+    placed(IMG_BAR_FRAME, values, 344, y);
     addCurrencyIcon(values, IMG_COIN, 255, y);
     addBalance(values, save.gold, 344, y);
-    placed(kValuePanel, values, 574, y);
+    placed(IMG_BAR_FRAME, values, 574, y);
     addCurrencyIcon(values, IMG_DIAMOND, 485, y);
     addBalance(values, save.diamonds, 574, y);
 

@@ -1,6 +1,13 @@
 #pragma once
-// The image numbers (ids of the image table, data file 2) that more than one screen or rule
-// shows, each named once. Pictures only one file uses stay named there.
+// The image numbers (ids of the image table, data file 2), each named once: here the pictures
+// that screens of several families show, in the family tables below the rest. Code outside these
+// tables writes a picture by its name, never by its number.
+
+#include "core/logic/ImageIdsFramework.h"
+#include "core/logic/ImageIdsMenus.h"
+#include "core/logic/ImageIdsOnline.h"
+#include "core/logic/ImageIdsRun.h"
+#include "core/logic/ImageIdsStages.h"
 
 enum ImageIdType : int {
     // stage 0's backdrop and decorations

@@ -1,5 +1,6 @@
 #include "run/logic/PitBridge.h"
 
+#include "core/logic/ImageIds.h"
 #include "track/logic/TrackState.h"
 
 namespace {
@@ -65,7 +66,7 @@ BridgeChoice PitBridge::choose(int prevMap, float prevPitLevel, int nextMap, int
             if (theme == 2) c.y -= 40;
             if (theme == 3) c.y -= 10;
             break;
-        case Pic::Generic: c.picture = kGenericPicture; break;
+        case Pic::Generic: c.picture = IMG_BRIDGE1_FLAT; break;
     }
     return c;
 }

@@ -20,7 +20,6 @@ struct BridgePlaced {
 class PitBridge {
 public:
     static constexpr int kPitMap = 21;
-    static constexpr int kGenericPicture = 7603;
     static constexpr float kSpriteX = 25.0f;
     static constexpr float kReachAhead = 10.0f;
 

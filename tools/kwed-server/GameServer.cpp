@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <ctime>
 #include <limits>
+#include <set>
 #include <utility>
 
 namespace {
@@ -192,19 +193,57 @@ GameServer::Match* GameServer::closedBoxMatch(int32_t requester, int32_t opponen
     return nullptr;
 }
 
-GameServer::Match& GameServer::openOrNewMatch(int32_t requester, int32_t opponent) {
+GameServer::Match* GameServer::openOrNewMatch(int32_t requester, int32_t opponent) {
+    expireTurns(opponent);
     // A box still to open comes first, even behind a newer match of the pair: the requester's
     // duel screen shows it, and only the duel screen opens it.
-    if (Match* boxed = closedBoxMatch(requester, opponent)) return *boxed;
+    if (Match* boxed = closedBoxMatch(requester, opponent)) return boxed;
     Match* m = newestMatch(requester, opponent);
-    if (m && m->result == MR_OPEN) return *m;
+    if (m && m->result == MR_OPEN) return m;
+    if (!makeRoom(requester, opponent)) return nullptr;
     Match fresh;
     fresh.side[0] = requester;
     fresh.side[1] = opponent;
-    fresh.deadline = clock32() + kTurnSeconds;
+    fresh.deadline = server_limits::deadlineAfter(clock32(), turnSeconds_);
+    fresh.rowId = model_.nextMatchRow();
     model_.matches.push_back(fresh);
     touch(model_.matches.back());
-    return model_.matches.back();
+    return &model_.matches.back();
+}
+
+void GameServer::expireTurns(int32_t player) {
+    const int32_t now = clock32();
+    for (Match& m : model_.matches) {
+        if ((m.side[0] != player && m.side[1] != player) || !server_limits::expired(m, now)) continue;
+        server_limits::forfeit(m);
+        touch(m);
+    }
+}
+
+bool GameServer::makeRoom(int32_t requester, int32_t opponent) {
+    std::set<size_t> drop;
+    for (int32_t who : {opponent, requester}) {
+        if (server_limits::listSize(model_, who) < server_limits::kMatchesPerPlayer) continue;
+        const std::ptrdiff_t at = server_limits::matchToDrop(model_, who, who == requester);
+        if (at < 0) return false;
+        drop.insert(static_cast<size_t>(at));
+    }
+    for (auto it = drop.rbegin(); it != drop.rend(); ++it) {
+        changes_.droppedMatches.insert(model_.matchRow(*it));
+        changes_.matches.erase(model_.matchRow(*it));
+        model_.matches.erase(model_.matches.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+    return true;
+}
+
+void GameServer::setTurnSeconds(int32_t seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    turnSeconds_ = std::clamp<int32_t>(seconds, 1, server_limits::kMaxTurnSeconds);
+}
+
+int32_t GameServer::turnSeconds() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return turnSeconds_;
 }
 
 stuOnlineMatchInfo_tag GameServer::matchView(const Match& match, int32_t requester) const {
@@ -243,6 +282,7 @@ std::vector<uint8_t> GameServer::matchReply(int32_t type, const Match& match, in
 std::vector<stuOnlinePersonInfo_tag> GameServer::friendList(const Player& player) const {
     std::vector<stuOnlinePersonInfo_tag> list;
     for (int32_t id : player.friends) {
+        if (list.size() == server_limits::kFriendsPerPlayer) break;
         auto it = model_.players.find(id);
         if (it == model_.players.end()) continue;
         stuOnlinePersonInfo_tag p;
@@ -290,6 +330,7 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
     }
     Player* me = find(request.playerId);
     if (!me) return notice();
+    expireTurns(me->id);
 
     OnlineReply reply;
     switch (request.type) {
@@ -308,6 +349,7 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
         auto& list = me->friends;
         auto at = std::find(list.begin(), list.end(), request.targetId);
         if (request.type == REQ_ADD_FRIEND) {
+            if (at == list.end() && list.size() >= server_limits::kFriendsPerPlayer) return notice();
             if (at == list.end() && request.targetId != me->id && find(request.targetId)) {
                 list.push_back(request.targetId);
                 touch(*me);
@@ -344,14 +386,19 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
     case REQ_MATCH_LIST:
         reply.type = RPL_MATCH_LIST;
         reply.serverTime = clock32();
-        for (const Match& m : model_.matches) {
+        // The newest of the list, oldest first: a list kept from before the bound was set is cut.
+        for (auto it = model_.matches.rbegin(); it != model_.matches.rend(); ++it) {
+            if (reply.matches.size() == server_limits::kMatchesPerPlayer) break;
             int side = 0;
-            if (sideOf(m, me->id, side)) reply.matches.push_back(matchView(m, me->id));
+            if (sideOf(*it, me->id, side)) reply.matches.push_back(matchView(*it, me->id));
         }
+        std::reverse(reply.matches.begin(), reply.matches.end());
         return net::encodeReply(reply);
-    case REQ_MATCH_PLAYER:
+    case REQ_MATCH_PLAYER: {
         if (request.targetId == me->id || !find(request.targetId)) return notice();
-        return matchReply(RPL_MATCH_PLAYER, openOrNewMatch(me->id, request.targetId), me->id);
+        Match* m = openOrNewMatch(me->id, request.targetId);
+        return m ? matchReply(RPL_MATCH_PLAYER, *m, me->id) : notice();
+    }
     case REQ_QUICK_MATCH: {
         // The first other player we can start a new match with (none between us yet, or the last
         // one decided and our box opened); else the first whose match with us still runs; else the
@@ -363,6 +410,8 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
             Match* m = newestMatch(me->id, id);
             int side = 0;
             if (!m || (m->result != MR_OPEN && sideOf(*m, me->id, side) && m->boxOpened[side])) {
+                // One whose list has no room for us is passed over: a full list blocks nobody else.
+                if (!server_limits::roomForChallenge(model_, id)) continue;
                 fresh = id;
                 break;
             }
@@ -370,7 +419,8 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
         }
         const int32_t pick = fresh != 0 ? fresh : running != 0 ? running : other;
         if (pick == 0) return notice();
-        return matchReply(RPL_QUICK_MATCH, openOrNewMatch(me->id, pick), me->id);
+        Match* m = openOrNewMatch(me->id, pick);
+        return m ? matchReply(RPL_QUICK_MATCH, *m, me->id) : notice();
     }
     case REQ_START_MATCH: {
         Match* m = newestMatch(me->id, request.targetId);
@@ -418,6 +468,16 @@ std::vector<uint8_t> GameServer::uploadRun(Player& me, const OnlineRequest& requ
     run.mapInfos = request.mapInfos;
     run.stateNodes = request.stateNodes;
     int32_t score = request.runHead.score;
+    if (!server_limits::runScoreInRange(score, run.mapInfos)) return notice();
+    {
+        // The opponent downloads this run later: one the client could not take whole is refused now.
+        OnlineReply download;
+        download.type = RPL_RUN;
+        download.runHead = run.head;
+        download.mapInfos = run.mapInfos;
+        download.stateNodes = run.stateNodes;
+        if (!server_limits::fitsClient(net::encodeReply(download).size())) return notice();
+    }
     if (m->state == MS_SIDE0_NEW && side == 0) {
         m->side0Score1 = score;
         m->runs[0] = std::move(run);
@@ -431,7 +491,7 @@ std::vector<uint8_t> GameServer::uploadRun(Player& me, const OnlineRequest& requ
     }
     me.bestScore = std::max(me.bestScore, score);
     me.totalScore += score;
-    m->deadline = clock32() + kTurnSeconds;
+    m->deadline = server_limits::deadlineAfter(clock32(), turnSeconds_);
     touch(me);
     touch(*m);
     return matchReply(RPL_RUN_SAVED, *m, me.id);
@@ -441,6 +501,7 @@ std::vector<uint8_t> GameServer::uploadScore(Player& me, const OnlineRequest& re
     Match* m = newestMatch(me.id, request.targetId);
     int side = 0;
     if (!m || !sideOf(*m, me.id, side) || m->result != MR_OPEN) return notice();
+    if (!server_limits::scoreInRange(request.score)) return notice();
     if (m->state == MS_SIDE1_REPLAY && side == 1) {
         m->side1Score1 = request.score;
         m->state = MS_SIDE1_NEW;
@@ -452,7 +513,7 @@ std::vector<uint8_t> GameServer::uploadScore(Player& me, const OnlineRequest& re
     }
     me.bestScore = std::max(me.bestScore, request.score);
     me.totalScore += request.score;
-    m->deadline = clock32() + kTurnSeconds;
+    m->deadline = server_limits::deadlineAfter(clock32(), turnSeconds_);
     touch(me);
     touch(*m);
     return matchReply(RPL_SCORE_SAVED, *m, me.id);

@@ -10,8 +10,11 @@
 // opened, then the open match of the pair, else a new one with the requester as side 0; a turn is
 // accepted only from the side that plays in the current state; totals decide the result and side 0
 // wins a tie; each side's box is opened once, with 100 gold and a diamond for a win and 30 gold for
-// a loss; deadlines are shown but never expire. A request of the wrong size, from an unknown
-// player, out of turn or for a box already opened gets notice 14. There is no authentication: the head's player id is trusted, as the protocol has it.
+// a loss. A turn not played by its deadline is decided as a forfeit of the side whose turn it was,
+// when a request of either side next comes (ServerLimits has this and the other bounds: lists,
+// uploads, scores). A request of the wrong size, from an unknown player, out of turn, for a box
+// already opened, over a bound or with a score no run reaches gets notice 14. There is no authentication: the head's
+// player id is trusted, as the protocol has it.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -27,12 +30,13 @@
 #include "net/logic/ServerAddress.h"
 #include "tools/kwed-server/GameServerModel.h"
 #include "tools/kwed-server/HostileMode.h"
+#include "tools/kwed-server/ServerLimits.h"
 #include "tools/kwed-server/ServerStore.h"
 
 class GameServer {
 public:
-    // Length of a turn in server seconds (the deadline of a match reply is now + this).
-    static constexpr int32_t kTurnSeconds = 24 * 3600;
+    // Length of a turn in server seconds until set (the deadline of a match reply is now + this).
+    static constexpr int32_t kTurnSeconds = server_limits::kDefaultTurnSeconds;
     static constexpr int32_t kWinGold = 100;
     static constexpr int32_t kWinDiamonds = 1;
     static constexpr int32_t kLossGold = 30;
@@ -54,6 +58,10 @@ public:
                                 const std::vector<uint8_t>& body);
     // One request body in, one reply body out.
     std::vector<uint8_t> handle(const std::vector<uint8_t>& body);
+
+    // The length of the turns started from now on, 1 to server_limits::kMaxTurnSeconds seconds.
+    void setTurnSeconds(int32_t seconds);
+    int32_t turnSeconds() const;
 
     // Every later reply is made hostile this way (HostileMode::None for honest replies).
     void setHostile(HostileMode mode);
@@ -94,7 +102,13 @@ private:
     Match* newestMatch(int32_t a, int32_t b);
     // The newest decided match of the pair whose box the requester has not opened; null for none.
     Match* closedBoxMatch(int32_t requester, int32_t opponent);
-    Match& openOrNewMatch(int32_t requester, int32_t opponent);
+    // The match a challenge brings; null when a new one is needed and the opponent's list has no room.
+    Match* openOrNewMatch(int32_t requester, int32_t opponent);
+    // Decides the open matches of the player whose turn's deadline has passed.
+    void expireTurns(int32_t player);
+    // Makes room in both lists for a new match of the pair; false, with nothing dropped, when the
+    // opponent's list is full of matches still to be played or paid.
+    bool makeRoom(int32_t requester, int32_t opponent);
     stuOnlineMatchInfo_tag matchView(const Match& match, int32_t requester) const;
     std::vector<uint8_t> matchReply(int32_t type, const Match& match, int32_t requester) const;
     std::vector<stuOnlinePersonInfo_tag> friendList(const Player& player) const;
@@ -107,7 +121,9 @@ private:
     void decide(Match& match);
     // What the request being handled changed, for the commit after it.
     void touch(const Player& player) { changes_.players.insert(player.id); }
-    void touch(const Match& match) { changes_.matches.insert(static_cast<size_t>(&match - model_.matches.data())); }
+    void touch(const Match& match) {
+        changes_.matches.insert(model_.matchRow(static_cast<size_t>(&match - model_.matches.data())));
+    }
     // Commits the changes; false when the commit failed and the model was put back.
     bool commitChanges();
     int32_t clock32() const;
@@ -127,6 +143,7 @@ private:
     StoreChanges changes_;
     bool stateWriteFailed_ = false;
     bool lastCommitFailed_ = false;
+    int32_t turnSeconds_ = kTurnSeconds;
     std::map<int32_t, std::deque<Scripted>> scripted_;
     std::deque<std::vector<uint8_t>> received_;  // the latest kReceivedKept
 };

@@ -39,7 +39,17 @@ struct GameServerModel {
         int32_t side0Score1 = 0, side1Score1 = 0, side1Score2 = 0, side0Score2 = 0;
         uint8_t boxOpened[2] = {0, 0};
         RecordedRun runs[2];  // the fresh run of each half: side 0's, then side 1's
+        // The match's row in the database; 0 until it has one (its place in the list, counted
+        // from 1, is then used). Rows only grow, so the list stays in the order of its rows.
+        int64_t rowId = 0;
     };
+
+    // The database row of matches[index].
+    int64_t matchRow(size_t index) const {
+        return matches[index].rowId > 0 ? matches[index].rowId : static_cast<int64_t>(index) + 1;
+    }
+    // The row a match appended now gets.
+    int64_t nextMatchRow() const { return matches.empty() ? 1 : matchRow(matches.size() - 1) + 1; }
 
     std::map<int32_t, Player> players;
     std::vector<Match> matches;  // oldest first

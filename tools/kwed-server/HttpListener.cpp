@@ -153,6 +153,7 @@ MHD_Daemon* HttpListener::startDaemon() {
         MHD_OPTION_LISTEN_SOCKET, fd,
         MHD_OPTION_THREAD_POOL_SIZE, limits_.threads,
         MHD_OPTION_CONNECTION_LIMIT, limits_.maxConnections,
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, std::min(limits_.perAddress, limits_.maxConnections),
         MHD_OPTION_CONNECTION_TIMEOUT, limits_.idleSeconds,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
         MHD_OPTION_URI_LOG_CALLBACK, &HttpListenerCallbacks::requestLine, this,

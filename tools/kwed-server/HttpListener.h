@@ -8,7 +8,8 @@
 // Two deadlines bound a connection: it is closed when it has sent nothing for idleSeconds, and when
 // it is still open requestSeconds after it was accepted, however steadily it trickles bytes. A
 // connection the handler keeps silent (HttpDelivery::Never) is exempt from both: it stays open until
-// the peer closes it or stop() is called.
+// the peer closes it or stop() is called. One client address holds at most perAddress of the
+// connections, so slow clients from one address cannot keep the others out.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -32,6 +33,7 @@ public:
     struct Limits {
         unsigned threads = 4;            // event threads sharing the connections
         unsigned maxConnections = 1024;  // open at once; more are closed at once by the library
+        unsigned perAddress = 256;       // open at once from one client address; more closed at once
         unsigned idleSeconds = 10;       // nothing received for this long: closed
         unsigned requestSeconds = 15;    // still open this long after it was accepted: closed
     };

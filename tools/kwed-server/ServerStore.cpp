@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -152,7 +153,7 @@ bool syncFile(const std::string& path) {
 struct ServerStore::Statements {
     Statement begin, commit, rollback;
     Statement setNextId, upsertPlayer, deleteFriends, insertFriend, deleteMails, insertMail;
-    Statement upsertMatch, deleteRun, upsertRun;
+    Statement upsertMatch, deleteRun, upsertRun, deleteRuns, deleteMatch;
 
     bool prepare(sqlite3* db, std::string& error) {
         return begin.prepare(db, "BEGIN IMMEDIATE", error) && commit.prepare(db, "COMMIT", error) &&
@@ -186,6 +187,8 @@ struct ServerStore::Statements {
                                    " side1_box_opened = excluded.side1_box_opened",
                                    error) &&
                deleteRun.prepare(db, "DELETE FROM runs WHERE match_id = ?1 AND side = ?2", error) &&
+               deleteRuns.prepare(db, "DELETE FROM runs WHERE match_id = ?1", error) &&
+               deleteMatch.prepare(db, "DELETE FROM matches WHERE id = ?1", error) &&
                upsertRun.prepare(db,
                                  "INSERT OR REPLACE INTO runs (match_id, side, player_id, role, weapon_id,"
                                  " head_gear_id, score, stage, map_infos, state_nodes)"
@@ -245,6 +248,11 @@ bool ServerStore::openFile(const std::string& path, bool durable, std::string& e
         if (pragmaAnswer(db_, "PRAGMA journal_mode = WAL", error) != "wal")
             return fail("cannot use a write-ahead log" + (error.empty() ? std::string() : ": " + error));
         if (!runOnce(db_, "PRAGMA synchronous = FULL", error)) return fail(error);
+        // The log is folded back into the database every few pages and cut back to a small size,
+        // so it never holds more than a little of the disk.
+        if (!runOnce(db_, "PRAGMA wal_autocheckpoint = 256", error) ||
+            !runOnce(db_, "PRAGMA journal_size_limit = 1048576", error))
+            return fail(error);
     } else {
         // A database being built to replace a file: written whole, then synced and renamed.
         if (!runOnce(db_, "PRAGMA journal_mode = OFF", error) || !runOnce(db_, "PRAGMA synchronous = OFF", error))
@@ -296,19 +304,33 @@ bool ServerStore::write(const GameServerModel& model, const StoreChanges& change
         return false;
     }
     Statements& s = *statements_;
+    // After a refused write the log is cut back before anything else is written, as soon as the
+    // disk lets it be.
+    if (logToTruncate_) logToTruncate_ = !truncateLog();
     if (!s.begin.run(db_, error)) return false;
     if (!writeRows(model, changes, error) || !s.commit.run(db_, error)) {
         std::string ignored;
         if (!sqlite3_get_autocommit(db_)) (void)s.rollback.run(db_, ignored);
+        logToTruncate_ = !truncateLog();
         return false;
     }
     return true;
 }
 
+bool ServerStore::truncateLog() {
+    // A write refused for want of space leaves the log as large as it grew: folding it into the
+    // database and cutting it to nothing gives the space back, so a later write can succeed once
+    // the disk has room again.
+    if (!db_) return false;
+    int logPages = -1, folded = -1;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logPages, &folded);
+    return rc == SQLITE_OK;
+}
+
 bool ServerStore::writeAll(const GameServerModel& model, std::string& error) {
     StoreChanges all;
     for (const auto& entry : model.players) all.players.insert(entry.first);
-    for (size_t i = 0; i < model.matches.size(); ++i) all.matches.insert(i);
+    for (size_t i = 0; i < model.matches.size(); ++i) all.matches.insert(model.matchRow(i));
     return write(model, all, error);
 }
 
@@ -350,10 +372,19 @@ bool ServerStore::writeRows(const GameServerModel& model, const StoreChanges& ch
                 return false;
         }
     }
-    for (size_t index : changes.matches) {
-        if (index >= model.matches.size()) continue;
-        const GameServerModel::Match& m = model.matches[index];
-        const auto rowId = static_cast<int64_t>(index) + 1;
+    for (int64_t rowId : changes.droppedMatches)
+        if (!s.deleteRuns.bind(1, rowId).run(db_, error) || !s.deleteMatch.bind(1, rowId).run(db_, error)) return false;
+    for (int64_t rowId : changes.matches) {
+        // Rows grow with the list: the match of a row is found by halving.
+        size_t lo = 0, hi = model.matches.size();
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (model.matchRow(mid) < rowId) lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo >= model.matches.size() || model.matchRow(lo) != rowId) continue;
+        const GameServerModel::Match& m = model.matches[lo];
         if (!s.upsertMatch.bind(1, rowId)
                  .bind(2, m.side[0])
                  .bind(3, m.side[1])
@@ -480,8 +511,11 @@ bool ServerStore::load(GameServerModel& out, std::string& error) {
         while (st.next()) {
             for (int col = 1; col < 12; ++col)
                 if (!st.fitsI32(col)) return broken("a match value out of range");
-            if (st.i64(0) != static_cast<int64_t>(model.matches.size()) + 1) return broken("match ids not in sequence");
+            const int64_t rowId = st.i64(0);
+            if (rowId < 1 || (!model.matches.empty() && rowId <= model.matches.back().rowId))
+                return broken("match ids not in sequence");
             GameServerModel::Match m;
+            m.rowId = rowId;
             m.side[0] = st.i32(1);
             m.side[1] = st.i32(2);
             m.state = st.i32(3);
@@ -512,11 +546,13 @@ bool ServerStore::load(GameServerModel& out, std::string& error) {
             return false;
         while (st.next()) {
             const int64_t matchId = st.i64(0), side = st.i64(1);
-            if (matchId < 1 || matchId > static_cast<int64_t>(model.matches.size()) || side < 0 || side > 1)
+            auto at = std::lower_bound(model.matches.begin(), model.matches.end(), matchId,
+                                       [](const GameServerModel::Match& m, int64_t id) { return m.rowId < id; });
+            if (at == model.matches.end() || at->rowId != matchId || side < 0 || side > 1)
                 return broken("a run of no match");
             for (int col = 2; col < 8; ++col)
                 if (!st.fitsI32(col)) return broken("a run's value out of range");
-            GameServerModel::RecordedRun& run = model.matches[static_cast<size_t>(matchId - 1)].runs[side];
+            GameServerModel::RecordedRun& run = at->runs[side];
             run.present = true;
             run.head = {st.i32(2), st.i32(3), st.i32(4), st.i32(5), st.i32(6), st.i32(7)};
             if (!decodedList(st.blob(8), run.mapInfos) || !decodedList(st.blob(9), run.stateNodes))

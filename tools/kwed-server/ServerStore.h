@@ -21,14 +21,17 @@
 
 struct sqlite3;
 
-// What one request changed: players by id, matches by their place in GameServerModel::matches.
+// What one request changed: players by id, matches by their row (GameServerModel::matchRow), and
+// the rows of matches it dropped.
 struct StoreChanges {
     std::set<int32_t> players;
-    std::set<size_t> matches;
-    bool empty() const { return players.empty() && matches.empty(); }
+    std::set<int64_t> matches;
+    std::set<int64_t> droppedMatches;
+    bool empty() const { return players.empty() && matches.empty() && droppedMatches.empty(); }
     void clear() {
         players.clear();
         matches.clear();
+        droppedMatches.clear();
     }
 };
 
@@ -48,6 +51,9 @@ public:
     [[nodiscard]] bool load(GameServerModel& out, std::string& error);
     // Writes the named players' and matches' rows and the next player id, in one transaction.
     [[nodiscard]] bool write(const GameServerModel& model, const StoreChanges& changes, std::string& error);
+    // Folds the write-ahead log into the database and cuts it to nothing; false when it could not.
+    // A failed write does this by itself, and, when it could not, the next write does it first.
+    bool truncateLog();
     // Writes every row of the model, in one transaction: for an import and for seeding a database.
     [[nodiscard]] bool writeAll(const GameServerModel& model, std::string& error);
 
@@ -60,4 +66,5 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
+    bool logToTruncate_ = false;
 };

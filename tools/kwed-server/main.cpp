@@ -1,5 +1,5 @@
 // kwed-server: the game server for local play and testing.
-//   kwed-server [--host ADDR] [--port N] [--db FILE] [--hostile MODE] [--player NAME]...
+//   kwed-server [--host ADDR] [--port N] [--db FILE] [--turn-seconds N] [--hostile MODE] [--player NAME]...
 // Then start the game with --server ADDR:N.
 #include <arpa/inet.h>
 
@@ -16,6 +16,7 @@
 #include "tools/kwed-server/GameServer.h"
 #include "tools/kwed-server/HostileMode.h"
 #include "tools/kwed-server/HttpListener.h"
+#include "tools/kwed-server/ServerLimits.h"
 #include "tools/kwed-server/ServerStateFile.h"
 
 namespace {
@@ -31,7 +32,8 @@ void onSignal(int) {
 
 void printUsage(FILE* to) {
     std::fprintf(to,
-                 "usage: kwed-server [--host ADDR] [--port N] [--db FILE] [--hostile MODE] [--player NAME]...\n"
+                 "usage: kwed-server [--host ADDR] [--port N] [--db FILE] [--turn-seconds N] [--hostile MODE]\n"
+                 "                   [--player NAME]...\n"
                  "  --host ADDR     IPv4 address to listen on (default %s)\n"
                  "  --port N        port to listen on, 0 for any free one (default %d)\n"
                  "  --db FILE       keep the state in the SQLite database FILE (made when missing); each\n"
@@ -39,11 +41,16 @@ void printUsage(FILE* to) {
                  "                  is in memory only. An old state file given here is imported once: it\n"
                  "                  is replaced by a database holding all of it\n"
                  "  --state FILE    the same as --db FILE (its earlier name)\n"
+                 "  --turn-seconds N\n"
+                 "                  the time a player has for a turn of a duel, 1 to %d seconds (default\n"
+                 "                  %d, one day); a turn not played by then is lost: the duel is decided\n"
+                 "                  as a forfeit of the side whose turn it was\n"
                  "  --hostile MODE  answer every request in a hostile way, for testing clients:\n%s"
                  "  --player NAME   add a player of that name, for quick matches\n"
                  "  --help          this text\n"
                  "Then start the game with --server ADDR:PORT.\n",
-                 kDefaultHost, kDefaultPort, hostile::describeAll().c_str());
+                 kDefaultHost, kDefaultPort, server_limits::kMaxTurnSeconds, server_limits::kDefaultTurnSeconds,
+                 hostile::describeAll().c_str());
 }
 
 int usageError(const std::string& why) {
@@ -61,6 +68,15 @@ bool parsePort(const char* text, int& port) {
     return true;
 }
 
+bool parseTurnSeconds(const char* text, int32_t& seconds) {
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || v < 1 || v > server_limits::kMaxTurnSeconds) return false;
+    seconds = static_cast<int32_t>(v);
+    return true;
+}
+
 bool isLoopback(const std::string& host) {
     in_addr a{};
     return ::inet_pton(AF_INET, host.c_str(), &a) == 1 && (ntohl(a.s_addr) >> 24) == 127;
@@ -73,6 +89,7 @@ int main(int argc, char** argv) {
     int port = kDefaultPort;
     std::string statePath;
     HostileMode mode = HostileMode::None;
+    int32_t turnSeconds = server_limits::kDefaultTurnSeconds;
     std::vector<std::string> players;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -86,6 +103,9 @@ int main(int argc, char** argv) {
             if (!parsePort(argv[++i], port)) return usageError(std::string("not a port: ") + argv[i]);
         } else if ((arg == "--db" || arg == "--state") && hasValue) {
             statePath = argv[++i];
+        } else if (arg == "--turn-seconds" && hasValue) {
+            if (!parseTurnSeconds(argv[++i], turnSeconds))
+                return usageError(std::string("not a turn length in seconds: ") + argv[i]);
         } else if (arg == "--hostile" && hasValue) {
             auto parsed = hostile::parse(argv[++i]);
             if (!parsed) return usageError(std::string("no hostile mode ") + argv[i]);
@@ -98,6 +118,7 @@ int main(int argc, char** argv) {
     }
 
     GameServer server;
+    server.setTurnSeconds(turnSeconds);
     static std::mutex logMutex;
     server.setLog([](const std::string& line) {
         std::lock_guard<std::mutex> lock(logMutex);

@@ -31,7 +31,8 @@ protected:
 TEST_F(ContentScreens, EveryPictureOfTheImageTableDrawsOnAContactSheet) {
     const auto& images = CCImageManager::shared()->table().images;
     ASSERT_GT(images.size(), 300u);
-    constexpr int kCols = 12, kRows = 7;
+    constexpr int kCols = 12;
+    constexpr int kRows = 7;
     constexpr float kCellW = 800.0f / kCols, kCellH = 480.0f / kRows;
     int page = 0;
     std::vector<int> missing;

@@ -20,6 +20,7 @@
 #include "tests/fixtures/DrawnDigits.h"
 #include "tests/fixtures/NodeSearch.h"
 #include "tests/fixtures/OnlineSession.h"
+#include "tests/fixtures/RunRecordFor.h"
 #include "tests/fixtures/SaveFileLayout.h"
 #include "tests/screen/duel/DuelScreen.h"
 #include "toolkit/CCLayer_Dialog.h"
@@ -92,7 +93,7 @@ protected:
                           const std::vector<stuOnlineStateNode_tag>& nodes = {}) {
         OnlineRequest r = net::makeRequest(REQ_UPLOAD_RUN, who);
         r.runHead = {opponent, 2, 0, 0, score, 1};
-        r.mapInfos = maps;
+        r.mapInfos = maps.empty() ? fixtures::runRecordFor(score) : maps;
         r.stateNodes = nodes;
         return as(who, r);
     }

@@ -1,6 +1,7 @@
 // The duel screen of an open match, against the server in process: what it shows for each turn,
 // and where its buttons lead.
 #include "core/logic/OutfitTable.h"
+#include "core/logic/ImageIds.h"
 #include "tests/screen/duel/VsScreen.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
@@ -8,8 +9,6 @@
 namespace dueltest {
 namespace {
 
-constexpr int kCountdownDigits = 5153;
-constexpr int kScoreDigits = 5151;
 
 // What the countdown line shows: its texts and its number.
 struct CountdownView {
@@ -21,7 +20,7 @@ CountdownView countdown(CGameState_VS* screen) {
     eng::Node* line = screen ? screen->getChildByTag(CGameState_VS::TAG_VS_COUNTDOWN) : nullptr;
     if (!line) return v;
     v.texts = labelTexts(line);
-    for (CDrawNumber* n : all<CDrawNumber>(line)) v.seconds = fixtures::digitsShown(n, kCountdownDigits);
+    for (CDrawNumber* n : all<CDrawNumber>(line)) v.seconds = fixtures::digitsShown(n, IMG_DIGITS_COUNT);
     return v;
 }
 
@@ -31,7 +30,7 @@ std::vector<std::string> boardScores(CGameState_VS* screen) {
     for (eng::Node* child : screen->getChildren())
         if (auto* n = dynamic_cast<CDrawNumber*>(child))
             out.push_back(std::to_string(int(n->getPosition().x)) + "," + std::to_string(int(n->getPosition().y)) +
-                          "=" + fixtures::digitsShown(n, kScoreDigits));
+                          "=" + fixtures::digitsShown(n, IMG_DIGITS_SMALL));
     return out;
 }
 

@@ -17,7 +17,8 @@ using namespace enginetest;
 namespace {
 
 // The test picture, 20 x 10: red, green over blue, white (top-left origin).
-constexpr int kPicW = 20, kPicH = 10;
+constexpr int kPicW = 20;
+constexpr int kPicH = 10;
 Color4B picture(int x, int y) {
     if (y < kPicH / 2) return x < kPicW / 2 ? kRed : kGreen;
     return x < kPicW / 2 ? kBlue : kWhite;

@@ -15,7 +15,8 @@ using namespace enginetest;
 namespace {
 
 // 8 x 2: eight columns of distinct reds, two rows.
-constexpr int kStripW = 8, kStripH = 2;
+constexpr int kStripW = 8;
+constexpr int kStripH = 2;
 Color4B stripPixel(int x, int) { return Color4B(static_cast<uint8_t>(30 + 30 * x), 0, 0, 255); }
 
 class UprightCopyTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 
 #include "core/CCImageManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/SaveIndexes.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -33,7 +34,6 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kToday = 20000;  // a day number
 const eng::Vec2 kOnline(740, 270);
 const eng::Vec2 kBack(78, 74);
-constexpr int kDayMark = 5307;
 
 using Panel = CGameState_DengLu;
 
@@ -84,7 +84,7 @@ protected:
     }
     // The day columns carrying a day mark, by streak index; "x" marked, "." not.
     static std::string marks(Panel* panel) {
-        eng::SpriteFrame* mark = CCImageManager::shared()->GetCCFrameById(kDayMark);
+        eng::SpriteFrame* mark = CCImageManager::shared()->GetCCFrameById(IMG_MARK_DAY);
         std::string s(7, '.');
         for (eng::Node* child : panel->getChildren()) {
             auto* sprite = dynamic_cast<eng::Sprite*>(child);

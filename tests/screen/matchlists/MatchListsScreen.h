@@ -19,6 +19,7 @@
 #include "net/logic/OnlineRequest.h"
 #include "tests/fixtures/NodeSearch.h"
 #include "tests/fixtures/OnlineSession.h"
+#include "tests/fixtures/RunRecordFor.h"
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/ScreenRegistry.h"
 
@@ -73,6 +74,7 @@ protected:
         OnlineRequest r = net::makeRequest(REQ_UPLOAD_RUN, from);
         r.runHead.playerId = opponent;
         r.runHead.score = score;
+        r.mapInfos = fixtures::runRecordFor(score);
         return serve(r);
     }
     OnlineReply uploadScore(int32_t from, int32_t opponent, int32_t score) {

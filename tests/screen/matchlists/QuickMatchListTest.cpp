@@ -14,6 +14,7 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/PanelParts.h"
+#include "tools/kwed-server/ServerLimits.h"
 
 namespace matchliststest {
 namespace {
@@ -24,7 +25,8 @@ class QuickMatchList : public MatchListsScreen {
 protected:
     // The player's duels in every kind of state, oldest first; long names among them.
     void seedDuels() {
-        // A duel whose turn ran out: its deadline passes before the others are made.
+        // A duel whose turn ran out: its deadline passes before the others are made, and the
+        // server decides it at the player's next request as the rival's forfeit.
         timeUp = rival("Tortoise", 3, ROLE_PIG);
         serve(REQ_MATCH_PLAYER, timeUp, me);
         advance(GameServer::kTurnSeconds + 60);
@@ -126,7 +128,7 @@ TEST_F(QuickMatchList, CardsRunNewestFirstWithTheirStatusAndCountdown) {
         {won, "Dora", 1006, 1008, 0, false},
         {challenged, mine, 1003, 1007, 0, true},
         {myTurn, "Bartholomew Quicksilver-Runner", 1003, 1007, 0, true},
-        {timeUp, "Tortoise", 1004, 1010, 1011, false},
+        {timeUp, "Tortoise", 1006, 1008, 0, false},
     };
     for (unsigned row = 0; row < 6; ++row) {
         SCOPED_TRACE(row);
@@ -295,6 +297,26 @@ TEST_F(QuickMatchList, BackAndTheBackKeyReturnToTheOnlineLobby) {
         ASSERT_NE(stepUntilShown<CGameState_Role_Choose>(), nullptr);
         EXPECT_EQ(runningState(), GS_ROLE_CHOOSE_ONLINE);
     }
+}
+
+// Twelve thousand strangers challenge the player; the server keeps a bounded list, and the
+// player's program opens it and shows its cards.
+TEST_F(QuickMatchList, AListFloodedWithChallengesStillOpens) {
+    for (int i = 0; i < 12000; ++i) {
+        const int32_t stranger = serve(REQ_LOGIN, 0).playerId;
+        ASSERT_NE(stranger, 0);
+        serve(REQ_MATCH_PLAYER, stranger, me);
+    }
+    List* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(client().matchCount, static_cast<int32_t>(server_limits::kMatchesPerPlayer));
+    EXPECT_EQ(list->shownMatches().size(), server_limits::kMatchesPerPlayer);
+    EXPECT_EQ(list->getTable()->numberOfCells(), server_limits::kMatchesPerPlayer);
+    harness().step(List::kPauseFrames + 1);
+    eng::MenuItem* newest = cardButton(list, 0);
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(list->shownMatches()[size_t(newest->getTag())].oppId, list->shownMatches().back().oppId);
+    screenshot("quickmatch_flooded");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgressScreen.h"
+#include "core/logic/ImageIds.h"
 #include "menus/CGameState_Achievement.h"
 #include "menus/logic/AchievementCards.h"
 
@@ -10,7 +11,7 @@ using namespace menustest;
 
 namespace {
 
-constexpr int kDoneMark = CGameState_Achievement::kDoneMark;
+constexpr int kDoneMark = IMG_MARK_DONE;
 
 class AchievementScreenTest : public ProgressScreen {
 protected:

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "MenusScreen.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -25,7 +26,6 @@ using runendtest::digitsShown;
 
 namespace {
 
-constexpr int kPriceStrip = 5152;
 constexpr float kBarY = 480 - 48;
 const Vec2 kBarShopButtons[] = {{415, kBarY}, {645, kBarY}, {735, kBarY}};
 // Offsets in "app_save.dat".
@@ -153,15 +153,15 @@ TEST_F(ShopTest, TheFourCards) {
             if (auto* s = dynamic_cast<eng::Sprite*>(child)) pieces.push_back(s);
         ASSERT_EQ(pieces.size(), cards[k].bonus ? 2u : 1u);
         EXPECT_EQ(pieces[0]->getPosition(), cards[k].coinAt);
-        EXPECT_EQ(digitsShown(all<CDrawNumber>(pieces[0]).at(0), kPriceStrip), cards[k].gold);
+        EXPECT_EQ(digitsShown(all<CDrawNumber>(pieces[0]).at(0), IMG_DIGITS_PRICE), cards[k].gold);
         if (cards[k].bonus) {
-            EXPECT_EQ(digitsShown(all<CDrawNumber>(pieces[1]).at(0), kPriceStrip), cards[k].bonus);
+            EXPECT_EQ(digitsShown(all<CDrawNumber>(pieces[1]).at(0), IMG_DIGITS_PRICE), cards[k].bonus);
         }
         eng::MenuItem* buy = shop->getBuyButton(k);
         ASSERT_NE(buy, nullptr);
         EXPECT_EQ(buy->getTag(), 100 + k);
         EXPECT_EQ(buy->getPosition(), card->getPosition() + Vec2(15, -44));
-        EXPECT_EQ(digitsShown(all<CDrawNumber>(buy).at(0), kPriceStrip), cards[k].cost);
+        EXPECT_EQ(digitsShown(all<CDrawNumber>(buy).at(0), IMG_DIGITS_PRICE), cards[k].cost);
     }
 }
 

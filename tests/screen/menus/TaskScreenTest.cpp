@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgressScreen.h"
+#include "core/logic/ImageIds.h"
 #include "menus/CGameState_Task.h"
 #include "run/logic/TaskRules.h"
 
@@ -55,7 +56,7 @@ TEST_F(TaskScreenTest, EachCardShowsItsTaskAndTheProgressOfTheTasksThatAddUp) {
             EXPECT_EQ(card(tasks, k), c.cards[k]) << "card " << k;
             // every picture and text stays inside the card, however long its counts
             eng::Node* cell = tasks->getTable()->cellAtIndex(k);
-            const std::vector<eng::Sprite*> background = pictures(cell, CGameState_Task::kCardBackground);
+            const std::vector<eng::Sprite*> background = pictures(cell, IMG_CARD_CELL);
             ASSERT_EQ(background.size(), 1u);
             const eng::Rect cardBox = worldBox(background[0]);
             for (eng::Label* label : all<eng::Label>(cell)) {

@@ -5,6 +5,7 @@
 
 #include "ProgressScreen.h"
 #include "core/SingleTon.h"
+#include "core/logic/ImageIds.h"
 #include "menus/CGameState_Achievement.h"
 #include "menus/CGameState_MainMenu.h"
 #include "menus/CGameState_Stat.h"
@@ -24,7 +25,6 @@ using namespace menustest;
 
 namespace {
 
-constexpr int kMarkFullEnd = 5300, kMarkFullMiddle = 5301, kTopBadge = 6018;
 
 class UpgradeItemsTest : public ProgressScreen {
 protected:
@@ -33,7 +33,7 @@ protected:
         profile().gameMode = MODE_SINGLE;
     }
     int filledMarks(int item) {
-        return int(pictures(panel(item), kMarkFullEnd).size() + pictures(panel(item), kMarkFullMiddle).size());
+        return int(pictures(panel(item), IMG_MARK_FULL_END).size() + pictures(panel(item), IMG_MARK_FULL_MID).size());
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(UpgradeItemsTest, EachPanelShowsItsLevelAndPrice) {
         ASSERT_NE(panel(i), nullptr);
         EXPECT_EQ(panel(i)->getPosition(), eng::Vec2(160.0f * float(i) + 5, 130));
         EXPECT_EQ(filledMarks(i), c.filled);
-        EXPECT_EQ(pictures(panel(i), kTopBadge).size(), c.badge ? 1u : 0u);
+        EXPECT_EQ(pictures(panel(i), IMG_BADGE_MAX).size(), c.badge ? 1u : 0u);
         EXPECT_EQ(pictures(panel(i), 5340 + i).size(), 1u);
         EXPECT_EQ(pictures(panel(i), 5335 + i).size(), 1u);
         ASSERT_NE(infoButton(i), nullptr);
@@ -166,7 +166,7 @@ TEST_F(UpgradeItemsTest, TheLastItemToTheTopReachesAchievement39Once) {
     EXPECT_EQ(saved16(kSaveItemLevels + 2 * 3), 5);
     EXPECT_EQ(saved32(kSaveDiamonds), 1);
     EXPECT_EQ(all<Add_Scrool_Effect>(hub()).size(), 1u);
-    EXPECT_EQ(pictures(panel(3), kTopBadge).size(), 1u);
+    EXPECT_EQ(pictures(panel(3), IMG_BADGE_MAX).size(), 1u);
     EXPECT_EQ(upgradeButton(3), nullptr);
     harness().step(10);
     screenshot("upgrade_hub_all_top");

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "RolesScreen.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/OutfitTable.h"
 #include "engine/EditBox.h"
 #include "menus/CGameState_MainMenu.h"
@@ -20,9 +21,6 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kLock = 5101, kSelectedMark = 5330, kTrialIcon = 5306;
-constexpr int kPriceDigits = 5152;
-constexpr int kGoFace = 5072, kLockedGoFace = 5345;
 
 class RolePage : public RolesScreen {
 protected:
@@ -42,14 +40,14 @@ protected:
         const Vec2 at(101 + 200.0f * static_cast<float>(role) - 13, 251);
         for (eng::Node* child : p->getChildren())
             if (auto* n = dynamic_cast<CDrawNumber*>(child); n && n->getPosition() == at)
-                return digitsShown(n, kPriceDigits);
+                return digitsShown(n, IMG_DIGITS_PRICE);
         return "";
     }
     // The trial-run count on a role's card ("" when none).
     static std::string cardTrials(int role) {
         eng::MenuItemSprite* item = cardItem(role);
         if (!item) return "<no card>";
-        for (CDrawNumber* n : all<CDrawNumber>(item->getNormalImage())) return digitsShown(n, kPriceDigits);
+        for (CDrawNumber* n : all<CDrawNumber>(item->getNormalImage())) return digitsShown(n, IMG_DIGITS_PRICE);
         return "";
     }
     static CCSpineNode* figure(int role) {
@@ -111,9 +109,9 @@ TEST_F(RolePage, EachCardShowsItsMarkLockTrialRunsAndPrice) {
         eng::MenuItemSprite* card = cardItem(c.role);
         ASSERT_NE(card, nullptr);
         for (eng::Node* image : {card->getNormalImage(), card->getSelectedImage()}) {
-            EXPECT_EQ(showsImage(image, kSelectedMark), c.mark);
-            EXPECT_EQ(showsImage(image, kLock), c.lock);
-            EXPECT_EQ(showsImage(image, kTrialIcon), !c.trialCount.empty());
+            EXPECT_EQ(showsImage(image, IMG_MARK_SELECTED), c.mark);
+            EXPECT_EQ(showsImage(image, IMG_LOCK), c.lock);
+            EXPECT_EQ(showsImage(image, IMG_ICON_TRIAL), !c.trialCount.empty());
         }
         EXPECT_EQ(cardTrials(c.role), c.trialCount);
         EXPECT_EQ(cardPrice(c.role), c.price);
@@ -169,8 +167,8 @@ TEST_F(RolePage, BuyingRoleOneWith49And50Diamonds) {
     EXPECT_EQ(played("effect", SND_CONFIRM), 1);
     // Rebuilt with role 1 highlighted, without its lock, price or puff.
     ASSERT_EQ(page(), p);
-    EXPECT_TRUE(showsImage(cardItem(1)->getNormalImage(), kSelectedMark));
-    EXPECT_FALSE(showsImage(cardItem(1)->getNormalImage(), kLock));
+    EXPECT_TRUE(showsImage(cardItem(1)->getNormalImage(), IMG_MARK_SELECTED));
+    EXPECT_FALSE(showsImage(cardItem(1)->getNormalImage(), IMG_LOCK));
     EXPECT_EQ(cardPrice(1), "");
     harness().step();
     EXPECT_EQ(p->getChildByTag(Page::TAG_PUFF + 1), nullptr);
@@ -204,7 +202,7 @@ TEST_F(RolePage, ARoleWithTrialRunsIsHighlightedWithoutADialogAndItsRunSpendsOne
     EXPECT_EQ(p->getPageRole(), 2);
     EXPECT_EQ(profile().appSave.currentRole, 2);
     EXPECT_EQ(fileInt(kSaveCurrentRole), 2);
-    EXPECT_TRUE(showsImage(cardItem(2)->getNormalImage(), kSelectedMark));
+    EXPECT_TRUE(showsImage(cardItem(2)->getNormalImage(), IMG_MARK_SELECTED));
     EXPECT_EQ(cardTrials(2), "2");
     profile().appSave.tutorialPending = 0;
     harness().tap(kGo);
@@ -227,7 +225,7 @@ TEST_F(RolePage, ALockedRoleAsksItsPriceAndStaysAsItWasWhenCancelled) {
     EXPECT_EQ(page(), p);
     EXPECT_EQ(figure(0), monkey);
     EXPECT_EQ(profile().appSave.currentRole, 0);
-    EXPECT_TRUE(showsImage(cardItem(0)->getNormalImage(), kSelectedMark));
+    EXPECT_TRUE(showsImage(cardItem(0)->getNormalImage(), IMG_MARK_SELECTED));
 }
 
 TEST_F(RolePage, LockedRolesTryOnHeadgearBehindAPuffForAsLongAsThePageIsOpen) {
@@ -352,7 +350,7 @@ TEST_F(RolePage, GoOnALockedStageOnlyShowsTheNoticeInBothModes) {
         Page* p = showPage(state);
         harness().tap(kLeftArrow);  // stage 1, not bought
         ASSERT_EQ(profile().appSave.currentStage, 1);
-        EXPECT_TRUE(showsImage(p->getGoItem()->getNormalImage(), kLockedGoFace));
+        EXPECT_TRUE(showsImage(p->getGoItem()->getNormalImage(), IMG_BTN_ROUND_LOCKED));
         harness().tap(kGo);
         harness().step(30);
         harness().tap(kGo);  // a second notice within the two seconds
@@ -450,13 +448,13 @@ TEST_F(RolePage, StageFlagsChangedUnderThePageRedrawTheCarouselOnTheNextFrame) {
     Page* p = showPage();
     harness().tap(kLeftArrow);
     CCMyMenu* before = p->getStageMenu(1);
-    ASSERT_TRUE(showsImage(p->getGoItem()->getNormalImage(), kLockedGoFace));
-    ASSERT_TRUE(showsImage(p->getStageItem(1), kLock));
+    ASSERT_TRUE(showsImage(p->getGoItem()->getNormalImage(), IMG_BTN_ROUND_LOCKED));
+    ASSERT_TRUE(showsImage(p->getStageItem(1), IMG_LOCK));
     profile().appSave.stageOwned[1] = 1;
     harness().step();
     EXPECT_NE(p->getStageMenu(1), before);
-    EXPECT_FALSE(showsImage(p->getStageItem(1), kLock));
-    EXPECT_TRUE(showsImage(p->getGoItem()->getNormalImage(), kGoFace));
+    EXPECT_FALSE(showsImage(p->getStageItem(1), IMG_LOCK));
+    EXPECT_TRUE(showsImage(p->getGoItem()->getNormalImage(), IMG_ROUND_FACE));
 }
 
 }  // namespace

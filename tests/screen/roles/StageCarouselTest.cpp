@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "RolesScreen.h"
+#include "core/logic/ImageIds.h"
 #include "engine/TouchDispatcher.h"
 #include "menus/CGameState_Shop.h"
 
@@ -13,8 +14,6 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kLock = 5101, kGlow = 5331, kPriceStrip = 5153;
-constexpr int kGoFace = 5072, kLockedGoFace = 5345;
 
 class Carousel : public RolesScreen {
 protected:
@@ -28,7 +27,7 @@ protected:
         EXPECT_EQ(CCTotalManager::shared()->appSave.currentStage, stage);
     }
     static std::string priceOn(eng::Node* card) {
-        for (CDrawNumber* n : all<CDrawNumber>(card)) return digitsShown(n, kPriceStrip);
+        for (CDrawNumber* n : all<CDrawNumber>(card)) return digitsShown(n, IMG_DIGITS_COUNT);
         return "";
     }
 };
@@ -59,12 +58,12 @@ TEST_F(Carousel, ANewProfileHasStageZeroInFrontAndTheOthersLocked) {
         EXPECT_FLOAT_EQ(card->getPosition().y, 78);
         EXPECT_FLOAT_EQ(card->getScaleX(), expected[s].scale);
         EXPECT_EQ(menu->getZOrder(), expected[s].z);
-        EXPECT_EQ(showsImage(card, kLock), expected[s].locked);
-        EXPECT_EQ(showsImage(card, kGlow), expected[s].locked);
+        EXPECT_EQ(showsImage(card, IMG_LOCK), expected[s].locked);
+        EXPECT_EQ(showsImage(card, IMG_STAGE_GLOW), expected[s].locked);
         EXPECT_EQ(priceOn(card), expected[s].locked ? "5000" : "");
     }
     expectAtRest(p, 0);
-    EXPECT_TRUE(showsImage(p->getGoItem()->getNormalImage(), kGoFace));
+    EXPECT_TRUE(showsImage(p->getGoItem()->getNormalImage(), IMG_ROUND_FACE));
 }
 
 TEST_F(Carousel, ArrowsTurnAQuarterAndSaveTheStageInFront) {
@@ -86,7 +85,7 @@ TEST_F(Carousel, ArrowsTurnAQuarterAndSaveTheStageInFront) {
         EXPECT_EQ(p->getStageMenu(step.stage)->getZOrder(), 100);
         // A locked stage in front gives go its locked look.
         const bool owned = step.stage == 0;
-        EXPECT_TRUE(showsImage(p->getGoItem()->getNormalImage(), owned ? kGoFace : kLockedGoFace));
+        EXPECT_TRUE(showsImage(p->getGoItem()->getNormalImage(), owned ? IMG_ROUND_FACE : IMG_BTN_ROUND_LOCKED));
     }
 }
 
@@ -212,8 +211,8 @@ TEST_F(Carousel, BuyingTheFrontStageWith4999And5000Gold) {
     EXPECT_EQ(fileInt(kSaveCurrentStage), 1);
     // Drawn again on the frame after: no lock, and go takes its open look.
     harness().step();
-    EXPECT_FALSE(showsImage(p->getStageItem(1), kLock));
-    EXPECT_TRUE(showsImage(p->getGoItem()->getNormalImage(), kGoFace));
+    EXPECT_FALSE(showsImage(p->getStageItem(1), IMG_LOCK));
+    EXPECT_TRUE(showsImage(p->getGoItem()->getNormalImage(), IMG_ROUND_FACE));
     harness().tap(kFrontCard);  // an owned front card does nothing
     EXPECT_EQ(dialog(), nullptr);
 }

@@ -1,6 +1,7 @@
 // The level-up panel by itself: the level it shows, the reward it announces and the level's text,
 // for ordinary levels and for a level outside the table.
 #include "run/GameState_LevelUp.h"
+#include "core/logic/ImageIds.h"
 #include "tests/screen/runend/RunEndScreen.h"
 
 using runendtest::RunEndScreen;
@@ -9,7 +10,6 @@ using runendtest::digitsShown;
 using runendtest::labelTexts;
 
 TEST_F(RunEndScreen, LevelUpPanelShowsTheLevelReached) {
-    constexpr int kStrip = 5153;
     struct Case {
         int32_t level;
         int shown;  // a level outside 1..25 is read as the nearest one
@@ -25,7 +25,7 @@ TEST_F(RunEndScreen, LevelUpPanelShowsTheLevelReached) {
         harness().show(scene);
         EXPECT_EQ(panel->getLevel(), c.shown);
         std::vector<std::string> numbers;
-        for (CDrawNumber* n : all<CDrawNumber>(panel)) numbers.push_back(digitsShown(n, kStrip));
+        for (CDrawNumber* n : all<CDrawNumber>(panel)) numbers.push_back(digitsShown(n, IMG_DIGITS_COUNT));
         const std::vector<std::string> expected = {std::to_string(c.shown), std::to_string(50 * c.shown), "1"};
         EXPECT_EQ(numbers, expected);
         const std::vector<std::string> texts = labelTexts(panel);

@@ -1,6 +1,7 @@
 // The revive offer after a death: the n-th revive of a run costs n diamonds, a duel allows two,
 // too few diamonds ask about the shop, and a cancelled touch leaves the offer usable.
 #include "app/ScreenTable.h"
+#include "core/logic/ImageIds.h"
 #include "engine/TouchDispatcher.h"
 #include "menus/CGameState_Shop.h"
 #include "run/GameState_Game_End.h"
@@ -18,7 +19,6 @@ using runendtest::all;
 using runendtest::digitsShown;
 
 namespace {
-constexpr int kPriceStrip = 5152;
 
 GameState_Game_Relive* offerOf(CGameLayer* run) {
     return run ? dynamic_cast<GameState_Game_Relive*>(run->getChildByTag(CGameLayer::TAG_RELIVE_PANEL)) : nullptr;
@@ -26,7 +26,7 @@ GameState_Game_Relive* offerOf(CGameLayer* run) {
 // The price the offer shows, or "" when it shows none.
 std::string priceShown(GameState_Game_Relive* offer) {
     for (eng::Node* child : offer->getChildren())
-        if (auto* n = dynamic_cast<CDrawNumber*>(child)) return digitsShown(n, kPriceStrip);
+        if (auto* n = dynamic_cast<CDrawNumber*>(child)) return digitsShown(n, IMG_DIGITS_PRICE);
     return "";
 }
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "ToolkitScreen.h"
 #include "core/CCImageManager.h"
+#include "core/logic/ImageIds.h"
 #include "engine/Sprite.h"
 #include "toolkit/CDrawNumber.h"
 
@@ -22,7 +23,6 @@ bool near(eng::Color4B a, eng::Color4B b) {
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-constexpr int kCountStrip = 5153;  // 200 points wide, 10 cells from '0'
 
 class CDrawNumberTest : public ToolkitScreen {
 protected:
@@ -48,7 +48,7 @@ TEST_F(CDrawNumberTest, GlyphsStepFromTheOriginByAlignment) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << '"' << c.text << "\" align " << int(c.align));
-        CDrawNumber* n = CDrawNumber::create(c.text, kCountStrip, 10, '0', c.align);
+        CDrawNumber* n = CDrawNumber::create(c.text, IMG_DIGITS_COUNT, 10, '0', c.align);
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->step(), 20);
         EXPECT_EQ(glyphXs(n), c.xs);
@@ -61,7 +61,7 @@ TEST_F(CDrawNumberTest, GlyphsStepFromTheOriginByAlignment) {
 }
 
 TEST_F(CDrawNumberTest, SetStringReplacesTheGlyphsAndNullClearsThem) {
-    CDrawNumber* n = CDrawNumber::create("98765", kCountStrip, 10, '0', CDrawNumber::ALIGN_LEFT);
+    CDrawNumber* n = CDrawNumber::create("98765", IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_LEFT);
     n->SetNum(42);
     EXPECT_EQ(n->getChildrenCount(), 2u);
     n->setVisible(false);
@@ -69,7 +69,7 @@ TEST_F(CDrawNumberTest, SetStringReplacesTheGlyphsAndNullClearsThem) {
     EXPECT_EQ(n->getChildrenCount(), 0u);
     EXPECT_TRUE(n->isVisible());
     // A strip without cells draws nothing rather than dividing by zero.
-    CDrawNumber* none = CDrawNumber::create("12", kCountStrip, 0, '0', CDrawNumber::ALIGN_LEFT);
+    CDrawNumber* none = CDrawNumber::create("12", IMG_DIGITS_COUNT, 0, '0', CDrawNumber::ALIGN_LEFT);
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->getChildrenCount(), 0u);
 }
@@ -79,13 +79,13 @@ TEST_F(CDrawNumberTest, SetStringReplacesTheGlyphsAndNullClearsThem) {
 // within one pixel, as the rasteriser may round a narrow quad's texture coordinates differently);
 // a character outside the strip must leave its step showing the background.
 TEST_F(CDrawNumberTest, EachCharacterShowsItsCellOfTheStrip) {
-    eng::Sprite* strip = CCImageManager::shared()->GetCCSpriteById(kCountStrip);
+    eng::Sprite* strip = CCImageManager::shared()->GetCCSpriteById(IMG_DIGITS_COUNT);
     ASSERT_NE(strip, nullptr);
     strip->setAnchorPoint(Vec2(0, 0.5f));
     strip->setPosition(Vec2(100, 400));
     scene()->addChild(strip);
     const char* text = "-5072:9";  // '-' and ':' lie outside the ten cells
-    CDrawNumber* n = CDrawNumber::create(text, kCountStrip, 10, '0', CDrawNumber::ALIGN_LEFT);
+    CDrawNumber* n = CDrawNumber::create(text, IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_LEFT);
     n->setPosition(Vec2(100, 200));
     scene()->addChild(n);
     harness().step();
@@ -159,13 +159,12 @@ TEST_F(CDrawNumberTest, EveryStripKeepsEachGlyphInsideItsCell) {
 // The level strip starts at '1' and keeps '0' after '9', so "1234567890" redraws it exactly and
 // levels such as 10 and 20 keep their second digit.
 TEST_F(CDrawNumberTest, AStripFromOneShowsZeroInItsTenthCell) {
-    constexpr int kLevelStrip = 7413;
-    eng::Sprite* strip = CCImageManager::shared()->GetCCSpriteById(kLevelStrip);
+    eng::Sprite* strip = CCImageManager::shared()->GetCCSpriteById(IMG_DIGITS_FRIEND);
     ASSERT_NE(strip, nullptr);
     strip->setAnchorPoint(Vec2(0, 0.5f));
     strip->setPosition(Vec2(100, 400));
     scene()->addChild(strip);
-    CDrawNumber* all = CDrawNumber::create("1234567890", kLevelStrip, 10, '1', CDrawNumber::ALIGN_LEFT);
+    CDrawNumber* all = CDrawNumber::create("1234567890", IMG_DIGITS_FRIEND, 10, '1', CDrawNumber::ALIGN_LEFT);
     all->setPosition(Vec2(100, 200));
     scene()->addChild(all);
     harness().step();
@@ -187,14 +186,14 @@ TEST_F(CDrawNumberTest, AStripFromOneShowsZeroInItsTenthCell) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        CDrawNumber* n = CDrawNumber::create(c.text, kLevelStrip, 10, '1', CDrawNumber::ALIGN_LEFT);
+        CDrawNumber* n = CDrawNumber::create(c.text, IMG_DIGITS_FRIEND, 10, '1', CDrawNumber::ALIGN_LEFT);
         std::vector<uint32_t> cells;
         for (const char* p = c.text; *p; ++p) cells.push_back(n->cellOf(static_cast<unsigned char>(*p)));
         EXPECT_EQ(cells, c.cells);
         EXPECT_EQ(n->getChildrenCount(), std::strlen(c.text));
     }
     // A strip from '0' keeps its own order.
-    CDrawNumber* counts = CDrawNumber::create("0", kCountStrip, 10, '0', CDrawNumber::ALIGN_LEFT);
+    CDrawNumber* counts = CDrawNumber::create("0", IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_LEFT);
     EXPECT_EQ(counts->cellOf('0'), 0u);
 }
 
@@ -211,7 +210,7 @@ TEST_F(CDrawNumberTest, CountingShowsEachStepAndCallsTheHandlerOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
-        CDrawNumber* n = CDrawNumber::create("", kCountStrip, 10, '0', CDrawNumber::ALIGN_LEFT);
+        CDrawNumber* n = CDrawNumber::create("", IMG_DIGITS_COUNT, 10, '0', CDrawNumber::ALIGN_LEFT);
         HandlerProbe* done = HandlerProbe::create();
         n->SetChange(c.from, c.to, 0.05f, done, static_cast<CDrawNumber::DoneHandler>(&HandlerProbe::nodeDone));
         std::vector<int> shown;

@@ -126,8 +126,12 @@ TEST_F(GameMenu_PlayerInfoTest, LargeBalancesShowOneAndTheSignFurtherLeft) {
 // columns of each cell, the badge shows exactly as it does without digits (no sliver of a
 // neighbouring glyph), while the middle of each cell carries its digit.
 TEST_F(GameMenu_PlayerInfoTest, LevelDigitsStandCleanOnTheBadge) {
-    constexpr int kBadgeX = 55, kStep = 16;          // the badge's centre; the level strip's step
-    constexpr int kLeft = 39, kRight = 71;           // the badge's opaque middle, where two digits fit
+    // the badge's centre; the level strip's step
+    constexpr int kBadgeX = 55;
+    constexpr int kStep = 16;
+    // the badge's opaque middle, where two digits fit
+    constexpr int kLeft = 39;
+    constexpr int kRight = 71;
     constexpr int kHalfRow = 11;                     // half the strip's height
     auto at = [&](int x, int y) { return harness().pixelAt(Vec2(x + 0.5f, kRowY + y + 0.5f)); };
 
@@ -142,7 +146,9 @@ TEST_F(GameMenu_PlayerInfoTest, LevelDigitsStandCleanOnTheBadge) {
         for (int x = kLeft; x < kRight; ++x) plain.push_back(at(x, y));
     scene()->removeChild(badge);
 
-    constexpr int kCrop = 50, kGap = 2, kZoom = 3;
+    constexpr int kCrop = 50;
+    constexpr int kGap = 2;
+    constexpr int kZoom = 3;
     const int levels[] = {1, 9, 10, 20, 25};
     const int shots = static_cast<int>(std::size(levels));
     eng::Image zoom((shots * kCrop + (shots - 1) * kGap) * kZoom, kCrop * kZoom);

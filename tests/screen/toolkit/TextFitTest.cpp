@@ -15,6 +15,7 @@
 
 #include "ToolkitScreen.h"
 #include "core/CCImageManager.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/ProfileRecords.h"
 #include "engine/EditBox.h"
 #include "engine/Menu.h"
@@ -317,7 +318,6 @@ TEST_F(TextFitTest, LevelUpPanelAtEveryLevel) {
 }
 
 TEST_F(TextFitTest, HelpAndAboutPagesFromTopToBottom) {
-    constexpr int kTitlePlate = 5073;
     for (GameStateType state : {GS_HELP, GS_ABOUT}) {
         SCOPED_TRACE(::testing::Message() << "state " << int(state));
         GameState_DialogBox* page = showState<GameState_DialogBox>(state);
@@ -326,7 +326,7 @@ TEST_F(TextFitTest, HelpAndAboutPagesFromTopToBottom) {
         eng::ScrollView* view = all<eng::ScrollView>(page).at(0);
         const eng::Rect viewBox = worldBox(view);
         // The text never scrolls up to the title banner: the view ends a margin below it.
-        eng::SpriteFrame* plate = CCImageManager::shared()->GetCCFrameById(kTitlePlate);
+        eng::SpriteFrame* plate = CCImageManager::shared()->GetCCFrameById(IMG_TITLE_PLATE);
         ASSERT_NE(plate, nullptr);
         int banners = 0;
         for (eng::Sprite* s : all<eng::Sprite>(page)) {

@@ -75,7 +75,8 @@ TEST(ConcurrentClients, StalledConnectionsDoNotHoldUpOthers) {
 TEST(ConcurrentClients, PlayersMadeInParallelGetTheirOwnIds) {
     fixtures::LoopbackGameServer server;
     ASSERT_TRUE(server.start());
-    constexpr int kThreads = 8, kEach = 10;
+    constexpr int kThreads = 8;
+    constexpr int kEach = 10;
     std::vector<std::vector<int32_t>> ids(kThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {

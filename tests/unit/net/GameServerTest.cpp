@@ -6,6 +6,7 @@
 #include "WireBytes.h"
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
+#include "tests/fixtures/RunRecordFor.h"
 #include "tools/kwed-server/GameServer.h"
 
 namespace {
@@ -76,8 +77,11 @@ TEST_F(GameServerRules, ResultFromTotalsAndTiesGoToSideZero) {
     struct Case {
         int32_t s0a, s1a, s1b, s0b, result;
     };
-    const Case cases[] = {{10, 5, 5, 0, MR_SIDE0_WON}, {2, 5, 5, 8, MR_SIDE0_WON}, {1, 5, 5, 2, MR_SIDE1_WON},
-                          {INT32_MAX, 0, INT32_MAX, 1, MR_SIDE0_WON}};
+    // The last case's totals are past 32 bits (a replay's score has no bound but its sign).
+    const Case cases[] = {{10, 5, 5, 0, MR_SIDE0_WON},
+                          {2, 5, 5, 8, MR_SIDE0_WON},
+                          {1, 5, 5, 2, MR_SIDE1_WON},
+                          {1, INT32_MAX, 0, INT32_MAX, MR_SIDE0_WON}};
     for (const Case& c : cases) {
         GameServer s{[] { return int64_t{5}; }};
         int32_t x = s.addPlayer("x"), y = s.addPlayer("y");
@@ -90,6 +94,7 @@ TEST_F(GameServerRules, ResultFromTotalsAndTiesGoToSideZero) {
         OnlineRequest up = net::makeRequest(REQ_UPLOAD_RUN, x);
         up.runHead.playerId = y;
         up.runHead.score = c.s0a;
+        up.mapInfos = fixtures::runRecordFor(c.s0a);
         go(up);
         OnlineRequest sc = net::makeRequest(REQ_UPLOAD_SCORE, y, x);
         sc.score = c.s1a;
@@ -97,6 +102,7 @@ TEST_F(GameServerRules, ResultFromTotalsAndTiesGoToSideZero) {
         up.playerId = y;
         up.runHead.playerId = x;
         up.runHead.score = c.s1b;
+        up.mapInfos = fixtures::runRecordFor(c.s1b);
         go(up);
         sc = net::makeRequest(REQ_UPLOAD_SCORE, x, y);
         sc.score = c.s0b;
@@ -119,6 +125,7 @@ TEST_F(GameServerRules, DeadlinesRunOnTheServerClock) {
     OnlineRequest up = net::makeRequest(REQ_UPLOAD_RUN, a);
     up.runHead.playerId = b;
     up.runHead.score = 10;
+    up.mapInfos = fixtures::runRecordFor(10);
     OnlineReply saved = ask(up);
     EXPECT_EQ(saved.serverTime, now);
     EXPECT_EQ(saved.match.deadline, now + GameServer::kTurnSeconds);
@@ -137,6 +144,7 @@ TEST_F(GameServerRules, EachSideGetsItsBoxOnceEvenBehindANewerMatch) {
         OnlineRequest up = net::makeRequest(REQ_UPLOAD_RUN, a);
         up.runHead.playerId = b;
         up.runHead.score = side0Score;
+        up.mapInfos = fixtures::runRecordFor(side0Score);
         EXPECT_EQ(ask(up).type, RPL_RUN_SAVED);
         OnlineRequest sc = net::makeRequest(REQ_UPLOAD_SCORE, b, a);
         sc.score = 1;

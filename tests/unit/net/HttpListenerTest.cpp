@@ -192,7 +192,8 @@ TEST(HttpListener, TwoHundredConcurrentClientsAreAllAnswered) {
     ASSERT_TRUE(server.start());
     const std::vector<uint8_t> login = net::encodeRequest(net::makeRequest(REQ_LOGIN, 0));
     const std::string request = post(net::kServerScriptPath, std::string(login.begin(), login.end()));
-    constexpr int kClients = 200, kRounds = 3;
+    constexpr int kClients = 200;
+    constexpr int kRounds = 3;
     std::atomic<int> ready{0}, answered{0};
     std::vector<int> statuses(kClients * kRounds, 0);
     std::vector<std::thread> clients;

@@ -96,7 +96,7 @@ TEST_F(ServerStateFile, RestartedServerFindsItsStateAgain) {
     // No temporary file, and no log once the database is closed, is left beside the state.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
-    GameServer second;
+    GameServer second{[] { return int64_t{5000}; }};
     ASSERT_TRUE(second.useStateFile(path.string(), error)) << error;
     EXPECT_EQ(second.player(ben).name, "Ben");
     EXPECT_EQ(second.player(ann).friends, std::vector<int32_t>{ben});
