@@ -10,6 +10,7 @@
 #include "core/logic/SaveFailureNotice.h"
 #include "core/SingleTon.h"
 #include "net/CUserData.h"
+#include "net/logic/DuelRunInput.h"
 #include "net/logic/OnlineRecords.h"
 #include "core/TotalManagerProfile.h"
 
@@ -83,6 +84,7 @@ public:
     stuOnlineMapInfo_tag pendingMapInfo;
     stuOnlineStateNode_tag pendingStateNode;
     CUserData userData;                    // the server client, reading and writing this profile
+    DuelRunInput duelRun;                  // set by the duel screen before each duel run starts
     SaveFailureNotice saveNotice;          // the first failed write of this launch
     std::function<void()> onSaveFailure;   // set by start-up: shows saveNotice when it can
     uint8_t streakNoticePending = 0;

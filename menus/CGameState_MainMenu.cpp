@@ -25,6 +25,7 @@
 #include "toolkit/DialogLayer.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ReplyTable.h"
 
 namespace {
 
@@ -363,10 +364,8 @@ void CGameState_MainMenu::OnTimer(float) {
 
 bool CGameState_MainMenu::actOnDoneFlags() {
     CUserData& client = CCTotalManager::shared()->userData;
-    // A reply's screen, replacing this menu without a transition.
-    auto open = [](LinkedScreen screen) { ScreenRegistry::replaceWith(screen); };
-    if (client.loginDone) {
-        client.loginDone = 0;
+    // A reply's screen replaces this menu without a transition.
+    if (ReplyTable::take(DoneFlag::Login) != ReplyOutcome::None) {
         // The day's first trip online asks for the daily reward on the way, still on the login the
         // player pressed for; its reply opens the reward panel (below), whose back returns here, and
         // the next login goes on to the lobby. A failed ask is asked again on the next login.
@@ -375,30 +374,18 @@ bool CGameState_MainMenu::actOnDoneFlags() {
             client.send(net::makeRequest(REQ_LOGIN_REWARD, 0));
             CCLayer_Wait::ShowWait();
         } else {
-            ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_ONLINE);
+            ReplyTable::open(DoneFlag::Login);
         }
-    } else if (client.mailBoxDone) {
-        client.mailBoxDone = 0;
-        open(LinkedScreen::MailBox);
-    } else if (client.matchListDone) {
-        client.matchListDone = 0;
-        open(LinkedScreen::QuickMatch);
-    } else if (client.rankListsDone) {
-        client.rankListsDone = 0;
-        open(LinkedScreen::RankLists);
-    } else if (client.matchPlayerDone) {
-        client.matchPlayerDone = 0;
-        open(LinkedScreen::Duel);
-    } else if (client.sendMailDone) {
-        client.sendMailDone = 0;
+    } else if (ReplyTable::followFirst(
+                   {DoneFlag::MailBox, DoneFlag::MatchList, DoneFlag::RankLists, DoneFlag::MatchPlayer})) {
+        // its screen opened, or its notice shown over the menu
+    } else if (client.take(DoneFlag::SendMail)) {
         DeleteDialog_Frame(this);
-    } else if (client.loginRewardDone) {
-        client.loginRewardDone = 0;
+    } else if (ReplyTable::take(DoneFlag::LoginReward) != ReplyOutcome::None) {
         // Answered: the next login today goes to the lobby, even when the server's day differs.
         CCTotalManager::shared()->loginRewardAskedDay = net::dayOf(client.now());
-        open(LinkedScreen::LoginReward);
-    } else if (client.deleteFriendDone) {
-        client.deleteFriendDone = 0;
+        ReplyTable::open(DoneFlag::LoginReward);
+    } else if (client.take(DoneFlag::DeleteFriend)) {
         for (int tag = kFriendPanelFirstTag; tag <= kFriendPanelLastTag; ++tag) {
             while (eng::Node* child = getChildByTag(tag)) child->removeFromParentAndCleanup(true);
         }

@@ -33,6 +33,7 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ReplyTable.h"
 #include "toolkit/ScreenRegistry.h"
 #include "toolkit/ScreenScene.h"
 
@@ -350,12 +351,7 @@ void CGameState_UpGradeItems::Goto_Sub_Interface(eng::Ref* sender) {
     }
 }
 
-void CGameState_UpGradeItems::OnTimer(float) {
-    CUserData& client = CCTotalManager::shared()->userData;
-    if (!client.rankListsDone) return;
-    client.rankListsDone = 0;
-    ScreenRegistry::replaceWith(LinkedScreen::RankLists, kFade);
-}
+void CGameState_UpGradeItems::OnTimer(float) { (void)ReplyTable::follow(DoneFlag::RankLists, kFade); }
 
 void CGameState_UpGradeItems::backCallback(eng::Ref*) {
     playEffect(SND_CLICK);

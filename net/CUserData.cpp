@@ -89,6 +89,11 @@ void CUserData::Post2Server(const void* record, int size) {
     // arrived for the request in flight beside it.
     if (type != REQ_SET_NAME) InitActBool();
     lastRequestType = type;
+    if (type == REQ_MATCH_PLAYER) {
+        OnlineRequest sent;
+        challengedId_ =
+            net::decodeRequest(bytes, static_cast<size_t>(size), sent) == net::RequestStatus::Ok ? sent.targetId : 0;
+    }
 
     ++inFlight_;
     if (type != REQ_SET_NAME) ++inFlightWaiting_;
@@ -208,28 +213,66 @@ void CUserData::store(const OnlineReply& reply) {
 }
 
 void CUserData::raiseFlag(int32_t requestType, const OnlineReply& reply) {
+    auto up = [&](DoneFlag flag) {
+        flagField(flag) = 1;
+        replyTo_[static_cast<size_t>(flag)] = reply.type;
+    };
     switch (requestType) {
-    case REQ_LOGIN: loginDone = 1; break;
-    case REQ_UPLOAD_RUN: showUploadMessage(kMsgRunUploaded); break;
-    case REQ_DOWNLOAD_RUN:
-        if (reply.type == RPL_RUN && reply.complete) downloadRunDone = 1;
-        break;
-    case REQ_ADD_FRIEND: addFriendDone = 1; break;
-    case REQ_DELETE_FRIEND: deleteFriendDone = 1; break;
-    case REQ_QUICK_MATCH: quickMatchDone = reply.type == RPL_QUICK_MATCH ? 1 : 0; break;
-    case REQ_SEND_MAIL: sendMailDone = 1; break;
-    case REQ_LOGIN_REWARD: loginRewardDone = 1; break;
-    case REQ_MATCH_LIST: matchListDone = 1; break;
-    case REQ_UPLOAD_SCORE: showUploadMessage(kMsgScoreUploaded); break;
-    case REQ_MAIL_BOX: mailBoxDone = 1; break;
-    case REQ_OPEN_BOX: openBoxDone = 1; break;
-    case REQ_RANK_LISTS: rankListsDone = 1; break;
-    case REQ_MATCH_PLAYER: matchPlayerDone = 1; break;
-    case REQ_SEARCH_NAME: searchNameDone = 1; break;
-    case REQ_START_MATCH: startMatchDone = 1; break;
-    default: break;  // the rename raises nothing
+        case REQ_LOGIN: up(DoneFlag::Login); break;
+        case REQ_UPLOAD_RUN: showUploadMessage(kMsgRunUploaded); break;
+        case REQ_DOWNLOAD_RUN:
+            if (reply.type == RPL_RUN && reply.complete) up(DoneFlag::DownloadRun);
+            break;
+        case REQ_ADD_FRIEND: up(DoneFlag::AddFriend); break;
+        case REQ_DELETE_FRIEND: up(DoneFlag::DeleteFriend); break;
+        case REQ_QUICK_MATCH:
+            if (reply.type == RPL_QUICK_MATCH) up(DoneFlag::QuickMatch);
+            else
+                quickMatchDone = 0;
+            break;
+        case REQ_SEND_MAIL: up(DoneFlag::SendMail); break;
+        case REQ_LOGIN_REWARD: up(DoneFlag::LoginReward); break;
+        case REQ_MATCH_LIST: up(DoneFlag::MatchList); break;
+        case REQ_UPLOAD_SCORE: showUploadMessage(kMsgScoreUploaded); break;
+        case REQ_MAIL_BOX: up(DoneFlag::MailBox); break;
+        case REQ_OPEN_BOX: up(DoneFlag::OpenBox); break;
+        case REQ_RANK_LISTS: up(DoneFlag::RankLists); break;
+        case REQ_MATCH_PLAYER: up(DoneFlag::MatchPlayer); break;
+        case REQ_SEARCH_NAME: up(DoneFlag::SearchName); break;
+        case REQ_START_MATCH: up(DoneFlag::StartMatch); break;
+        default: break;  // the rename raises nothing
     }
 }
+
+uint8_t& CUserData::flagField(DoneFlag flag) {
+    // In the order of DoneFlag.
+    static constexpr uint8_t CUserData::*kFields[] = {
+        &CUserData::loginDone,         &CUserData::mailBoxDone,      &CUserData::matchListDone,
+        &CUserData::rankListsDone,     &CUserData::quickMatchDone,   &CUserData::matchPlayerDone,
+        &CUserData::scoreDialogClosed, &CUserData::runDialogClosed,  &CUserData::downloadRunDone,
+        &CUserData::openBoxDone,       &CUserData::addFriendDone,    &CUserData::sendMailDone,
+        &CUserData::searchNameDone,    &CUserData::deleteFriendDone, &CUserData::loginRewardDone,
+        &CUserData::startMatchDone,
+    };
+    static_assert(std::size(kFields) == static_cast<size_t>(DoneFlag::Count_), "one field per flag");
+    return this->*kFields[static_cast<size_t>(flag) % std::size(kFields)];
+}
+
+bool CUserData::take(DoneFlag flag) {
+    uint8_t& field = flagField(flag);
+    if (!field) return false;
+    field = 0;
+    return true;
+}
+
+void CUserData::raise(DoneFlag flag) {
+    flagField(flag) = 1;
+    replyTo_[static_cast<size_t>(flag) % std::size(replyTo_)] = 0;
+}
+
+int32_t CUserData::replyTo(DoneFlag flag) const { return replyTo_[static_cast<size_t>(flag) % std::size(replyTo_)]; }
+
+void CUserData::showNotice() { showMessage(kMsgNotice); }
 
 void CUserData::showMessage(int code) {
     if (ui_) (void)ui_->showMessage(code);

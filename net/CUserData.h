@@ -2,7 +2,8 @@
 // The game server client. A screen builds a request record, hands it to Post2Server and shows the
 // waiting layer (all requests but the rename); when the reply comes, testHttp stores what it carries
 // in the fields below or in the profile and raises the done flag of the request it answers. Screens
-// poll the flags and clear the one they act on.
+// take a flag with take(DoneFlag), which reads and clears it in one step; the replies that open a
+// screen are taken through the reply table (toolkit/ReplyTable.h).
 //
 // Each request keeps its own type: its completion is handled by that type, so two requests in flight
 // (the rename goes out without the waiting layer) cannot take each other's flags.
@@ -23,6 +24,27 @@ class OnlineUi;
 class OnlineProfile;
 class OnlineTransport;
 struct OnlineReply;
+
+// The done flags, in the order of the fields below.
+enum class DoneFlag : uint8_t {
+    Login,
+    MailBox,
+    MatchList,
+    RankLists,
+    QuickMatch,
+    MatchPlayer,
+    ScoreDialogClosed,
+    RunDialogClosed,
+    DownloadRun,
+    OpenBox,
+    AddFriend,
+    SendMail,
+    SearchName,
+    DeleteFriend,
+    LoginReward,
+    StartMatch,
+    Count_  // the number of flags; not a flag
+};
 
 class CUserData {
 public:
@@ -74,6 +96,19 @@ public:
     stuOnlinePersonInfo_tag foundPerson;
     stuOnlineMatchInfo_tag curMatch;
 
+    // ---- the done flags ----
+    // True when the flag was up; it is down afterwards.
+    [[nodiscard]] bool take(DoneFlag flag);
+    // Raises a flag as a reply would, with no reply behind it (a test faking a reply).
+    void raise(DoneFlag flag);
+    // The type of the reply that last raised the flag; 0 when none did since the client started
+    // or when it was raised by raise().
+    int32_t replyTo(DoneFlag flag) const;
+    // Whom the last match request sent (request 18) challenged; 0 before any.
+    int32_t challengedId() const { return challengedId_; }
+    // Shows the message box of a server notice, as a notice reply does.
+    void showNotice();
+
     // ---- calls ----
     // Sends size bytes of record (the caller keeps and frees its buffer). Ignored, with a log line,
     // for a null record or a size below a request head.
@@ -115,6 +150,7 @@ private:
     void raiseFlag(int32_t requestType, const OnlineReply& reply);
     void showUploadMessage(int code);
     void showMessage(int code);
+    uint8_t& flagField(DoneFlag flag);
 
     OnlineUi* ui_ = nullptr;
     OnlineProfile* profile_ = nullptr;
@@ -126,6 +162,8 @@ private:
     int inFlightWaiting_ = 0;     // those that show the waiting layer (all but the rename)
     bool runClosedPending_ = false;    // message 4 refused: raise on the next box closing
     bool scoreClosedPending_ = false;  // message 5 refused
+    int32_t replyTo_[static_cast<size_t>(DoneFlag::Count_)] = {};
+    int32_t challengedId_ = 0;
     // Completions hold a weak handle, so one arriving after the client is gone does nothing.
     std::shared_ptr<CUserData*> self_;
 };

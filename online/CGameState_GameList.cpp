@@ -18,6 +18,7 @@
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ReplyTable.h"
 #include "toolkit/ScreenRegistry.h"
 #include "toolkit/ScreenScene.h"
 
@@ -189,13 +190,7 @@ void CGameState_GameList::MatchZuiGaoPaihang(eng::Ref* sender) { challenge(sende
 void CGameState_GameList::MatchZongPaihang(eng::Ref* sender) { challenge(sender, RANK_TOTAL); }
 void CGameState_GameList::MatchHaoYouPaihang(eng::Ref* sender) { challenge(sender, RANK_FRIENDS); }
 
-void CGameState_GameList::OnTimer(float) {
-    CUserData& client = total()->userData;
-    if (!client.matchPlayerDone) return;
-    client.matchPlayerDone = 0;
-    eng::Director::shared().resume();
-    ScreenRegistry::replaceWith(LinkedScreen::Duel);
-}
+void CGameState_GameList::OnTimer(float) { (void)ReplyTable::follow(DoneFlag::MatchPlayer); }
 
 void CGameState_GameList::backCallback(eng::Ref*) {
     playEffect(SND_CLICK);

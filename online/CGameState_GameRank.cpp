@@ -24,6 +24,7 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ReplyTable.h"
 #include "toolkit/ScreenRegistry.h"
 #include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
@@ -140,17 +141,12 @@ void CGameState_GameRank::Search_Name(eng::Ref*) {
 
 void CGameState_GameRank::OnTimer(float) {
     CUserData& client = CCTotalManager::shared()->userData;
-    if (client.searchNameDone) {
-        client.searchNameDone = 0;
+    if (client.take(DoneFlag::SearchName)) {
         if (SearchRules::isHit(client.foundPerson, ownId())) show_the_person();
         else
             show_no_this_person();
-    } else if (client.matchPlayerDone) {
-        client.matchPlayerDone = 0;
-        // A notice in place of the match leaves the match of an earlier reply: no duel with it.
-        if (shownPerson.playerId == 0 || client.curMatch.oppId != shownPerson.playerId) return;
-        eng::Director::shared().resume();
-        ScreenRegistry::replaceWith(LinkedScreen::Duel);
+    } else {
+        (void)ReplyTable::follow(DoneFlag::MatchPlayer);
     }
 }
 

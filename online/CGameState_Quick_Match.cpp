@@ -21,6 +21,7 @@
 #include "toolkit/DressOutfit.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ReplyTable.h"
 #include "toolkit/ScreenRegistry.h"
 #include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
@@ -188,14 +189,7 @@ void CGameState_Quick_Match::backCallbackto_Multi(eng::Ref*) {
 void CGameState_Quick_Match::keyBackClicked() { backCallbackto_Multi(this); }
 
 void CGameState_Quick_Match::OnTimer(float) {
-    CUserData& client = total()->userData;
-    if (client.quickMatchDone || client.matchPlayerDone) {
-        if (client.quickMatchDone) client.quickMatchDone = 0;
-        else
-            client.matchPlayerDone = 0;
-        eng::Director::shared().resume();
-        ScreenRegistry::replaceWith(LinkedScreen::Duel);
-    }
+    (void)ReplyTable::followFirst({DoneFlag::QuickMatch, DoneFlag::MatchPlayer});
     if (fingers > 0) return;  // held: the pause counts from the finger's going up
     if (refreshPaused) {
         if (++pauseFrames >= kPauseFrames) {

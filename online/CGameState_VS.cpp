@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "net/logic/OnlineRequest.h"
+#include "online/DuelRunFromClient.h"
 #include "online/VsScreenParts.h"
 #include "online/logic/DuelTurn.h"
 #include "run/logic/RunnerOutfit.h"
@@ -30,6 +31,7 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ReplyTable.h"
 #include "toolkit/RunStart.h"
 #include "toolkit/ScreenRegistry.h"
 #include "toolkit/ScreenScene.h"
@@ -328,24 +330,18 @@ void CGameState_VS::OnTimer(float) {
     }
     if (leaving) return;
     CUserData& c = client();
-    if (c.matchListDone) {
-        c.matchListDone = 0;
-        eng::Director::shared().resume();
+    if (ReplyTable::take(DoneFlag::MatchList) != ReplyOutcome::None) {
         // The lobby, should the list not be there: back always leads somewhere.
-        leaving = ScreenRegistry::replaceWith(LinkedScreen::QuickMatch) ||
-                  ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_ONLINE);
-    } else if (c.openBoxDone) {
-        c.openBoxDone = 0;
+        leaving = ReplyTable::open(DoneFlag::MatchList) || ScreenRegistry::replaceWith(GS_ROLE_CHOOSE_ONLINE);
+    } else if (c.take(DoneFlag::OpenBox)) {
         openBoxAnswered();
-    } else if (c.downloadRunDone) {
-        c.downloadRunDone = 0;
+    } else if (c.take(DoneFlag::DownloadRun)) {
         total()->vsRevives = 0;
         enterRun();
-    } else if (c.addFriendDone) {
-        c.addFriendDone = 0;
+    } else if (c.take(DoneFlag::AddFriend)) {
         removeChildByTag(TAG_VS_ADD_FRIEND);
-    } else if (c.startMatchDone) {
-        c.startMatchDone = 0;
+    } else if (ReplyTable::take(DoneFlag::StartMatch) == ReplyOutcome::Open) {
+        // A notice in its place starts nothing: the player stays here with its message.
         total()->vsRevives = 0;
         enterRun();
     }
@@ -364,5 +360,6 @@ void CGameState_VS::enterRun() {
     // The turn is a duel run whichever screen led here (the main menu opens this screen from a
     // late reply in its own mode): only a duel run records and uploads the turn.
     total()->gameMode = MODE_ONLINE;
+    total()->duelRun = duelRunFromClient(client());
     leaving = RunStart::runOrTutorial(0);
 }

@@ -234,11 +234,9 @@ void CGame_Mail_Box::DeleteDialog_Frame(eng::Ref*) {
 
 void CGame_Mail_Box::OnTimer(float) {
     CUserData& c = client();
-    if (c.sendMailDone) {
-        c.sendMailDone = 0;
+    if (c.take(DoneFlag::SendMail)) {
         DeleteDialog_Frame(nullptr);
-    } else if (c.addFriendDone) {
-        c.addFriendDone = 0;
+    } else if (c.take(DoneFlag::AddFriend)) {
         if (eng::ScrollView* list = getMailList()) {
             eng::Node* container = list->getContainer();
             while (eng::Node* add = container->getChildByTag(TAG_ADD_FRIEND)) add->removeFromParentAndCleanup(true);

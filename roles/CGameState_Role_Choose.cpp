@@ -33,6 +33,7 @@
 #include "toolkit/DialogLayer.h"
 #include "toolkit/DressOutfit.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/ReplyTable.h"
 #include "toolkit/RunStart.h"
 #include "toolkit/ScreenRegistry.h"
 
@@ -444,12 +445,7 @@ void CGameState_Role_Choose::OnTimer(float) {
         Clean_Stage();
         Show_Stage();
     }
-    CUserData& client = total()->userData;
-    if (client.matchListDone) {
-        client.matchListDone = 0;
-        eng::Director::shared().resume();
-        ScreenRegistry::replaceWith(LinkedScreen::QuickMatch);
-    }
+    (void)ReplyTable::follow(DoneFlag::MatchList);
     previewLockedRoles();
     actOnLobbyFlags();
 }
@@ -487,20 +483,15 @@ void CGameState_Role_Choose::Remove_Change_Cloth_Role_3(eng::Node*) { removeChil
 
 void CGameState_Role_Choose::actOnLobbyFlags() {
     CUserData& client = total()->userData;
-    if (client.mailBoxDone) {
-        client.mailBoxDone = 0;
-        eng::Director::shared().resume();
-        ScreenRegistry::replaceWith(LinkedScreen::MailBox);
-    } else if (client.sendMailDone) {
-        client.sendMailDone = 0;
+    if (ReplyTable::follow(DoneFlag::MailBox)) {
+        // the mail box opened
+    } else if (client.take(DoneFlag::SendMail)) {
         DeleteDialog_Frame(nullptr);
-    } else if (client.deleteFriendDone) {
-        client.deleteFriendDone = 0;
+    } else if (client.take(DoneFlag::DeleteFriend)) {
         removeChildrenTagged(kFriendPanelFirstTag, kFriendPanelLastTag);
         OpenFriend_List(nullptr);
-    } else if (client.matchPlayerDone) {
-        client.matchPlayerDone = 0;
-        eng::Director::shared().resume();
-        ScreenRegistry::replaceWith(LinkedScreen::Duel);
+    } else {
+        // a challenge from the friend panel: the duel, or its notice over the lobby
+        (void)ReplyTable::follow(DoneFlag::MatchPlayer);
     }
 }

@@ -76,9 +76,9 @@ CGameLayer* CGameLayer::live() {
 bool CGameLayer::init() {
     CCTotalManager* total = CCTotalManager::shared();
     const stuAppSave_tag& save = total->appSave;
-    const bool replay = total->gameMode == MODE_ONLINE && total->userData.oppRunReady;
+    const bool replay = total->gameMode == MODE_ONLINE && total->duelRun.replay;
     if (replay) {
-        stage = total->userData.oppRunHead.stage;
+        stage = total->duelRun.oppRunHead.stage;
     } else {
         stage = save.currentStage;
         if (stage < 0 || stage >= kStageCount || !save.stageOwned[stage]) stage = 0;
@@ -117,7 +117,7 @@ bool CGameLayer::init() {
         if (replay) {
             opponentX = 250;
             opponentScreenY = 95;
-            opponent = CGamePlayer::create(opponentX, opponentScreenY, total->userData.oppRunHead.role, true);
+            opponent = CGamePlayer::create(opponentX, opponentScreenY, total->duelRun.oppRunHead.role, true);
             if (opponent) {
                 if (CCSpineNode* body = opponent->getSkeleton()) body->setDrawOpacity(kOpponentOpacity);
                 mapLayer->addChild(opponent, 11, TAG_RUNNER);

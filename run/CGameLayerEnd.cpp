@@ -16,6 +16,7 @@
 #include "run/logic/Settlement.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/ReplyTable.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackCore.h"
 
@@ -95,7 +96,7 @@ void CGameLayer::gameJieSuan(eng::Ref*) {
 
     // 12. A duel: the rest of a fresh track is recorded, and the result screen follows at once.
     if (online) {
-        if (!total->userData.oppRunReady && mapLayer) {
+        if (!total->duelRun.replay && mapLayer) {
             mapLayer->core().saveTail();
             total->myMapRecord = mapLayer->core().myMapRecord();
         }
@@ -123,9 +124,9 @@ void CGameLayer::gameLose(eng::Ref*) {
     // A duel uploads its run: the score alone after the opponent's track, the whole run after a
     // fresh one.
     RunUploadInput up;
-    up.matchState = total->userData.curMatch.state;
+    up.matchState = total->duelRun.matchState;
     up.playerId = total->appSave.playerId;
-    up.oppId = total->userData.curMatch.oppId;
+    up.oppId = total->duelRun.oppId;
     up.vsRole = total->vsRole;
     up.vsWeaponId = total->vsWeaponId;
     up.vsHeadGearId = total->vsHeadGearId;
@@ -134,6 +135,6 @@ void CGameLayer::gameLose(eng::Ref*) {
     up.mapRecord = total->myMapRecord;
     up.stateNodes = total->myStateNodes;
     const std::vector<uint8_t> record = RunUpload::build(up);
-    total->userData.Post2Server(record.data(), static_cast<int>(record.size()));
+    ReplyTable::post(record);
     CCLayer_Wait::ShowWait();
 }

@@ -1,4 +1,5 @@
 // The run layer's input, its pause entry and what follows a death.
+#include "toolkit/ReplyTable.h"
 #include "toolkit/ScreenRegistry.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
@@ -74,11 +75,8 @@ void CGameLayer::OpenGameMenu(eng::Ref*) {
 }
 
 void CGameLayer::OnTimer(float) {
-    CUserData& user = CCTotalManager::shared()->userData;
-    if (user.scoreDialogClosed) user.scoreDialogClosed = 0;
-    else if (user.runDialogClosed) user.runDialogClosed = 0;
-    else return;
-    ScreenRegistry::replaceWith(LinkedScreen::Duel);
+    // The upload's message touched away: back to the duel screen.
+    if (!ReplyTable::followFirst({DoneFlag::ScoreDialogClosed, DoneFlag::RunDialogClosed})) return;
     CCTotalManager::shared()->liveRun = nullptr;
 }
 

@@ -92,7 +92,7 @@ void CGameLayer::myUpdate(float dt) {
             OpponentReplay::countTick(rs);
             tickCount = rs.tickCount;
             replayNode = rs.replayNode;
-            if (total->userData.oppRunReady && opponent) replayStep();
+            if (total->duelRun.replay && opponent) replayStep();
         }
     }
     // 5-8.
@@ -162,7 +162,7 @@ void CGameLayer::camera() {
 
 void CGameLayer::replayStep() {
     CCTotalManager* total = CCTotalManager::shared();
-    const std::vector<stuOnlineStateNode_tag>& nodes = total->userData.oppStateNodes;
+    const std::vector<stuOnlineStateNode_tag>& nodes = total->duelRun.oppStateNodes;
     TrackState& st = mapLayer->state();
     ReplayState rs{tickCount, replayNode, opponentX};
     const ReplayStep r = OpponentReplay::step(rs, nodes, distance);

@@ -47,7 +47,7 @@ void CGamePlayer::changeSkin(int32_t role, bool other) {
     role = RunnerOutfit::validRole(role);
     CCTotalManager* total = CCTotalManager::shared();
     const stuRoleClothes_tag& clothes = total->appSave.roleClothes[role];
-    const stuOnlineRunHead_tag& head = total->userData.oppRunHead;
+    const stuOnlineRunHead_tag& head = total->duelRun.oppRunHead;
     headGearId = other ? RunnerOutfit::recordedId(head.headGearId) : RunnerOutfit::headGearOf(clothes, headGearId);
     weaponId = other ? RunnerOutfit::recordedId(head.weaponId) : RunnerOutfit::weaponOf(role, clothes, weaponId);
     DressOutfit(skeleton, static_cast<int16_t>(role), headGearId, weaponId);

@@ -37,8 +37,8 @@ int CMyMapLayer::chooseTheme() {
     CCTotalManager* total = CCTotalManager::shared();
     const stuAppSave_tag& save = total->appSave;
     int stage = 0;
-    if (total->gameMode == MODE_ONLINE && total->userData.oppRunReady) {
-        stage = total->userData.oppRunHead.stage;
+    if (total->gameMode == MODE_ONLINE && total->duelRun.replay) {
+        stage = total->duelRun.oppRunHead.stage;
     } else if (total->gameMode == MODE_SINGLE || total->gameMode == MODE_ONLINE) {
         const int s = save.currentStage;
         stage = (s >= 0 && s < kStageCount && save.stageOwned[s]) ? s : 0;
@@ -58,8 +58,7 @@ bool CMyMapLayer::init() {
         [](const std::string& line) { eng::log("track: %s", line.c_str()); });
     const int role = total->appSave.currentRole;
     core_ = std::make_unique<TrackCore>(*maps_, RandomSource::game(), chooseTheme(), role);
-    if (total->gameMode == MODE_ONLINE && total->userData.oppRunReady)
-        core_->setOpponentRecords(total->userData.oppMapInfos);
+    if (total->gameMode == MODE_ONLINE && total->duelRun.replay) core_->setOpponentRecords(total->duelRun.oppMapInfos);
     if (!core_->init()) eng::log("track: the theme's base record is missing; plain segments instead");
     applyEvents(core_->takeEvents());
     return true;
@@ -81,8 +80,8 @@ void CMyMapLayer::mapUpdate(float dt) {
     in.opponentX = st.opponentX;
     in.shieldShowing = shieldShowing;
     const bool duel = total->gameMode == MODE_ONLINE;
-    in.recording = duel && !total->userData.oppRunReady;
-    in.replaying = duel && total->userData.oppRunReady;
+    in.recording = duel && !total->duelRun.replay;
+    in.replaying = duel && total->duelRun.replay;
     const TrackOutput out = core_->update(dt, in);
     if (runner) runner->jumpCount = out.jumpCount;
     if (in.recording && total->myMapRecord.size() != core_->myMapRecord().size()) total->myMapRecord = core_->myMapRecord();

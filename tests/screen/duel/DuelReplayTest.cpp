@@ -53,7 +53,7 @@ TEST_F(DuelScreen, RecordedRunReplaysTickForTick) {
     OnlineRequest sent;
     ASSERT_EQ(net::decodeRequest(upload, sent), net::RequestStatus::Ok);
     deliverRun(runReply(sent.runHead, sent.mapInfos, sent.stateNodes));
-    ASSERT_EQ(profile().userData.downloadRunDone, 1);
+    ASSERT_TRUE(profile().userData.take(DoneFlag::DownloadRun));
     ASSERT_EQ(profile().userData.oppRunReady, 1);
     ASSERT_EQ(profile().userData.oppMapInfos.size(), records.size());
 
@@ -203,7 +203,7 @@ TEST_F(DuelScreen, RunReplyWithHugeCountsIsNotReplayed) {
     const uint8_t huge[4] = {0xff, 0xff, 0xff, 0x7f};  // little-endian 0x7fffffff
     for (size_t k = 0; k < 4; ++k) body[countAt + k] = huge[k];
     deliverRun(body);
-    EXPECT_EQ(profile().userData.downloadRunDone, 0);
+    EXPECT_FALSE(profile().userData.take(DoneFlag::DownloadRun));
     EXPECT_LE(profile().userData.oppMapInfos.size(), 14u);
     CGameLayer* layer = startRun();
     ASSERT_NE(layer, nullptr);

@@ -15,6 +15,7 @@
 #include "core/logic/RandomSource.h"
 #include "engine/HttpClient.h"
 #include "net/logic/OnlineReply.h"
+#include "online/DuelRunFromClient.h"
 #include "run/CGameLayer.h"
 #include "run/CGamePlayer.h"
 #include "track/CCMapNode.h"
@@ -86,6 +87,8 @@ protected:
     // Every run starts from the same seed.
     CGameLayer* startRun() {
         RandomSource::game().seed48(kSeed);
+        // The turn, handed over as the duel screen hands it.
+        profile().duelRun = duelRunFromClient(profile().userData);
         return ScreenTest::startRun();
     }
 

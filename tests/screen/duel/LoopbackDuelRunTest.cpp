@@ -83,7 +83,7 @@ TEST_F(DuelScreen, DuelOnTheLoopbackServer) {
     // A challenges B and runs a fresh track on screen.
     ASSERT_TRUE(exchange(a, aId, net::makeRequest(REQ_MATCH_PLAYER, 0, bId)));
     ASSERT_TRUE(exchange(a, aId, net::makeRequest(REQ_START_MATCH, 0, bId)));
-    ASSERT_EQ(a.startMatchDone, 1);
+    ASSERT_TRUE(a.take(DoneFlag::StartMatch));
     CGameLayer* fresh = startRun();
     ASSERT_NE(fresh, nullptr);
     ASSERT_EQ(fresh->opponent, nullptr);
@@ -98,7 +98,7 @@ TEST_F(DuelScreen, DuelOnTheLoopbackServer) {
     // B finds the match and downloads A's run: the same track beside A, replayed.
     ASSERT_TRUE(exchange(b, bId, net::makeRequest(REQ_MATCH_PLAYER, 0, aId)));
     ASSERT_TRUE(exchange(b, bId, net::makeRequest(REQ_DOWNLOAD_RUN, 0, aId)));
-    ASSERT_EQ(b.downloadRunDone, 1);
+    ASSERT_TRUE(b.take(DoneFlag::DownloadRun));
     ASSERT_EQ(b.oppRunReady, 1);
     ASSERT_EQ(b.oppMapInfos.size(), aTrack.size());
     CGameLayer* replay = startRun();
@@ -149,7 +149,7 @@ TEST_F(DuelScreen, DuelOnTheLoopbackServer) {
     ASSERT_TRUE(exchange(b, bId, uploadOf(aId, bFresh, aTrack, profile().myStateNodes)));
     EXPECT_EQ(b.curMatch.state, MS_SIDE0_REPLAY);
     ASSERT_TRUE(exchange(a, aId, net::makeRequest(REQ_DOWNLOAD_RUN, 0, bId)));
-    ASSERT_EQ(a.downloadRunDone, 1);
+    ASSERT_TRUE(a.take(DoneFlag::DownloadRun));
     const int32_t aReplay = aFresh / 2;
     ASSERT_TRUE(exchange(a, aId, scoreOf(bId, aReplay)));
     const int32_t expected = int64_t(aFresh) + aReplay >= int64_t(bReplay) + bFresh ? MR_SIDE0_WON : MR_SIDE1_WON;

@@ -77,7 +77,7 @@ protected:
         client().send(net::makeRequest(REQ_LOGIN, 0));
         ASSERT_TRUE(settle());
         ASSERT_NE(me(), 0);
-        client().loginDone = 0;
+        (void)client().take(DoneFlag::Login);
     }
 
     // A request of the opponent (or of anyone), straight to the server.

@@ -70,9 +70,9 @@ TEST_F(FriendPanelHosts, TheMainMenuHostsThePanelUnderItsOwnTags) {
     Menu* menu = showState<Menu>(GS_MAIN_MENU);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(panelOn(menu), nullptr);
-    profile().userData.deleteFriendDone = 1;  // a deletion's reply reaching the main menu
+    profile().userData.raise(DoneFlag::DeleteFriend);  // a deletion's reply reaching the main menu
     harness().step();
-    EXPECT_EQ(profile().userData.deleteFriendDone, 0);
+    EXPECT_FALSE(profile().userData.take(DoneFlag::DeleteFriend));
     FriendPanel* panel = panelOn(menu);
     ASSERT_NE(panel, nullptr);
     for (int tag = 103; tag <= 110; ++tag) EXPECT_NE(menu->getChildByTag(tag), nullptr) << tag;
@@ -94,7 +94,7 @@ TEST_F(FriendPanelHosts, TheMainMenuHostsThePanelUnderItsOwnTags) {
     ASSERT_NE(box, nullptr);
     EXPECT_NE(menu->getChildByTag(601), nullptr);
     EXPECT_EQ(box->getRecipient(), 2002);
-    profile().userData.sendMailDone = 1;
+    profile().userData.raise(DoneFlag::SendMail);
     harness().step();
     EXPECT_EQ(menu->getChildByTag(600), nullptr);
     EXPECT_EQ(menu->getChildByTag(601), nullptr);

@@ -279,7 +279,7 @@ TEST_F(QuickMatchList, AQuickMatchWithNobodyToMeetLeavesThePlayerOnTheList) {
     ASSERT_NE(list, nullptr);
     tapCentre(list->getQuickMatchButton());
     ASSERT_TRUE(settle());
-    EXPECT_EQ(client().quickMatchDone, 0);  // the server's notice: nobody else plays
+    EXPECT_FALSE(client().take(DoneFlag::QuickMatch));  // the server's notice: nobody else plays
     harness().step(3);
     EXPECT_EQ(screen<List>(), list);
 }

@@ -207,28 +207,28 @@ TEST_F(MainMenuTest, ALateReplyOpensItsScreenFromTheMenu) {
     ScreenRegistry::registerState(GS_ROLE_CHOOSE_ONLINE, &standInLayer);
     CUserData& client = profile().userData;
     struct Case {
-        uint8_t CUserData::*flag;
+        DoneFlag flag;
         int sceneTag;  // marked scene expected, 0 for a game-state scene
         int state;     // game-state scene expected, 0 when the menu stays
     };
     const Case cases[] = {
-        {&CUserData::loginDone, 0, GS_ROLE_CHOOSE_ONLINE},  // a stand-in for the lobby
-        {&CUserData::mailBoxDone, 1, 0},
-        {&CUserData::matchListDone, 2, 0},
-        {&CUserData::rankListsDone, 3, 0},
-        {&CUserData::matchPlayerDone, 4, 0},
-        {&CUserData::loginRewardDone, 5, 0},
-        {&CUserData::sendMailDone, 0, GS_MAIN_MENU},
-        {&CUserData::deleteFriendDone, 0, GS_MAIN_MENU},  // no friend panel to host: the menu stays
+        {DoneFlag::Login, 0, GS_ROLE_CHOOSE_ONLINE},  // a stand-in for the lobby
+        {DoneFlag::MailBox, 1, 0},
+        {DoneFlag::MatchList, 2, 0},
+        {DoneFlag::RankLists, 3, 0},
+        {DoneFlag::MatchPlayer, 4, 0},
+        {DoneFlag::LoginReward, 5, 0},
+        {DoneFlag::SendMail, 0, GS_MAIN_MENU},
+        {DoneFlag::DeleteFriend, 0, GS_MAIN_MENU},  // no friend panel to host: the menu stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sceneTag * 100 + c.state);
         client.InitActBool();
         CGameState_MainMenu* menu = showMenu();
         // A flag raised while the menu shows, and one set already when it was built, act alike.
-        client.*c.flag = 1;
+        client.raise(c.flag);
         harness().step(2);
-        EXPECT_EQ(client.*c.flag, 0);
+        EXPECT_FALSE(client.take(c.flag));
         if (c.sceneTag) {
             EXPECT_EQ(eng::Director::shared().getRunningScene()->getTag(), c.sceneTag);
         } else {
@@ -246,16 +246,17 @@ TEST_F(MainMenuTest, ALateReplyOpensItsScreenFromTheMenu) {
 TEST_F(MainMenuTest, OnlyTheFirstSetFlagIsActedOnAndAScreenNotBuiltYetLeavesTheMenu) {
     ScreenRegistry::registerScreen(LinkedScreen::QuickMatch, nullptr);
     CUserData& client = profile().userData;
-    client.matchListDone = 1;  // before the build: seen at the first call
-    client.deleteFriendDone = 1;
+    client.raise(DoneFlag::MatchList);  // before the build: seen at the first call
+    client.raise(DoneFlag::DeleteFriend);
     CGameState_MainMenu* menu = showMenu();
     if (menu->getFrameCount() == 0) harness().step();
     ASSERT_EQ(menu->getFrameCount(), 1);
-    EXPECT_EQ(client.matchListDone, 0);
-    EXPECT_EQ(client.deleteFriendDone, 1);
+    EXPECT_FALSE(client.take(DoneFlag::MatchList));
+    EXPECT_TRUE(client.take(DoneFlag::DeleteFriend));
+    client.raise(DoneFlag::DeleteFriend);            // put back for the next frame
     EXPECT_EQ(screen<CGameState_MainMenu>(), menu);  // the quick-match list is not registered
     harness().step();
-    EXPECT_EQ(client.deleteFriendDone, 0);
+    EXPECT_FALSE(client.take(DoneFlag::DeleteFriend));
 }
 
 TEST_F(MainMenuTest, MoreGamesHandsLinkTenToThePlatformQuietly) {
@@ -338,9 +339,9 @@ TEST_F(MainMenuTest, PlaySoloAndALoginWithNoScreenToGoToStayOnTheMenu) {
     harness().step(30);
     EXPECT_FALSE(eng::Director::shared().isInTransition());
     EXPECT_EQ(screen<CGameState_MainMenu>(), menu);
-    profile().userData.loginDone = 1;  // a successful login: no lobby to open
+    profile().userData.raise(DoneFlag::Login);  // a successful login: no lobby to open
     harness().step(2);
-    EXPECT_EQ(profile().userData.loginDone, 0);
+    EXPECT_FALSE(profile().userData.take(DoneFlag::Login));
     EXPECT_EQ(screen<CGameState_MainMenu>(), menu);
     harness().tap(kStart);  // still answering: the tutorial starts
     harness().step();

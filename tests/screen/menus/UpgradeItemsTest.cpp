@@ -253,17 +253,17 @@ TEST_F(UpgradeItemsTest, OnlineTheThirdTabAsksForTheRankListsAndTheReplyOpensThe
 
     // Without the rank lists registered, the flag is taken and the player stays.
     ScreenRegistry::registerScreen(LinkedScreen::RankLists, nullptr);
-    profile().userData.rankListsDone = 1;
+    profile().userData.raise(DoneFlag::RankLists);
     harness().step();
-    EXPECT_EQ(profile().userData.rankListsDone, 0);
+    EXPECT_FALSE(profile().userData.take(DoneFlag::RankLists));
     EXPECT_NE(hub(), nullptr);
     EXPECT_FALSE(eng::Director::shared().isInTransition());
 
     // Where they exist, the reply replaces the hub with them through a fade.
     ScreenRegistry::registerScreen(LinkedScreen::RankLists, markedScene<3>);
-    profile().userData.rankListsDone = 1;
+    profile().userData.raise(DoneFlag::RankLists);
     harness().step();
-    EXPECT_EQ(profile().userData.rankListsDone, 0);
+    EXPECT_FALSE(profile().userData.take(DoneFlag::RankLists));
     expectFade();
     EXPECT_EQ(runningScene()->getTag(), 3);
     EXPECT_EQ(eng::Director::shared().getSceneCount(), 1u);

@@ -73,15 +73,15 @@ TEST_F(ServerFailureScreen, WaitingLayerGivesWayToTheNetworkMessage) {
         ASSERT_TRUE(CCLayer_Dialog::IsShow());
         EXPECT_EQ(CCLayer_Dialog::shown()->getCode(), MSG_NET_ERROR);
         EXPECT_EQ(toolkittest::labelTexts(CCLayer_Dialog::shown()), std::vector<std::string>{text(1030)});
-        EXPECT_EQ(client().matchListDone, 0);
+        EXPECT_FALSE(client().take(DoneFlag::MatchList));
         EXPECT_EQ(client().requestsInFlight(), 0);
         if (c.silent) screenshot("server_silent_message");
 
         harness().tap(eng::Vec2(400, 240));
         harness().step();
         EXPECT_FALSE(CCLayer_Dialog::IsShow());
-        EXPECT_EQ(client().runDialogClosed, 0);
-        EXPECT_EQ(client().scoreDialogClosed, 0);
+        EXPECT_FALSE(client().take(DoneFlag::RunDialogClosed));
+        EXPECT_FALSE(client().take(DoneFlag::ScoreDialogClosed));
         server.stop();
     }
 }

@@ -424,22 +424,22 @@ TEST_F(RolePage, TheLobbyHasANameBoxAndItsGoAsksForTheDuels) {
 
 TEST_F(RolePage, TheRepliesItWaitsForOpenTheirScreensWhenTheyExist) {
     struct Case {
-        uint8_t CUserData::*flag;
+        DoneFlag flag;
         LinkedScreen screen;
     };
     const Case cases[] = {
-        {&CUserData::matchListDone, LinkedScreen::QuickMatch},
-        {&CUserData::mailBoxDone, LinkedScreen::MailBox},
-        {&CUserData::matchPlayerDone, LinkedScreen::Duel},
+        {DoneFlag::MatchList, LinkedScreen::QuickMatch},
+        {DoneFlag::MailBox, LinkedScreen::MailBox},
+        {DoneFlag::MatchPlayer, LinkedScreen::Duel},
     };
     for (const Case& c : cases) {
         for (bool registered : {false, true}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(c.screen) << " registered " << registered);
             ScreenRegistry::registerScreen(c.screen, registered ? &markedScene<6100> : nullptr);
             Page* p = showPage(GS_ROLE_CHOOSE_ONLINE);
-            profile().userData.*c.flag = 1;
+            profile().userData.raise(c.flag);
             harness().step();
-            EXPECT_EQ(profile().userData.*c.flag, 0);
+            EXPECT_FALSE(profile().userData.take(c.flag));
             EXPECT_FALSE(eng::Director::shared().isInTransition());  // a reply changes the screen at once
             if (registered) EXPECT_EQ(runningScene()->getTag(), 6100);
             else

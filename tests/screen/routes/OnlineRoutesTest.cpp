@@ -12,8 +12,10 @@
 
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
+#include "menus/CGameState_MainMenu.h"
 #include "menus/CGameState_UpGradeItems.h"
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
@@ -30,7 +32,9 @@
 #include "tests/fixtures/NodeSearch.h"
 #include "tests/fixtures/OnlineSession.h"
 #include "tests/fixtures/ScreenTest.h"
+#include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCLayer_Wait.h"
+#include "toolkit/CCMyEditBox.h"
 #include "toolkit/CCMyMenu.h"
 
 namespace {
@@ -53,6 +57,7 @@ protected:
     }
     void TearDown() override {
         CCLayer_Wait::HideWait();
+        CCLayer_Dialog::HideWait();
         online_.stop();
         ScreenTest::TearDown();
     }
@@ -62,10 +67,9 @@ protected:
     // A request of the test's own, its answer stored and its flag taken down: no screen acts on it.
     bool exchange(OnlineRequest r) {
         if (!online_.exchange(harness(), static_cast<int32_t>(profile().appSave.playerId), r)) return false;
-        CUserData& c = client();
-        for (uint8_t* flag : {&c.loginDone, &c.mailBoxDone, &c.matchListDone, &c.rankListsDone, &c.quickMatchDone,
-                              &c.matchPlayerDone, &c.addFriendDone})
-            *flag = 0;
+        for (DoneFlag flag : {DoneFlag::Login, DoneFlag::MailBox, DoneFlag::MatchList, DoneFlag::RankLists,
+                              DoneFlag::QuickMatch, DoneFlag::MatchPlayer, DoneFlag::AddFriend})
+            (void)client().take(flag);
         return true;
     }
     // The request the server received last, or kNoRequest.
@@ -135,6 +139,38 @@ protected:
                exchange(net::makeRequest(REQ_MATCH_LIST, me));
     }
     bool rivalIsFriend() { return exchange(net::makeRequest(REQ_ADD_FRIEND, me, rival)); }
+    // The friend list as the client knows it: the player alone.
+    void onlySelfAsFriend() {
+        stuOnlinePersonInfo_tag self;
+        self.playerId = me;
+        self.level = 1;
+        net::setFieldText(self.name, "Me");
+        client().friends = {self};
+        client().friendCount = 1;
+    }
+    // The challenge button of the panel's first friend.
+    eng::MenuItem* panelChallenge(FriendPanel* p) {
+        if (!p || !p->friendList()) return nullptr;
+        p->Click_Select_Friend(itemTagged(p->friendList(), FriendPanelRules::kRowTag));
+        harness().step();
+        return p->friendList() ? itemTagged(p->friendList(), FriendPanelRules::kChallengeTag) : nullptr;
+    }
+    // The search showing the player of this name (the box takes four characters), found through
+    // its name box.
+    eng::MenuItem* searchedChallenge(const char* name) {
+        auto* search = show<CGameState_GameRank>(LinkedScreen::PlayerSearch);
+        if (!search || !search->getNameBox()) return nullptr;
+        tapCentre(search->getNameBox());
+        harness().step();
+        search->getNameBox()->setText("");
+        if (!eng::EditBox::handleTextInput(name)) return nullptr;
+        tapCentre(search->getSearchButton());
+        harness().step();
+        if (!settle()) return nullptr;
+        harness().step();  // the answer is read on the next frame
+        return search->getChallengeButton();
+    }
+    static bool noticeShown() { return CCLayer_Dialog::IsShow() && CCLayer_Dialog::shown()->getCode() == 1; }
 
     template <class T>
     static bool shows() {
@@ -293,6 +329,136 @@ TEST_F(OnlineRoutes, EveryButtonLeadsWhereItSays) {
         harness().show(eng::Scene::create());
         harness().step();
     }
+}
+
+// A challenge that the server answers with its notice (reply 14; it answers a challenge of oneself
+// so), or with a match against someone else, opens no duel from any place a challenge is sent: the
+// player stays where they were, with the notice's message box over the screen.
+TEST_F(OnlineRoutes, AChallengeAnsweredByANoticeStaysOnItsScreenWithTheNotice) {
+    const int32_t third = server_.game().addPlayer("Third", 3, 0);
+    OnlineReply otherMatch;
+    otherMatch.type = RPL_MATCH_PLAYER;
+    otherMatch.match.oppId = third;
+    net::setFieldText(otherMatch.match.oppName, "Third");
+    OnlineReply notice;
+    notice.type = RPL_NOTICE;
+    struct Host {
+        const char* name;
+        std::function<eng::MenuItem*()> press;  // shows the screen; the challenge to press
+        std::function<bool()> stays;
+    };
+    const Host hosts[] = {
+        {"rank lists, own row",
+         [&] {
+             if (!exchange(net::makeRequest(REQ_RANK_LISTS, me))) return static_cast<eng::MenuItem*>(nullptr);
+             auto* lists = show<CGameState_GameList>(LinkedScreen::RankLists);
+             for (size_t i = 0; lists && lists->getChallenge(i); ++i)
+                 if (client().topRanks.at(i).playerId == me) return lists->getChallenge(i);
+             return static_cast<eng::MenuItem*>(nullptr);
+         },
+         shows<CGameState_GameList>},
+        {"rank lists, a match with someone else",
+         [&] {
+             if (!exchange(net::makeRequest(REQ_RANK_LISTS, me))) return static_cast<eng::MenuItem*>(nullptr);
+             server_.game().scriptReply(REQ_MATCH_PLAYER, net::encodeReply(otherMatch));
+             auto* lists = show<CGameState_GameList>(LinkedScreen::RankLists);
+             for (size_t i = 0; lists && lists->getChallenge(i); ++i)
+                 if (client().topRanks.at(i).playerId == rival) return lists->getChallenge(i);
+             return static_cast<eng::MenuItem*>(nullptr);
+         },
+         shows<CGameState_GameList>},
+        {"quick-match card",
+         [&] {
+             if (!knownDuel() || client().matches.empty()) return static_cast<eng::MenuItem*>(nullptr);
+             client().matches[0].oppId = me;  // a card naming the player
+             show<CGameState_Quick_Match>(LinkedScreen::QuickMatch);
+             return itemTagged(screen<CGameState_Quick_Match>(), 0);
+         },
+         shows<CGameState_Quick_Match>},
+        {"lobby's friend panel",
+         [&] {
+             onlySelfAsFriend();
+             return panelChallenge(lobbyPanel());
+         },
+         shows<Lobby>},
+        {"main menu's friend panel",
+         [&] {
+             onlySelfAsFriend();
+             auto* menu = showState<CGameState_MainMenu>(GS_MAIN_MENU);
+             if (!menu) return static_cast<eng::MenuItem*>(nullptr);
+             client().raise(DoneFlag::DeleteFriend);  // the panel opens on a deletion's reply
+             harness().step();
+             return panelChallenge(FriendPanel::of(menu));
+         },
+         shows<CGameState_MainMenu>},
+        {"search",
+         [&] {
+             server_.game().addPlayer("Bea", 2, 0);
+             eng::MenuItem* challenge = searchedChallenge("Bea");
+             server_.game().scriptReply(REQ_MATCH_PLAYER, net::encodeReply(notice));
+             return challenge;
+         },
+         shows<CGameState_GameRank>},
+    };
+    for (const Host& h : hosts) {
+        SCOPED_TRACE(h.name);
+        const bool first = &h == &hosts[0];
+        profile().gameMode = MODE_ONLINE;
+        eng::MenuItem* button = h.press();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(h.stays());
+        const size_t before = requestCount();
+        tapCentre(button);
+        harness().step();
+        ASSERT_TRUE(settle());
+        ASSERT_GT(requestCount(), before);
+        EXPECT_EQ(lastRequest(), REQ_MATCH_PLAYER);
+        harness().step(3);
+        EXPECT_TRUE(h.stays()) << "the challenge left its screen";
+        EXPECT_FALSE(eng::Director::shared().isInTransition());
+        EXPECT_EQ(screen<CGameState_VS>(), nullptr);
+        EXPECT_FALSE(client().take(DoneFlag::MatchPlayer));
+        EXPECT_TRUE(noticeShown());
+        if (first) screenshot("notice_over_rank_lists");
+        CCLayer_Dialog::HideWait();
+        CCLayer_Wait::HideWait();
+        harness().show(eng::Scene::create());
+        harness().step();
+    }
+}
+
+// The duel screen's play answered by a notice (a match the server does not know: the player's own
+// name on it) starts no run and spends no pending tutorial.
+TEST_F(OnlineRoutes, AStartMatchNoticeStartsNoRunAndSpendsNoTutorial) {
+    ASSERT_TRUE(exchange(net::makeRequest(REQ_MATCH_PLAYER, me, rival)));
+    profile().appSave.tutorialPending = 1;
+    ASSERT_TRUE(profile().SaveDataData(SAVE_PROFILE));
+    client().curMatch.oppId = me;
+    auto* vs = show<CGameState_VS>(LinkedScreen::Duel);
+    ASSERT_NE(vs, nullptr);
+    ASSERT_NE(vs->getPlayButton(), nullptr);
+    tapCentre(vs->getPlayButton());
+    harness().step();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(lastRequest(), REQ_START_MATCH);
+    harness().step(3);
+    EXPECT_EQ(screen<CGameState_VS>(), vs);
+    EXPECT_FALSE(eng::Director::shared().isInTransition());
+    EXPECT_NE(runningState(), GS_RUN);
+    EXPECT_NE(runningState(), GS_TEACH);
+    EXPECT_EQ(profile().appSave.tutorialPending, 1);
+    EXPECT_EQ(profile().gameMode, MODE_ONLINE);
+    EXPECT_TRUE(noticeShown());
+    screenshot("notice_over_duel_screen");
+
+    // The same button, with the match the server knows, goes on to the tutorial and spends it.
+    CCLayer_Dialog::HideWait();
+    client().curMatch.oppId = rival;
+    tapCentre(vs->getPlayButton());
+    vs = nullptr;
+    ASSERT_TRUE(stepUntilArrived([] { return inState(GS_TEACH); }));
+    EXPECT_EQ(profile().appSave.tutorialPending, 0);
 }
 
 }  // namespace

@@ -113,12 +113,12 @@ TEST_F(RunScreen, FarLayersCarryTheirStagesDecoration) {
 // nodes: the run is built on stage 0 with a role-0 opponent inside the track, and it runs.
 TEST_F(RunScreen, ReplayWithAnOutOfRangeHeadStillRuns) {
     profile().gameMode = MODE_ONLINE;
-    CUserData& user = profile().userData;
-    user.oppRunReady = 1;
-    user.oppRunHead.stage = 9;
-    user.oppRunHead.role = 9;
-    user.oppStateNodes.clear();
-    user.oppMapInfos.clear();
+    DuelRunInput& turn = profile().duelRun;
+    turn.replay = true;
+    turn.oppRunHead.stage = 9;
+    turn.oppRunHead.role = 9;
+    turn.oppStateNodes.clear();
+    turn.oppMapInfos.clear();
     CGameLayer* layer = startRun();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->stage, 0);

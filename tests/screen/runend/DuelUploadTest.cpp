@@ -32,9 +32,9 @@ TEST_F(RunEndScreen, DuelResultButtonsUploadOrLeave) {
         profile().gameMode = MODE_ONLINE;
         profile().vsRevives = 2;  // the next death ends the duel run
         profile().appSave.playerId = kPlayerId;
-        profile().userData.oppRunReady = 0;
-        profile().userData.curMatch.oppId = kOppId;
-        profile().userData.curMatch.state = c.matchState;
+        profile().duelRun.replay = false;
+        profile().duelRun.oppId = kOppId;
+        profile().duelRun.matchState = c.matchState;
         CGameLayer* layer = startRun();
         ASSERT_NE(layer, nullptr);
         ASSERT_TRUE(untilPanel(CGameLayer::TAG_END_PANEL));

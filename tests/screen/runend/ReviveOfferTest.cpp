@@ -90,7 +90,7 @@ TEST_F(RunEndScreen, DuelAllowsTwoRevives) {
         SCOPED_TRACE(c.vsRevives);
         RandomSource::game().seed48(kSeed);
         profile().gameMode = MODE_ONLINE;
-        profile().userData.oppRunReady = 0;
+        profile().duelRun.replay = false;
         profile().vsRevives = c.vsRevives;
         profile().appSave.diamonds = 5;
         CGameLayer* layer = startRun();

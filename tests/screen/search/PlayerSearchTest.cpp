@@ -241,7 +241,7 @@ TEST_F(PlayerSearchTest, AChallengeAnsweredByANoticeStaysOnTheSearch) {
     harness().step();
     ASSERT_TRUE(stepUntilReal([] { return !CCLayer_Wait::IsShow(); }));
     harness().step(3);
-    EXPECT_EQ(client().matchPlayerDone, 0);
+    EXPECT_FALSE(client().take(DoneFlag::MatchPlayer));
     EXPECT_EQ(screen<Search>(), search);  // the busy message shows over the search
     EXPECT_NE(search->getChallengeButton(), nullptr);
 }
@@ -251,7 +251,7 @@ TEST_F(PlayerSearchTest, AVisitStartsWithoutAnEarlierAnswerAndBackLeadsToTheLobb
     Search* search = showSearch();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(client().foundPerson.playerId, 0);
-    client().searchNameDone = 1;  // a late flag shows nobody, never the old answer
+    client().raise(DoneFlag::SearchName);  // a late flag shows nobody, never the old answer
     harness().step();
     EXPECT_EQ(search->getChallengeButton(), nullptr);
     harness().keyBack();

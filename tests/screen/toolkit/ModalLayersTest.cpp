@@ -124,17 +124,18 @@ TEST_F(ModalLayersTest, TouchClosesTheBoxAndRaisesOnlyItsUploadFlag) {
     HandlerProbe* below = screenButton();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        client().runDialogClosed = client().scoreDialogClosed = 0;
+        (void)client().take(DoneFlag::RunDialogClosed);
+        (void)client().take(DoneFlag::ScoreDialogClosed);
         ASSERT_TRUE(CCLayer_Dialog::ShowDialog(c.code));
         harness().step();
-        EXPECT_EQ(client().runDialogClosed, 0);
-        EXPECT_EQ(client().scoreDialogClosed, 0);
+        EXPECT_FALSE(client().take(DoneFlag::RunDialogClosed));
+        EXPECT_FALSE(client().take(DoneFlag::ScoreDialogClosed));
         harness().tap(Vec2(600, 100));
         harness().step();
         EXPECT_FALSE(CCLayer_Dialog::IsShow());
         EXPECT_EQ(overlaysOnScene(scene()), 0);
-        EXPECT_EQ(client().runDialogClosed, c.run ? 1 : 0);
-        EXPECT_EQ(client().scoreDialogClosed, c.score ? 1 : 0);
+        EXPECT_EQ(client().take(DoneFlag::RunDialogClosed), c.run);
+        EXPECT_EQ(client().take(DoneFlag::ScoreDialogClosed), c.score);
         EXPECT_EQ(below->calls, 0) << "the closing touch reached the screen";
     }
     harness().tap(Vec2(600, 100));

@@ -119,6 +119,41 @@ TEST_F(CUserDataTest, FlagOfEachRequestAndReply) {
     }
 }
 
+// Each flag, by its name in the flags' order, is raised and taken down in one step, and no other.
+TEST_F(CUserDataTest, EachFlagIsTakenOnceByItsName) {
+    static_assert(std::size(kAllFlags) == static_cast<size_t>(DoneFlag::Count_));
+    for (size_t i = 0; i < std::size(kAllFlags); ++i) {
+        SCOPED_TRACE(i);
+        const DoneFlag flag = static_cast<DoneFlag>(i);
+        EXPECT_FALSE(client->take(flag));
+        client->raise(flag);
+        EXPECT_EQ((*client).*kAllFlags[i], 1);
+        EXPECT_EQ(flagsRaised(*client), 1);
+        EXPECT_EQ(client->replyTo(flag), 0);
+        EXPECT_TRUE(client->take(flag));
+        EXPECT_FALSE(client->take(flag));
+        EXPECT_EQ(flagsRaised(*client), 0);
+    }
+}
+
+// A flag keeps the type of the reply that raised it, and a match request whom it challenged.
+TEST_F(CUserDataTest, TheReplyBehindAFlagAndWhomAChallengeNamed) {
+    EXPECT_EQ(client->challengedId(), 0);
+    exchange(REQ_MATCH_PLAYER, bare(RPL_NOTICE));
+    EXPECT_EQ(client->challengedId(), 77);
+    EXPECT_EQ(client->replyTo(DoneFlag::MatchPlayer), RPL_NOTICE);
+    EXPECT_TRUE(client->take(DoneFlag::MatchPlayer));  // a notice still raises the flag
+    exchange(REQ_MATCH_PLAYER, matchReply(RPL_MATCH_PLAYER));
+    EXPECT_EQ(client->replyTo(DoneFlag::MatchPlayer), RPL_MATCH_PLAYER);
+    exchange(REQ_START_MATCH, bare(RPL_NOTICE));
+    EXPECT_EQ(client->replyTo(DoneFlag::StartMatch), RPL_NOTICE);
+    EXPECT_EQ(client->replyTo(DoneFlag::MatchPlayer), RPL_MATCH_PLAYER);
+    client->send(net::makeRequest(REQ_MATCH_PLAYER, 42, 1234));
+    EXPECT_EQ(client->challengedId(), 1234);
+    client->send(net::makeRequest(REQ_MAIL_BOX, 42));
+    EXPECT_EQ(client->challengedId(), 1234);  // the last challenge, whatever went out since
+}
+
 TEST_F(CUserDataTest, FailedResponsesShowMessageZeroAndRaiseNothing) {
     client->send(net::makeRequest(REQ_MATCH_PLAYER, 42, 77));
     client->send(net::makeRequest(REQ_MAIL_BOX, 42));

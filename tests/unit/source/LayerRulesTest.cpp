@@ -118,3 +118,35 @@ TEST(LayerRules, NoLayerDeclaresAClassOfALayerAboveIt) {
         }
     EXPECT_TRUE(found.empty()) << "a layer knows only the layers below it:\n" << ::testing::PrintToString(found);
 }
+
+// The client's done flags are read and cleared through CUserData::take only, outside net/ and its
+// own tests; the track and the run are handed their duel turn and never read the client.
+TEST(LayerRules, OnlyTheClientTouchesItsDoneFlagsAndTheRunNeverReadsIt) {
+    const std::regex flagField(
+        R"(\b(loginDone|mailBoxDone|matchListDone|rankListsDone|quickMatchDone|matchPlayerDone|scoreDialogClosed|)"
+        R"(runDialogClosed|downloadRunDone|openBoxDone|addFriendDone|sendMailDone|searchNameDone|deleteFriendDone|)"
+        R"(loginRewardDone|startMatchDone)\b)");
+    const fs::path self = fs::path("tests") / "unit" / "source" / "LayerRulesTest.cpp";
+    std::vector<std::string> flags;
+    for (const auto& folder : kCodeFolders)
+        for (const auto& file : codeFilesUnder(folder)) {
+            const fs::path rel = fs::relative(file, kRoot);
+            const std::string top = rel.begin()->string();
+            if (top == "net" || rel == self || rel.string().rfind("tests/unit/net/", 0) == 0) continue;
+            const auto lines = linesOf(file);
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (std::regex_search(lines[i], flagField)) flags.push_back(where(file, i) + "  " + lines[i]);
+        }
+    EXPECT_TRUE(flags.empty()) << "a done flag is taken with CUserData::take:\n" << ::testing::PrintToString(flags);
+
+    const std::regex client(R"(\bCUserData\b|\buserData\b|net/CUserData\.h)");
+    std::vector<std::string> reads;
+    for (const std::string folder : {"track", "run"})
+        for (const auto& file : codeFilesUnder(folder)) {
+            const auto lines = linesOf(file);
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (std::regex_search(lines[i], client)) reads.push_back(where(file, i) + "  " + lines[i]);
+        }
+    EXPECT_TRUE(reads.empty()) << "the run reads the turn it is handed, not the client:\n"
+                               << ::testing::PrintToString(reads);
+}
