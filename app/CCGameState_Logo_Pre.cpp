@@ -4,12 +4,12 @@
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/FadeIn.h"
 #include "engine/FadeOut.h"
 #include "engine/LayerColor.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
-#include "engine/TransitionFade.h"
 
 namespace {
 constexpr float kFirstLogoStand = 0.7f;
@@ -68,5 +68,5 @@ void CCGameState_Logo_Pre::callbackMyLogo() {
 void CCGameState_Logo_Pre::callback() {
     eng::Scene* title = ScreenRegistry::makeScene(GS_LOGO);
     if (!title) return;
-    eng::Director::shared().replaceScene(eng::TransitionFade::create(kToTitleFade, title, eng::Color3B(255, 255, 255)));
+    ScreenRegistry::replaceWith(title, kToTitleFade, eng::Color3B(255, 255, 255));
 }

@@ -25,7 +25,6 @@ public:
     bool touchBegan(eng::Touch* touch) override;
 
     int getFrameCount() const { return frameCount; }
-    CCSpineNode* getTitleNode() const { return titleNode; }
 
 private:
     CCSpineNode* titleNode = nullptr;  // child

@@ -20,7 +20,7 @@ void GameHooks::connectSaveNotice() {
 
 
 void GameHooks::pauseLiveRun() {
-    CGameLayer* run = CCTotalManager::shared()->liveRun;
+    CGameLayer* run = CGameLayer::live();
     if (!run || !run->runActive) return;
     run->unschedule(eng::updateSelector(&CGameLayer::myUpdate));
     run->OpenGameMenu(nullptr);

@@ -54,7 +54,7 @@ public:
         if (d.getRunningScene()) d.replaceScene(scene);
         else d.runWithScene(scene);
         d.mainLoop(kFrame);
-        CGameLayer* run = CCTotalManager::shared()->liveRun;
+        CGameLayer* run = CGameLayer::live();
         if (run) enterBand(run, band);
         return run;
     }

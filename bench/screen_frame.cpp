@@ -63,11 +63,11 @@ void BM_MainMenuFrame(benchmark::State& state) {
 
 void BM_RunFrame(benchmark::State& state) {
     Game game;
-    if (!game.ok() || !game.show(GS_RUN) || !running(CCTotalManager::shared()->liveRun)) {
+    if (!game.ok() || !game.show(GS_RUN) || !running(CGameLayer::live())) {
         state.SkipWithError("a run could not be started");
         return;
     }
-    CGameLayer* run = CCTotalManager::shared()->liveRun;
+    CGameLayer* run = CGameLayer::live();
     long revives = 0;
     for (auto _ : state) {
         if (run->deathTicks > 0 || !running(run)) {

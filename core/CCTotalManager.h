@@ -13,8 +13,9 @@
 #include "net/logic/OnlineRecords.h"
 #include "core/TotalManagerProfile.h"
 
-class CGameLayer;
-class CGameState_Shop;
+namespace eng {
+class Layer;
+}
 
 class CCTotalManager {
 public:
@@ -43,12 +44,6 @@ public:
     bool SetPassWord(const char* password);
     std::string GetUserName() const;
     std::string GetPassWord() const;
-    uint32_t GetUserKey() const { return appSave.userKey; }
-    void SetUserKey(uint32_t v) { appSave.userKey = v; }
-    uint32_t GetUserType() const { return appSave.userType; }
-    void SetUserType(uint32_t v) { appSave.userType = v; }
-    uint32_t GetPassKey() const { return appSave.passKey; }
-    void SetPassKey(uint32_t v) { appSave.passKey = v; }
 
     // Role checks, each saving the profile when it changed the record. The role pages and the
     // duel screen call ApplyRoleFallback; every place that creates a run calls StartRunRole
@@ -92,8 +87,10 @@ public:
     std::function<void()> onSaveFailure;   // set by start-up: shows saveNotice when it can
     uint8_t streakNoticePending = 0;
     int64_t loginRewardAskedDay = -1;      // the local day the daily reward was last asked on
-    CGameState_Shop* liveShop = nullptr;   // not retained
-    CGameLayer* liveRun = nullptr;         // not retained
+    // The shop and the run on stage, not retained; the run sets and clears its own (CGameLayer::live()
+    // is its typed view), the shop its own.
+    eng::Layer* liveShop = nullptr;
+    eng::Layer* liveRun = nullptr;
     uint8_t restartRequested = 0;
     uint8_t quitRequested = 0;
     uint8_t resumeRequested = 0;

@@ -2,23 +2,17 @@
 
 #include <string>
 
-#include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "menus/ProgressScreenParts.h"
 #include "menus/logic/AchievementCards.h"
-#include "toolkit/EffectSound.h"
-#include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
 
-constexpr float kTableBelowMiddle = 104;
 constexpr eng::Color3B kTitleColour(153, 0, 255);
 constexpr eng::Color3B kCardInk(122, 37, 8);
 constexpr float kTitleSize = 20;
@@ -34,25 +28,7 @@ eng::Scene* CGameState_Achievement::scene() { return sceneOf(create()); }
 
 CGameState_Achievement* CGameState_Achievement::create() { return eng::makeAutoreleased<CGameState_Achievement>(); }
 
-CGameState_Achievement::~CGameState_Achievement() {
-    if (table) {
-        table->setDataSource(nullptr);
-        table->setDelegate(nullptr);
-    }
-}
-
-bool CGameState_Achievement::init() {
-    if (!eng::Layer::init()) return false;
-    winSize = eng::Director::shared().getWinSize();
-    ProgressScreenParts::addBackground(this, winSize);
-    if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar);
-    ProgressScreenParts::addTitle(this, winSize, kTitleLabel);
-    ProgressScreenParts::addBackButton(this, this, eng::menuHandler(&CGameState_Achievement::backCallback));
-
-    table = ProgressScreenParts::addCardStrip(this, this, this, winSize, kCellHeight, kTableBelowMiddle);
-    setKeypadEnabled(true);
-    return true;
-}
+bool CGameState_Achievement::init() { return initStrip(kTitleLabel, kCellHeight); }
 
 eng::Size CGameState_Achievement::cellSizeForTable(eng::TableView*) {
     return eng::Size(winSize.width / 3 - kCellNarrowing, kCellHeight);
@@ -60,17 +36,8 @@ eng::Size CGameState_Achievement::cellSizeForTable(eng::TableView*) {
 
 unsigned CGameState_Achievement::numberOfCellsInTableView(eng::TableView*) { return AchievementCards::kCardCount; }
 
-eng::TableViewCell* CGameState_Achievement::tableCellAtIndex(eng::TableView* view, unsigned idx) {
-    eng::TableViewCell* cell = view->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = eng::TableViewCell::create();
-    if (cell) fillCard(cell, static_cast<int>(idx));
-    return cell;
-}
-
-void CGameState_Achievement::fillCard(eng::Node* cell, int card) {
-    const int id = AchievementCards::achievementOf(card);
+void CGameState_Achievement::fillCard(eng::Node* cell, unsigned card) {
+    const int id = AchievementCards::achievementOf(static_cast<int>(card));
     if (id < 0) return;
     eng::Sprite* background = PanelParts::picture(kCardBackground);
     const eng::Size size = background ? background->getContentSize() : eng::Size();
@@ -101,10 +68,3 @@ void CGameState_Achievement::fillCard(eng::Node* cell, int card) {
         }
     }
 }
-
-void CGameState_Achievement::backCallback(eng::Ref*) {
-    playEffect(SND_CLICK);
-    ProgressScreenParts::goBack();
-}
-
-void CGameState_Achievement::keyBackClicked() { backCallback(this); }

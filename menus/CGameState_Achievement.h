@@ -2,14 +2,13 @@
 // The achievement screen: a strip of cards the player drags sideways, one for each achievement but
 // the four of the duels, with its title, its description and, once reached, a done mark. Cards
 // are built as they come into view, so each shows the profile as it is then.
-#include "engine/Layer.h"
-#include "engine/TableView.h"
+#include "menus/CardStripScreen.h"
 
 namespace eng {
 class Scene;
 }
 
-class CGameState_Achievement : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class CGameState_Achievement : public CardStripScreen {
 public:
     static constexpr float kCellHeight = 209;
     static constexpr float kCellNarrowing = 20;  // cells are a third of the window less this
@@ -21,30 +20,16 @@ public:
     static eng::Scene* scene();
     static CGameState_Achievement* create();
     [[nodiscard]] bool init() override;
-    ~CGameState_Achievement() override;
 
     // ---- the strip of cards
     eng::Size cellSizeForTable(eng::TableView* table) override;
-    eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(eng::TableView* table) override;
-    void tableCellTouched(eng::TableView*, eng::TableViewCell*) override {}
-    void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
-
-    void backCallback(eng::Ref* sender);
-    void keyBackClicked() override;
-
-    eng::TableView* getTable() const { return table; }
 
 protected:
     CGameState_Achievement() = default;
     template <class T, class... Args>
     friend T* eng::makeAutoreleased(Args&&... args);
-    using eng::Layer::init;
 
 private:
-    void fillCard(eng::Node* cell, int card);
-
-    eng::Size winSize;
-    eng::TableView* table = nullptr;  // child
+    void fillCard(eng::Node* cell, unsigned card) override;
 };

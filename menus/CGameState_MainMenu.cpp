@@ -1,5 +1,6 @@
 #include "menus/CGameState_MainMenu.h"
 
+#include "toolkit/RunStart.h"
 #include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
@@ -235,15 +236,7 @@ void CGameState_MainMenu::LeavetoGame(eng::Ref* sender) {
     total->gameMode = MODE_SINGLE;
     playEffect(SND_CLICK);
     eng::Director::shared().resume();
-    if (!total->appSave.tutorialPending) {
-        ScreenRegistry::replaceWith(GS_RUN, kButtonFade);
-        return;
-    }
-    eng::Scene* teach = ScreenRegistry::makeScene(GS_TEACH);
-    if (!teach) return;
-    total->appSave.tutorialPending = 0;
-    (void)total->SaveDataData(SAVE_PROFILE);
-    ScreenRegistry::replaceWith(teach, kButtonFade);
+    RunStart::runOrTutorial(kButtonFade);
 }
 
 void CGameState_MainMenu::Choose_Single_Mode(eng::Ref*) {

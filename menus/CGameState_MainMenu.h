@@ -57,12 +57,8 @@ public:
 
     bool isOptionsOpen() const { return optionsOpen != 0; }
     bool isExitDialogShown() const { return exitDialogShown != 0; }
-    eng::Node* getExitDialog() const { return exitDialog; }
-    CCSpineNode* getTitleSpine() const { return titleSpine; }
-    CCSpineNode* getOptionSpine() const { return optionSpine; }
     eng::Menu* getOptionMenu(int k) const { return k >= 0 && k < kOptionCount ? optionMenus[k] : nullptr; }
     int getFrameCount() const { return frameCount; }
-    unsigned short getMode() const { return mode; }
 
 protected:
     CGameState_MainMenu() = default;

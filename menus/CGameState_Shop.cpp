@@ -242,13 +242,8 @@ void CGameState_Shop::backCallback(eng::Ref*) {
     leaving = true;
     playEffect(SND_CLICK);
     CCTotalManager::shared()->appSave.shopClosed = 1;
-    eng::Director& director = eng::Director::shared();
-    if (director.getSceneCount() > 1) {
-        director.popScene();
-        return;
-    }
-    // Nothing below to go back to: the main menu, so back never leaves the player here.
-    if (!ScreenRegistry::replaceWith(GS_MAIN_MENU)) leaving = false;
+    // With nothing below to go back to, the main menu, so back never leaves the player here.
+    if (!ScreenRegistry::goBack(GS_MAIN_MENU)) leaving = false;
 }
 
 void CGameState_Shop::keyBackClicked() { backCallback(this); }

@@ -3,16 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "menus/ProgressScreenParts.h"
 #include "menus/logic/TaskCards.h"
-#include "toolkit/EffectSound.h"
-#include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ScreenScene.h"
 #include "toolkit/UiStyle.h"
@@ -23,7 +18,6 @@ constexpr eng::Color3B kCardInk(122, 37, 8);
 constexpr eng::Size kTextBox(130, 110);
 constexpr float kProgressY = 35;
 constexpr float kProgressGap = 10;  // between the counts and the "/" between them
-constexpr float kTableBelowMiddle = 104;
 constexpr float kCardMargin = 12;  // long counts are drawn smaller to stay this far inside the card
 
 eng::Label* cardLabel(const std::string& text, eng::Vec2 at, eng::Vec2 anchor) {
@@ -51,24 +45,9 @@ eng::Scene* CGameState_Task::scene() { return sceneOf(create()); }
 
 CGameState_Task* CGameState_Task::create() { return eng::makeAutoreleased<CGameState_Task>(); }
 
-CGameState_Task::~CGameState_Task() {
-    if (table) {
-        table->setDataSource(nullptr);
-        table->setDelegate(nullptr);
-    }
-}
-
 bool CGameState_Task::init() {
-    if (!eng::Layer::init()) return false;
-    winSize = eng::Director::shared().getWinSize();
-    ProgressScreenParts::addBackground(this, winSize);
-    if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar);
-    ProgressScreenParts::addTitle(this, winSize, kTitleLabel);
-    ProgressScreenParts::addBackButton(this, this, eng::menuHandler(&CGameState_Task::backCallback));
-
-    table = ProgressScreenParts::addCardStrip(this, this, this, winSize, kCellHeight, kTableBelowMiddle);
+    if (!initStrip(kTitleLabel, kCellHeight)) return false;
     if (table) table->setTouchEnabled(false);  // the three cards stand still
-    setKeypadEnabled(true);
     return true;
 }
 
@@ -76,16 +55,8 @@ eng::Size CGameState_Task::cellSizeForTable(eng::TableView*) { return eng::Size(
 
 unsigned CGameState_Task::numberOfCellsInTableView(eng::TableView*) { return TaskCards::kCardCount; }
 
-eng::TableViewCell* CGameState_Task::tableCellAtIndex(eng::TableView* view, unsigned idx) {
-    eng::TableViewCell* cell = view->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = eng::TableViewCell::create();
-    if (cell && idx < unsigned(TaskCards::kCardCount)) fillCard(cell, idx);
-    return cell;
-}
-
 void CGameState_Task::fillCard(eng::Node* cell, unsigned slot) {
+    if (slot >= unsigned(TaskCards::kCardCount)) return;
     const TaskCard card = TaskCards::card(CCTotalManager::shared()->appSave.tasks[slot]);
     eng::Sprite* background = PanelParts::picture(kCardBackground);
     const eng::Size size = background ? background->getContentSize() : eng::Size();
@@ -113,10 +84,3 @@ void CGameState_Task::fillCard(eng::Node* cell, unsigned slot) {
             countLabel(card.target, eng::Vec2(middle + kProgressGap, kProgressY), eng::Vec2(0, 0.5f), room))
         cell->addChild(target);
 }
-
-void CGameState_Task::backCallback(eng::Ref*) {
-    playEffect(SND_CLICK);
-    ProgressScreenParts::goBack();
-}
-
-void CGameState_Task::keyBackClicked() { backCallback(this); }

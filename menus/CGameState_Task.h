@@ -2,14 +2,13 @@
 // The task screen: the player's three active tasks as cards side by side, each with the task's
 // text and, for the tasks that add up over several runs, the progress so far against the target.
 // It only reads the profile; the cards stand still and take no touches.
-#include "engine/Layer.h"
-#include "engine/TableView.h"
+#include "menus/CardStripScreen.h"
 
 namespace eng {
 class Scene;
 }
 
-class CGameState_Task : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class CGameState_Task : public CardStripScreen {
 public:
     static constexpr float kCellWidth = 266;
     static constexpr float kCellHeight = 209;
@@ -21,30 +20,16 @@ public:
     static eng::Scene* scene();
     static CGameState_Task* create();
     [[nodiscard]] bool init() override;
-    ~CGameState_Task() override;
 
     // ---- the table of cards
     eng::Size cellSizeForTable(eng::TableView* table) override;
-    eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(eng::TableView* table) override;
-    void tableCellTouched(eng::TableView*, eng::TableViewCell*) override {}
-    void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
-
-    void backCallback(eng::Ref* sender);
-    void keyBackClicked() override;
-
-    eng::TableView* getTable() const { return table; }
 
 protected:
     CGameState_Task() = default;
     template <class T, class... Args>
     friend T* eng::makeAutoreleased(Args&&... args);
-    using eng::Layer::init;
 
 private:
-    void fillCard(eng::Node* cell, unsigned slot);
-
-    eng::Size winSize;
-    eng::TableView* table = nullptr;  // child
+    void fillCard(eng::Node* cell, unsigned slot) override;
 };

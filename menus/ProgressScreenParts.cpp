@@ -53,11 +53,6 @@ eng::TableView* addCardStrip(eng::Node* screen, eng::TableViewDataSource* cards,
     return table;
 }
 
-void goBack() {
-    eng::Director& director = eng::Director::shared();
-    if (director.getSceneCount() > 1) director.popScene();
-    else
-        ScreenRegistry::replaceWith(GS_MAIN_MENU);
-}
+void goBack() { ScreenRegistry::goBack(GS_MAIN_MENU); }
 
 }  // namespace ProgressScreenParts

@@ -71,8 +71,6 @@ public:
     // ---- for checks
     eng::TableView* getTable() const { return table; }
     const std::vector<stuOnlineMatchInfo_tag>& shownMatches() const { return matches; }
-    // Seconds left of record i as last counted; 0 outside the list.
-    int32_t remainingOf(size_t i) const { return i < remaining.size() ? remaining[i] : 0; }
     bool isRefreshPaused() const { return refreshPaused != 0; }
     int fingersDown() const { return fingers; }
     eng::MenuItem* getQuickMatchButton() const { return quickMatchButton; }

@@ -29,6 +29,7 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/RunStart.h"
 #include "toolkit/ScreenRegistry.h"
 #include "toolkit/ScreenScene.h"
 
@@ -343,14 +344,5 @@ void CGameState_VS::enterRun() {
     // The turn is a duel run whichever screen led here (the main menu opens this screen from a
     // late reply in its own mode): only a duel run records and uploads the turn.
     total()->gameMode = MODE_ONLINE;
-    if (!save().tutorialPending) {
-        leaving = ScreenRegistry::replaceWith(GS_RUN);
-        return;
-    }
-    // The flag is spent only when the tutorial can be started.
-    eng::Scene* teach = ScreenRegistry::makeScene(GS_TEACH);
-    if (!teach) return;
-    save().tutorialPending = 0;
-    if (!total()->SaveDataData(SAVE_PROFILE)) eng::log("duel screen: the profile could not be saved");
-    leaving = ScreenRegistry::replaceWith(teach);
+    leaving = RunStart::runOrTutorial(0);
 }

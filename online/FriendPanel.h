@@ -58,7 +58,6 @@ public:
     // ---- for checks ----
     const FriendPanelTags& tags() const { return tags_; }
     bool isRowOpen() const { return friendRowOpen != 0; }
-    int getDeleteIndex() const { return deleteIndex; }
     // The friend list of the open panel, or null.
     eng::ScrollView* friendList() const;
     const std::vector<stuOnlinePersonInfo_tag>& shownFriends() const { return shown_; }

@@ -33,6 +33,7 @@
 #include "toolkit/DialogLayer.h"
 #include "toolkit/DressOutfit.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
+#include "toolkit/RunStart.h"
 #include "toolkit/ScreenRegistry.h"
 
 using namespace RolePageParts;
@@ -382,16 +383,7 @@ void CGameState_Role_Choose::LeavetoGame(eng::Ref* sender) {
         return;
     }
     eng::Director::shared().resume();
-    if (!save().tutorialPending) {
-        ScreenRegistry::replaceWith(GS_RUN, kButtonFade);
-        return;
-    }
-    // The flag is spent only when the tutorial can be started.
-    eng::Scene* teach = ScreenRegistry::makeScene(GS_TEACH);
-    if (!teach) return;
-    save().tutorialPending = 0;
-    saveProfile();
-    ScreenRegistry::replaceWith(teach, kButtonFade);
+    RunStart::runOrTutorial(kButtonFade);
 }
 
 void CGameState_Role_Choose::Goto_Quick_Match(eng::Ref*) {

@@ -106,11 +106,9 @@ public:
     // ---- for checks ----
     int getPageRole() const { return pageRole; }
     const StageCarousel::Angles& getStageAngles() const { return stageAngles; }
-    CCSpineNode* getRoleSpine(int role) const { return role >= 0 && role < kRoleCount ? roleSpines[role] : nullptr; }
     eng::MenuItemSprite* getStageItem(int stage) const;
     CCMyMenu* getStageMenu(int stage) const;
     eng::MenuItemSprite* getGoItem() const { return goItem; }
-    CCMyMenu* getGoMenu() const { return goMenu; }
     eng::EditBox* getNameBox() const { return nameBox; }
     bool isOnline() const;
 

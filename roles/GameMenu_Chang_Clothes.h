@@ -68,12 +68,10 @@ public:
     void scrollViewDidScroll(eng::ScrollView*) override {}
     void scrollViewDidZoom(eng::ScrollView*) override {}
 
-    unsigned short getRole() const { return role; }
     eng::ScrollView* getItemList() const { return itemList; }
     eng::Layer* getListContainer() const { return listContainer; }
     CCSpineNode* getPreview() const { return preview; }
     int16_t getPreviewHeadId() const { return previewHeadId; }
-    int16_t getPreviewWeaponSlot() const { return previewWeaponSlot; }
     // The list's rectangle on screen; row buttons refuse presses that begin outside it.
     eng::Rect listRect() const;
 

@@ -66,6 +66,11 @@ CGameLayer::~CGameLayer() {
     if (total->liveRun == this) total->liveRun = nullptr;
 }
 
+CGameLayer* CGameLayer::live() {
+    // Only a run layer ever sets the profile's liveRun, to itself.
+    return static_cast<CGameLayer*>(CCTotalManager::shared()->liveRun);
+}
+
 bool CGameLayer::init() {
     CCTotalManager* total = CCTotalManager::shared();
     const stuAppSave_tag& save = total->appSave;

@@ -45,6 +45,8 @@ public:
     static constexpr float kTickInterval = 0.02f;
 
     static CGameLayer* create();
+    // The run on stage (the profile's liveRun), or null.
+    static CGameLayer* live();
     [[nodiscard]] bool init() override;
     ~CGameLayer() override;
 

@@ -70,7 +70,7 @@ void CGameLayer::OpenGameMenu(eng::Ref*) {
         snapshot->render(getParent() ? getParent() : this);
         snapshot->end();
     }
-    if (eng::Scene* pause = PauseLayer::scene(snapshot)) eng::Director::shared().pushScene(pause);
+    ScreenRegistry::pushScreen(PauseLayer::scene(snapshot));
 }
 
 void CGameLayer::OnTimer(float) {

@@ -140,11 +140,11 @@ void GameState_Game_End::GotoMainMenu(eng::Ref*) {
 
 void GameState_Game_End::GotoVS(eng::Ref* sender) {
     playEffect(SND_CLICK);
-    if (CGameLayer* run = CCTotalManager::shared()->liveRun) run->gameLose(sender);
+    if (CGameLayer* run = CGameLayer::live()) run->gameLose(sender);
 }
 
 void GameState_Game_End::RestartRun(eng::Ref* sender) {
-    if (CGameLayer* run = CCTotalManager::shared()->liveRun) {
+    if (CGameLayer* run = CGameLayer::live()) {
         run->restartGame(sender);
         return;
     }

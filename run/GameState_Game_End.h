@@ -37,7 +37,6 @@ public:
 
     eng::Menu* getUpperMenu() const { return upperMenu; }
     eng::Menu* getLowerMenu() const { return lowerMenu; }
-    eng::ScrollView* getResultView() const { return resultView; }
     eng::Node* getResultRows() const { return resultRows; }
 
 protected:

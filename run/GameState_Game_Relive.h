@@ -49,7 +49,6 @@ public:
     bool isReviving() const { return reviving != 0; }
     CCMyMenu* getGiveUpMenu() const { return giveUpMenu; }
     CCMyMenu* getReviveMenu() const { return reviveMenu; }
-    CCSpineNode* getReviveSpine() const { return reviveSpine; }
 
 protected:
     GameState_Game_Relive() = default;

@@ -46,7 +46,6 @@ public:
     unsigned numberOfCellsInTableView(eng::TableView* table) override;
 
     int getFrameCount() const { return frameCount; }
-    int getShownTextId(int slot) const { return shownTextId[size_t(slot)]; }
     eng::TableView* getTableView() const { return tableView; }
     eng::Menu* getMenu() const { return menu; }
 

@@ -19,6 +19,7 @@
 #include "toolkit/DialogLayer.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenRegistry.h"
 
 using namespace PanelParts;
 
@@ -152,7 +153,7 @@ void PauseLayer::resume() {
     if (!active) return;
     active = 0;
     // The run's own stage: the replayed opponent's in a duel replay, the owned one otherwise.
-    CGameLayer* run = CCTotalManager::shared()->liveRun;
+    CGameLayer* run = CGameLayer::live();
     const int stage = run ? run->stage : 0;
     CCSoundManager::shared()->setBackSound(CCSoundManager::IsBackSound(), BGM_STAGE0 + stage);
     backToRun();
@@ -161,8 +162,8 @@ void PauseLayer::resume() {
 }
 
 void PauseLayer::backToRun() {
-    eng::Director::shared().popScene();
-    if (CGameLayer* run = CCTotalManager::shared()->liveRun) run->scheduleTick();
+    ScreenRegistry::popScreen();
+    if (CGameLayer* run = CGameLayer::live()) run->scheduleTick();
 }
 
 void PauseLayer::backMainMenu(eng::Ref*) {

@@ -34,7 +34,6 @@ public:
     void setVisibleRect(const eng::Rect& rect) { visibleRect = rect; }
     eng::Rect getVisibleRect() const { return visibleRect; }
     int getPriority() const { return priority; }
-    bool isMoved() const { return moved; }
 
     void registerWithTouchDispatcher() override;
     bool touchBegan(eng::Touch* touch) override;

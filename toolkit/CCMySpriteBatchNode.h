@@ -24,7 +24,6 @@ public:
     eng::Sprite* AddMyPng(int32_t imageId);
 
     void removeAllChildrenWithCleanup(bool cleanup) override;
-    const std::vector<CCMyTrueSpriteBatchNode*>& getSheetBatches() const { return sheetBatches; }
 
 protected:
     std::vector<CCMyTrueSpriteBatchNode*> sheetBatches;  // children of this node

@@ -9,7 +9,6 @@ public:
     static CCMyTrueSpriteBatchNode* create(int32_t groupId);
     [[nodiscard]] virtual bool init(int32_t groupId);
     bool IsMyId(int32_t id) const { return id == groupId; }
-    int32_t getGroupId() const { return groupId; }
 
 protected:
     using eng::SpriteBatchNode::init;

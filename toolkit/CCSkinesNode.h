@@ -27,7 +27,6 @@ public:
 
     eng::Sprite* getSprite() const { return sprite; }
     int getCurDisplay() const { return curDisplay; }
-    int getSlotIndex() const { return slotIndex; }
 
 protected:
     using CCBonesNode::init;

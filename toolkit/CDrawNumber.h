@@ -45,7 +45,6 @@ public:
     int step() const;
     // Where the first glyph of a text of n bytes starts, by the alignment.
     int textStartX(int n) const;
-    eng::Size getImageSize() const { return imageSize; }
     bool isCounting() const { return counting != 0; }
     int getShownValue() const { return shownValue; }
 

@@ -35,10 +35,11 @@ ScreenRegistry::SceneMaker screenMaker(LinkedScreen screen) {
     return i >= 0 ? table().screens[static_cast<size_t>(i)] : nullptr;
 }
 
-// The scene behind a fade of `fade` seconds when fade > 0 and the fade can be made; else the scene.
-eng::Scene* throughFade(eng::Scene* scene, float fade) {
+// The scene behind a fade of `fade` seconds through `colour` when fade > 0 and the fade can be
+// made; else the scene.
+eng::Scene* throughFade(eng::Scene* scene, float fade, eng::Color3B colour = eng::Color3B::black()) {
     if (fade > 0) {
-        if (eng::TransitionFade* t = eng::TransitionFade::create(fade, scene)) return t;
+        if (eng::TransitionFade* t = eng::TransitionFade::create(fade, scene, colour)) return t;
     }
     return scene;
 }
@@ -103,6 +104,12 @@ bool ScreenRegistry::replaceWith(eng::Scene* scene, float fade) {
     return true;
 }
 
+bool ScreenRegistry::replaceWith(eng::Scene* scene, float fade, eng::Color3B through) {
+    if (!scene) return false;
+    eng::Director::shared().replaceScene(throughFade(scene, fade, through));
+    return true;
+}
+
 bool ScreenRegistry::replaceWith(GameStateType state, float fade) { return replaceWith(makeScene(state), fade); }
 
 bool ScreenRegistry::replaceWith(LinkedScreen screen, float fade) { return replaceWith(makeScene(screen), fade); }
@@ -113,6 +120,21 @@ bool ScreenRegistry::pushScreen(LinkedScreen screen, float fade) {
     eng::Director::shared().pushScene(throughFade(scene, fade));
     return true;
 }
+
+bool ScreenRegistry::pushScreen(eng::Scene* scene) {
+    if (!scene) return false;
+    eng::Director::shared().pushScene(scene);
+    return true;
+}
+
+bool ScreenRegistry::popScreen() {
+    eng::Director& director = eng::Director::shared();
+    if (director.getSceneCount() < 2) return false;
+    director.popScene();
+    return true;
+}
+
+bool ScreenRegistry::goBack(GameStateType fallback) { return popScreen() || replaceWith(fallback); }
 
 bool ScreenRegistry::openShop() {
     if (CCTotalManager::shared()->liveShop) return false;

@@ -6,6 +6,8 @@
 //
 // Screens ask for each other by state or by LinkedScreen, never by including each other, so the
 // main menu can start a run and the run can go back to the main menu.
+#include "engine/Geometry.h"
+#include "toolkit/FriendPanelTags.h"
 #include "toolkit/GameStateType.h"
 
 namespace eng {
@@ -28,21 +30,6 @@ enum class LinkedScreen : int {
     Duel,          // the duel screen
     LoginReward,   // the daily-login reward panel
     Count_         // the number of screens; not a screen
-};
-
-// Where a screen hosting the friend panel keeps its pieces: the tags of its children.
-struct FriendPanelTags {
-    int firstPiece = 0;     // the open panel's eight pieces are firstPiece .. firstPiece + 7
-    int closedButton = -1;  // the closed panel's friend button and tab; -1 when the host shows
-    int closedTab = -1;     // no closed panel (closing then takes the panel away)
-    int messageBox = 0;     // the message box and the touch catcher under it
-    int messageCatcher = 0;
-    int confirmation = 0;   // the delete-friend confirmation
-    int notice = 0;         // the message-sent notice
-    // Depths: the open panel, the confirmation and message box over it, the notice.
-    int panelZ = 60;
-    int modalZ = 110;
-    int noticeZ = 100;
 };
 
 class ScreenRegistry {
@@ -80,9 +67,19 @@ public:
     static bool replaceWith(LinkedScreen screen, float fade = 0);
     // The same for a scene already made; false for null.
     static bool replaceWith(eng::Scene* scene, float fade = 0);
+    // The same through a fade of another colour.
+    static bool replaceWith(eng::Scene* scene, float fade, eng::Color3B through);
     // Pushes a new scene of the screen over the running scene, through a fade of `fade` seconds
     // when fade > 0. False, with nothing changed, when there is no such screen.
     static bool pushScreen(LinkedScreen screen, float fade = kButtonFade);
+    // Pushes a scene already made (the pause over the run), without a fade; false for null.
+    static bool pushScreen(eng::Scene* scene);
+    // Takes the pushed screen away, back to the one under it; false, with nothing changed, when no
+    // screen is under it.
+    static bool popScreen();
+    // Back from a screen that may have been pushed or entered on its own: to the screen under it,
+    // else to a new screen of `fallback`. False when neither could be done.
+    static bool goBack(GameStateType fallback);
     // Pushes the shop over the running scene through its fade. Nothing (false) while a shop is
     // live, so a second shop is never pushed over the first, or when there is no shop.
     static bool openShop();

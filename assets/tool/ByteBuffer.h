@@ -26,9 +26,6 @@ inline bool putFixedText(Bytes& b, const std::string& s, size_t size) {
     b.insert(b.end(), size - s.size(), 0);
     return true;
 }
-inline void setU32At(Bytes& b, size_t pos, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[pos + i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
-}
 
 // Reads fields from a byte range; every read checks the remaining length and a failed read
 // leaves ok() false for good.

@@ -1,8 +1,6 @@
 #include "assets/tool/TrackRecords.h"
 
 namespace {
-constexpr size_t kTileDefSize = 12;
-constexpr size_t kAnimTileDefSize = 68;
 constexpr size_t kMapObjectSize = 8;
 constexpr size_t kPathHeadSize = 20;
 constexpr size_t kPathPointSize = 32;
@@ -48,33 +46,6 @@ Bytes encodeMapRecord(const PackMapRecord& map)
     putU16(b, 0);  // objects: none, nothing reads them
     putU16(b, 0);  // paths: none
     return b;
-}
-
-bool decodeTileDefs(const Bytes& file, TileTable& out, std::string& error)
-{
-    ByteReader r(file);
-    r.skip(4);
-    out.tileSize = static_cast<uint16_t>(r.u32() & 0xFFFF);
-    const uint16_t s = r.u16();
-    r.skip(2);
-    out.animCount = r.u16();
-    r.skip(2);
-    if (!r.ok()) { error = "tile definitions: header cut short"; return false; }
-    if (r.remaining() < kTileDefSize * s + kAnimTileDefSize * out.animCount) {
-        error = "tile definitions: fewer bytes than the counts announce";
-        return false;
-    }
-    out.tiles.clear();
-    for (uint16_t i = 0; i < s; ++i) {
-        TileDef t;
-        t.imageId = r.u32();
-        t.kind = r.i16();
-        t.flags = r.u16();
-        t.srcX = r.u16();
-        t.srcY = r.u16();
-        out.tiles.push_back(t);
-    }
-    return r.ok();
 }
 
 bool decodeMapRecord(const Bytes& file, uint32_t id, PackMapRecord& out, std::string& error)

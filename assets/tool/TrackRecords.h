@@ -44,5 +44,4 @@ Bytes encodeTileExtra();
 Bytes encodeMapRecord(const PackMapRecord& map);
 
 // Strict readers: false with a reason when a length, count or size does not fit the bytes.
-[[nodiscard]] bool decodeTileDefs(const Bytes& file, TileTable& out, std::string& error);
 [[nodiscard]] bool decodeMapRecord(const Bytes& file, uint32_t id, PackMapRecord& out, std::string& error);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../FuzzCheck.h"
+#include "FuzzCheck.h"
 #include "core/logic/GzipMember.h"
 #include "core/logic/ProfileRecords.h"
 #include "core/logic/RandomSource.h"

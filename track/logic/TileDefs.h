@@ -34,7 +34,6 @@ public:
     int staticTileCount() const { return static_cast<int>(staticDefs_.size()); }
     int animTileCount() const { return static_cast<int>(animDefs_.size()); }
     const std::vector<stuTileDef_tag>& staticDefs() const { return staticDefs_; }
-    const std::vector<stuAnimTileDef_tag>& animDefs() const { return animDefs_; }
 
     // The static tile a cell value draws, or null (empty, animated, out of range, or kind != 0).
     const stuTileDef_tag* drawnTile(int cell) const;

@@ -24,7 +24,6 @@ public:
     void clearRecord() { myMapRecord_.clear(); }
 
     void setOpponentRecords(std::vector<stuOnlineMapInfo_tag> records) { opp_ = std::move(records); }
-    const std::vector<stuOnlineMapInfo_tag>& opponentRecords() const { return opp_; }
     bool hasRecordToReplay() const { return state_.onlineIndex >= 0 && size_t(state_.onlineIndex) < opp_.size(); }
     // Builds the segment of a slot from record onlineIndex and advances onlineIndex.
     void generateOnLineMap(int slot, int theme, int prevSlot);

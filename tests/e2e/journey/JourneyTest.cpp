@@ -95,7 +95,7 @@ TEST_F(Journey, FromLaunchThroughARunAndBackToTheMainMenu) {
 
     harness_->tap(kStartButton);
     ASSERT_TRUE(stepUntil([&] { return state() == GS_RUN && !eng::Director::shared().isInTransition(); }, 120));
-    CGameLayer* run = profile->liveRun;
+    CGameLayer* run = CGameLayer::live();
     ASSERT_NE(run, nullptr);
     harness_->step(90);
     screenshot("journey-run");

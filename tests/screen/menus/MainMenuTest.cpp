@@ -285,7 +285,7 @@ TEST_F(MainMenuTest, GoToShopPushesOneShopOnlyWhileNoneIsOpen) {
     for (const Case& c : {Case{true, 1}, Case{false, 2}}) {
         SCOPED_TRACE(c.shopOpen);
         static char standIn;  // only ever compared with null
-        profile().liveShop = c.shopOpen ? reinterpret_cast<CGameState_Shop*>(&standIn) : nullptr;
+        profile().liveShop = c.shopOpen ? reinterpret_cast<eng::Layer*>(&standIn) : nullptr;
         eng::AudioEngine::shared().clearHistory();
         menu->Go_to_Shop(nullptr);  // the menu stays below a pushed shop
         harness().step();

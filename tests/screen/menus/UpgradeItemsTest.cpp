@@ -307,7 +307,7 @@ TEST_F(UpgradeItemsTest, ALevelBoughtHereIsTheLengthOfItsBuffInTheNextRun) {
     profile().gameMode = MODE_SINGLE;
     ASSERT_EQ(profile().appSave.itemLevel[BUFF_SHIELD], 1);
     harness().show(CGameScene::create(GS_RUN));
-    CGameLayer* run = profile().liveRun;
+    CGameLayer* run = CGameLayer::live();
     ASSERT_NE(run, nullptr);
     harness().step(2);
     TrackState& st = run->mapLayer->state();

@@ -219,7 +219,7 @@ TEST_F(RolePage, ARoleWithTrialRunsIsHighlightedWithoutADialogAndItsRunSpendsOne
     EXPECT_EQ(profile().appSave.trialRuns[0], 1);
     EXPECT_EQ(fileInt(kSaveTrialRuns), 1);
     ASSERT_NE(profile().liveRun, nullptr);
-    EXPECT_EQ(profile().liveRun->runner->kind, ROLE_MONK);
+    EXPECT_EQ(CGameLayer::live()->runner->kind, ROLE_MONK);
 }
 
 TEST_F(RolePage, ALockedRoleAsksItsPriceAndStaysAsItWasWhenCancelled) {
@@ -345,7 +345,7 @@ TEST_F(RolePage, GoInSinglePlayStartsTheTutorialFirstThenARunWithTheChosenRoleAn
         EXPECT_EQ(runningState(), c.state);
         expectFade();
         if (c.state != GS_RUN) continue;
-        CGameLayer* run = profile().liveRun;
+        CGameLayer* run = CGameLayer::live();
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(run->stage, 2);
         EXPECT_EQ(run->runner->kind, ROLE_PIG);

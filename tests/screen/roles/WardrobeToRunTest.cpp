@@ -65,7 +65,7 @@ TEST_F(WardrobeToRunTest, TheRunnerCarriesWhatWasBoughtAndEquipped) {
         ASSERT_EQ(save().currentRole, c.role);
         ASSERT_TRUE(ScreenRegistry::replaceWith(GS_RUN, ScreenRegistry::kButtonFade));
         harness().step(30);
-        CGameLayer* run = profile().liveRun;
+        CGameLayer* run = CGameLayer::live();
         ASSERT_NE(run, nullptr);
         ASSERT_NE(run->runner, nullptr);
         EXPECT_EQ(run->runner->weaponId, c.weaponId);

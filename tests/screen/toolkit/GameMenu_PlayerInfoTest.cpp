@@ -209,7 +209,7 @@ TEST_F(GameMenu_PlayerInfoTest, ShopButtonsPushTheShopUnlessOneIsOpen) {
     EXPECT_EQ(made, 3);
     // While a shop is open the buttons only click.
     int shopStandIn = 0;
-    profile().liveShop = reinterpret_cast<CGameState_Shop*>(&shopStandIn);
+    profile().liveShop = reinterpret_cast<eng::Layer*>(&shopStandIn);
     harness().tap(Vec2(415, kRowY));
     harness().step(40);
     EXPECT_EQ(made, 3);

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# scripts/same-session.sh BUILD_DIR OUT_DIR: plays the same seeded sessions with the built kwed
+# (headless, --seed, an input script) and keeps what they leave: a screenshot at each stop of each
+# session and the player's files at its end. Two builds that behave the same give byte-identical
+# trees: `diff -r OUT_A OUT_B` is how a change that must not change behaviour is checked.
+#
+# Sessions, each starting from the files the one before left:
+#   first  - a new player: the title, "Play Solo", go: the tutorial, left to play itself out
+#   solo   - the title, "Play Solo", a role's price dialog and its No, the carousel turned by its
+#            arrows and dragged, go, a run to its end, the revive offer given up, the task panel,
+#            the result, back to the main menu
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+out="$2"
+rm -rf "$out"
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+# play NAME START_DIR "STOPS" <<< input: one run of kwed per stop (a frame count), each from a copy
+# of START_DIR, screenshot at the stop; the last stop's files go to $work/NAME.
+play() {
+  local name="$1" start="$2" stops="$3" input="$work/$1.input"
+  cat > "$input"
+  local stop=""
+  for stop in $stops; do
+    rm -rf "$work/run"
+    mkdir -p "$work/run"
+    [ -d "$start" ] && cp -a "$start/." "$work/run/"
+    "$build/kwed" --headless --assets "$build/assets" --data-dir "$work/run" --seed 777 \
+      --input "$input" --frames "$stop" --screenshot "$out/$name-$(printf %05d "$stop").png" \
+      > "$work/$name-$stop.log" 2>&1
+  done
+  rm -rf "$work/$name"
+  cp -a "$work/run" "$work/$name"
+  mkdir -p "$out/$name-files"
+  cp -a "$work/$name/." "$out/$name-files/"
+}
+
+play first /nonexistent "60 300 430 520 600 700 900 1200 1600 2000" <<'IN'
+420 down 400 240
+421 up 400 240
+500 down 500 90
+501 up 500 90
+560 down 722 74
+561 up 722 74
+IN
+
+play solo "$work/first" "430 520 570 600 640 700 800 1000 1700 1760 1820 1900" <<'IN'
+420 down 400 240
+421 up 400 240
+500 down 500 90
+501 up 500 90
+560 down 301 330
+561 up 301 330
+590 down 300 158
+591 up 300 158
+620 down 185 78
+621 up 185 78
+650 down 615 78
+651 up 615 78
+680 swipe 250 70 400 70 10
+710 swipe 400 70 250 70 10
+770 down 722 74
+771 up 722 74
+1700 down 292 57
+1701 up 292 57
+1760 down 674 46
+1761 up 674 46
+1820 down 505 105
+1821 up 505 105
+IN
+ls "$out" | wc -l | xargs echo "files written to $out:"
