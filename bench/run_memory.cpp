@@ -58,7 +58,7 @@ public:
         eng::Scene* scene = ScreenRegistry::makeScene(GS_RUN);
         if (!scene) return nullptr;
         harness().show(scene);
-        return CCTotalManager::shared()->liveRun;
+        return CGameLayer::live();
     }
     // What the program does for a frame: clear, the director's step with its drawing, present.
     void frame() {
@@ -75,7 +75,7 @@ public:
 template <class Step, class Done>
 bool keepRunning(CGameLayer* run, Step step, Done done) {
     while (!done()) {
-        if (CCTotalManager::shared()->liveRun != run) return false;
+        if (CGameLayer::live() != run) return false;
         if ((run->deathTicks > 0 || !BenchGame::running(run)) && !BenchGame::revive(run, step)) return false;
         step();
     }
