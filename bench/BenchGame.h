@@ -1,48 +1,26 @@
 #pragma once
-// What the game benchmarks share: the engine and the managers on the built content, as the game
-// has them (the screen table filled, a fixed seed), torn down again at the end; and a runner that
-// dies played out and revived, so a run keeps going.
+// What the game benchmarks share: the game on its built content as the screen tests have it
+// (fixtures::GameOnContent) with a fixed seed; and a runner that dies played out and revived, so a
+// run keeps going.
 #include <functional>
-#include <memory>
 
-#include "app/KwedApp.h"
-#include "app/ScreenTable.h"
-#include "core/CCDefManager.h"
-#include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
-#include "core/SingleTon.h"
 #include "core/logic/RandomSource.h"
-#include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "engine/testing/TestHarness.h"
 #include "run/CGameLayer.h"
-#include "toolkit/ScreenRegistry.h"
+#include "tests/fixtures/GameOnContent.h"
 
 class BenchGame {
 public:
-    BenchGame() {
-        KwedApp::configureEngine();
-        eng::testing::TestHarness::Settings settings;
-        settings.assetsDir = KWED_ASSETS_DIR;
-        harness_ = std::make_unique<eng::testing::TestHarness>(settings);
-        ok_ = harness_->ok() && CCResManager::Reload();
-        if (!ok_) return;
-        CCDefManager::Reload();
-        ScreenTable::fill();
-        RandomSource::game().seed48(4242);
-    }
-    ~BenchGame() {
-        harness_.reset();
-        ScreenRegistry::clear();
-        SingleTon<CCTotalManager>::destroy();
-        SingleTon<CCDefManager>::destroy();
-        SingleTon<CCResManager>::destroy();
+    BenchGame() : game_(settings()) {
+        if (game_.ok()) RandomSource::game().seed48(4242);
     }
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
 
-    bool ok() const { return ok_; }
-    eng::testing::TestHarness& harness() { return *harness_; }
+    bool ok() const { return game_.ok(); }
+    eng::testing::TestHarness& harness() { return game_.harness(); }
 
     static bool running(CGameLayer* run) {
         return run && run->isScheduled(eng::updateSelector(&CGameLayer::myUpdate));
@@ -59,6 +37,11 @@ public:
     }
 
 private:
-    std::unique_ptr<eng::testing::TestHarness> harness_;
-    bool ok_ = false;
+    // The sound engine's record is for tests; a benchmark keeps none.
+    static eng::testing::TestHarness::Settings settings() {
+        eng::testing::TestHarness::Settings s;
+        s.recordSound = false;
+        return s;
+    }
+    fixtures::GameOnContent game_;
 };

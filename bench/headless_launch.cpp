@@ -1,7 +1,8 @@
 // The built program run headless, as tests and tools run it: the time from launch to the end of
 // its first frame (a run of one frame, start-up and shut-down included) and the peak memory of a
-// 3,000-frame run that taps its way from the title into a run, each under SDL's offscreen and
-// dummy video drivers in turn. Prints the medians of the launches and the peak memory, last.
+// 3,000-frame run that taps its way from the title through the tutorial into a real run, each under
+// SDL's offscreen and dummy video drivers in turn. Prints the medians of the launches and the peak
+// memory against its goal, last.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -27,6 +28,7 @@ extern char** environ;
 namespace {
 
 const char* const kDrivers[] = {"offscreen", "dummy"};
+constexpr double kPeakGoalMB = 60.0;
 
 struct Outcome {
     bool ok = false;
@@ -112,12 +114,19 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchToFirstFrame)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-// Taps the title away and presses start, then leaves the run to itself.
+// Taps the title away and presses start, which opens the tutorial; swipes through its four lessons
+// as each stops the world (jump, slide, attack, then a double jump), so the tutorial ends in a
+// real run by itself; then leaves the run to itself (it is still going at frame 3,000).
 std::string inputScript() {
     const std::string path = scratch() + "/taps.txt";
     std::ofstream out(path);
     for (int frame = 200; frame <= 600; frame += 100) out << frame << " down 400 240\n" << frame + 2 << " up 400 240\n";
     for (int frame = 700; frame <= 900; frame += 100) out << frame << " down 324 90\n" << frame + 2 << " up 324 90\n";
+    const char* const up = " swipe 300 200 300 330 3\n";
+    out << 1000 << up;                              // the jump lesson
+    out << 1400 << " swipe 300 200 300 80 3\n";     // the slide lesson
+    out << 1750 << " swipe 300 200 430 205 3\n";    // the attack lesson
+    out << 2200 << up << 2212 << up << 2216 << up;  // the double jump: two jumps in the air, then one more
     return path;
 }
 
@@ -149,8 +158,8 @@ int main(int argc, char** argv) {
     }
     for (const char* driver : kDrivers) {
         if (peaks()[driver] > 0)
-            std::printf("%s driver: 3,000-frame headless run peaks at %.1f MB (target 90 MB)\n", driver,
-                        peaks()[driver] * 1024.0 / 1e6);
+            std::printf("%s driver: 3,000-frame headless run peaks at %.1f MB (goal %.0f MB)\n", driver,
+                        peaks()[driver] * 1024.0 / 1e6, kPeakGoalMB);
     }
     std::error_code ec;
     std::filesystem::remove_all(scratch(), ec);

@@ -2,17 +2,24 @@
 // request on a connection of its own as the game sends it: requests per second and the 99th
 // percentile of a request's time, connection included. Then the cost of one write to the server's
 // database (a request that changes a player, committed before its reply) with 1,000 and with
-// 100,000 players in it: it must not grow with the number of players. Prints the figures, last.
+// 100,000 players in it, against a bare SQLite commit of one row under the same settings: it must
+// not grow with the number of players. Every write is timed after the write-ahead log has settled
+// (writes go on untimed until it has been checkpointed and no longer grows), so no timed write
+// pays for growing the log file. Prints the figures, the writes against their goal last.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -133,10 +140,42 @@ BENCHMARK(BM_ClientsAtOnce)->Arg(1)->Arg(50)->Arg(200)->Iterations(3)->UseRealTi
 struct WriteFigures {
     double meanUs = 0;
     double p99Us = 0;
+    int settlingWrites = 0;
 };
 
+// By players; 0 holds the bare commit.
 std::map<int, WriteFigures>& writeFigures() {
     static std::map<int, WriteFigures> f;
+    return f;
+}
+
+constexpr int kSteadyWrites = 200;    // the log's size unchanged over this many writes: settled
+constexpr int kMostSettling = 50000;  // a log that never settles is given up on
+constexpr double kMostGrowth = 1.2;   // a write at 100,000 players against one at 1,000
+
+// Writes untimed until the database's write-ahead log stands still; how many it took, or -1 when a
+// write failed or the log did not settle.
+int settle(const std::string& dbPath, const std::function<bool()>& write) {
+    const std::string wal = dbPath + "-wal";
+    std::uintmax_t last = 0;
+    int steady = 0;
+    for (int n = 1; n <= kMostSettling; ++n) {
+        if (!write()) return -1;
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(wal, ec);
+        steady = !ec && size > 0 && size == last ? steady + 1 : 0;
+        last = ec ? 0 : size;
+        if (steady >= kSteadyWrites) return n;
+    }
+    return -1;
+}
+
+WriteFigures summary(std::vector<double> times, int settlingWrites) {
+    std::sort(times.begin(), times.end());
+    WriteFigures f;
+    for (double t : times) f.meanUs += t / static_cast<double>(times.size());
+    f.p99Us = times.empty() ? 0 : times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    f.settlingWrites = settlingWrites;
     return f;
 }
 
@@ -182,26 +221,84 @@ void BM_OneWrite(benchmark::State& state) {
     }
     std::vector<double> times;
     int32_t next = GameServerModel::kFirstPlayerId;
-    for (auto _ : state) {
+    long written = 0;
+    // One player after another renames itself or sends a mail.
+    auto request = [&] {
         const int32_t who = next;
         next = next + 1 < GameServerModel::kFirstPlayerId + players ? next + 1 : GameServerModel::kFirstPlayerId;
-        OnlineRequest name = net::makeRequest(times.size() % 2 == 0 ? REQ_SET_NAME : REQ_SEND_MAIL, who, next);
-        name.text = "n" + std::to_string(times.size());
-        const std::vector<uint8_t> body = net::encodeRequest(name);
+        OnlineRequest r = net::makeRequest(written % 2 == 0 ? REQ_SET_NAME : REQ_SEND_MAIL, who, next);
+        r.text = "n" + std::to_string(written++);
+        return net::encodeRequest(r);
+    };
+    const int settling = settle(path, [&] {
+        benchmark::DoNotOptimize(server.handle(request()));
+        return !server.stateWriteFailed();
+    });
+    if (settling < 0) {
+        state.SkipWithError("the write-ahead log did not settle");
+        return;
+    }
+    for (auto _ : state) {
+        const std::vector<uint8_t> body = request();
         const auto sent = Clock::now();
         benchmark::DoNotOptimize(server.handle(body));
         times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
     }
     if (server.stateWriteFailed()) state.SkipWithError("a write failed");
-    std::sort(times.begin(), times.end());
-    WriteFigures f;
-    for (double t : times) f.meanUs += t / static_cast<double>(times.size());
-    f.p99Us = times.empty() ? 0 : times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    const WriteFigures f = summary(times, settling);
     writeFigures()[players] = f;
     state.counters["write_mean_us"] = f.meanUs;
     state.counters["write_p99_us"] = f.p99Us;
+    state.counters["settling_writes"] = f.settlingWrites;
 }
 BENCHMARK(BM_OneWrite)->Arg(1000)->Arg(100000)->Iterations(400)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The floor under a write: one row of a small table changed and committed, on a database opened
+// as the server opens its own (exclusive lock, write-ahead log, synchronous=FULL).
+void BM_BareCommit(benchmark::State& state) {
+    fixtures::ScratchDir scratch("kwed-bench-bare");
+    const std::string path = scratch.file("bare.db");
+    sqlite3* db = nullptr;
+    auto run = [&](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+    sqlite3_stmt* update = nullptr;
+    const bool ready =
+        sqlite3_open(path.c_str(), &db) == SQLITE_OK && run("PRAGMA locking_mode = EXCLUSIVE") &&
+        run("PRAGMA journal_mode = WAL") && run("PRAGMA synchronous = FULL") &&
+        run("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT NOT NULL)") &&
+        run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+            "INSERT INTO t SELECT i, 'p' || i FROM n") &&
+        sqlite3_prepare_v2(db, "UPDATE t SET name = ?1 WHERE id = ?2", -1, &update, nullptr) == SQLITE_OK;
+    long written = 0;
+    auto commit = [&] {
+        const std::string name = "n" + std::to_string(written);
+        bool ok = run("BEGIN");
+        ok = ok && sqlite3_bind_text(update, 1, name.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+             sqlite3_bind_int64(update, 2, written % 1000 + 1) == SQLITE_OK && sqlite3_step(update) == SQLITE_DONE;
+        sqlite3_reset(update);
+        ++written;
+        return run(ok ? "COMMIT" : "ROLLBACK") && ok;
+    };
+    const int settling = ready ? settle(path, commit) : -1;
+    std::vector<double> times;
+    bool failed = settling < 0;
+    for (auto _ : state) {
+        if (failed) break;
+        const auto sent = Clock::now();
+        failed = !commit();
+        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
+    }
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+    if (failed) {
+        state.SkipWithError("the bare database could not be written");
+        return;
+    }
+    const WriteFigures f = summary(times, settling);
+    writeFigures()[0] = f;
+    state.counters["commit_mean_us"] = f.meanUs;
+    state.counters["settling_writes"] = f.settlingWrites;
+}
+BENCHMARK(BM_BareCommit)->Iterations(400)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -211,8 +308,19 @@ int main(int argc, char** argv) {
     for (const auto& [clients, f] : figures())
         std::printf("%3d client%s: %8.0f requests/s, p99 %6.2f ms, %d unanswered\n", clients, clients == 1 ? " " : "s",
                     f.perSecond, f.p99Ms, f.failed);
-    for (const auto& [players, f] : writeFigures())
-        std::printf("one write at %6d players: mean %7.1f us, p99 %7.1f us\n", players, f.meanUs, f.p99Us);
+    const auto bare = writeFigures().find(0);
+    const double floorUs = bare != writeFigures().end() ? bare->second.meanUs : 0;
+    if (floorUs > 0) std::printf("bare SQLite commit: mean %7.1f us\n", floorUs);
+    for (const auto& [players, f] : writeFigures()) {
+        if (players == 0) continue;
+        std::printf("one write at %6d players: mean %7.1f us, p99 %7.1f us", players, f.meanUs, f.p99Us);
+        if (floorUs > 0) std::printf(", %.2f bare commits", f.meanUs / floorUs);
+        std::printf(" (after %d settling writes)\n", f.settlingWrites);
+    }
+    const auto few = writeFigures().find(1000), many = writeFigures().find(100000);
+    if (few != writeFigures().end() && many != writeFigures().end() && few->second.meanUs > 0)
+        std::printf("a settled write at 100,000 players costs %.2f of one at 1,000 (goal at most %.1f)\n",
+                    many->second.meanUs / few->second.meanUs, kMostGrowth);
     benchmark::Shutdown();
     return 0;
 }

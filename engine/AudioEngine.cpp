@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <utility>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -23,6 +24,7 @@ std::string resolvePath(const std::string& file) { return FileUtils::shared().fu
 
 struct AudioEngine::Impl {
     std::vector<std::string> history;
+    bool recording = false;
     bool triedOpen = false;
     bool deviceOpen = false;
     bool ownsAudioSubsystem = false;
@@ -30,6 +32,12 @@ struct AudioEngine::Impl {
     bool musicRequested = false;  // a track was asked for and not stopped since
     bool musicPaused = false;
     std::map<std::string, Mix_Chunk*> chunks;  // by resolved path
+
+    void record(std::string call) {
+        if (!recording) return;
+        if (history.size() >= kHistoryLimit) history.erase(history.begin());
+        history.push_back(std::move(call));
+    }
 
     // Opens the device on first use; a failure leaves the engine silent and is logged once.
     bool ensureDevice() {
@@ -110,7 +118,7 @@ AudioEngine::~AudioEngine() {
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
-    impl_->history.push_back("music " + file);
+    impl_->record("music " + file);
     impl_->musicRequested = true;
     impl_->musicPaused = false;
     if (!impl_->ensureDevice()) return;
@@ -126,20 +134,20 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void AudioEngine::stopBackgroundMusic() {
-    impl_->history.push_back("stop-music");
+    impl_->record("stop-music");
     impl_->musicRequested = false;
     impl_->musicPaused = false;
     if (impl_->deviceOpen) impl_->freeMusic();
 }
 
 void AudioEngine::pauseBackgroundMusic() {
-    impl_->history.push_back("pause-music");
+    impl_->record("pause-music");
     if (impl_->musicRequested) impl_->musicPaused = true;
     if (impl_->deviceOpen && impl_->music) Mix_PauseMusic();
 }
 
 void AudioEngine::resumeBackgroundMusic() {
-    impl_->history.push_back("resume-music");
+    impl_->record("resume-music");
     impl_->musicPaused = false;
     if (impl_->deviceOpen && impl_->music) Mix_ResumeMusic();
 }
@@ -151,7 +159,7 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
 }
 
 unsigned AudioEngine::playEffect(const std::string& file) {
-    impl_->history.push_back("effect " + file);
+    impl_->record("effect " + file);
     if (!impl_->ensureDevice()) return 0;
     Mix_Chunk* chunk = impl_->chunkFor(resolvePath(file));
     if (!chunk) return 0;
@@ -161,18 +169,25 @@ unsigned AudioEngine::playEffect(const std::string& file) {
 }
 
 void AudioEngine::stopAllEffects() {
-    impl_->history.push_back("stop-effects");
+    impl_->record("stop-effects");
     if (impl_->deviceOpen) Mix_HaltChannel(-1);
 }
 
 void AudioEngine::end() {
-    impl_->history.push_back("end");
+    impl_->record("end");
     impl_->close();
 }
 
 const std::vector<std::string>& AudioEngine::history() const { return impl_->history; }
 
 void AudioEngine::clearHistory() { impl_->history.clear(); }
+
+void AudioEngine::setRecording(bool on) {
+    impl_->recording = on;
+    if (!on) impl_->history = std::vector<std::string>();
+}
+
+bool AudioEngine::isRecording() const { return impl_->recording; }
 
 bool AudioEngine::hasDevice() const { return impl_->deviceOpen; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Background music and sound effects by file name (resolved through FileUtils). With no audio
-// device every call is silent and succeeds. Every call is also recorded, so tests can see what
-// was played.
+// device every call is silent and succeeds. While a test asks for it, the calls are also recorded
+// (the latest kHistoryLimit of them), so it can see what was played; otherwise nothing is kept.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,13 @@ public:
     // Releases the device and every loaded sound.
     void end();
 
-    // What happened, in order: "music <file>", "stop-music", "pause-music", "resume-music",
-    // "effect <file>", "stop-effects", "end".
+    // --- the record, for tests
+    static constexpr size_t kHistoryLimit = 4096;
+    // Starts or stops recording the calls; stopping also forgets what was recorded.
+    void setRecording(bool on);
+    bool isRecording() const;
+    // What happened while recording, in order (the oldest go first past kHistoryLimit): "music
+    // <file>", "stop-music", "pause-music", "resume-music", "effect <file>", "stop-effects", "end".
     const std::vector<std::string>& history() const;
     void clearHistory();
     // True when a real device is open.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/InputRouter.h"
 #include "engine/Utf8.h"
@@ -41,6 +42,7 @@ bool readCount(std::istringstream& in, long low, long high, long& v) {
 
 bool InputScript::parse(const std::string& text, std::string& error) {
     std::vector<Event> events;
+    std::vector<std::string> texts;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -107,7 +109,8 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             if (rest.find('\0') != std::string::npos || sanitizeUtf8(rest) != rest)
                 return fail("a text must be UTF-8");
             e.kind = Event::Kind::Text;
-            e.text = rest;
+            e.text = static_cast<uint32_t>(texts.size());
+            texts.push_back(std::move(rest));
             events.push_back(e);
             if (events.size() > kMaxEvents)
                 return fail("the script holds more than " + std::to_string(kMaxEvents) + " events");
@@ -122,6 +125,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
     events_.swap(events);
+    texts_.swap(texts);
     return true;
 }
 
@@ -153,9 +157,14 @@ void InputScript::feed(long frame, InputRouter& router) const {
             case Event::Kind::Up: router.touchUp(0, it->location); break;
             case Event::Kind::KeyBack: router.keyBack(); break;
             case Event::Kind::KeyMenu: router.keyMenu(); break;
-            case Event::Kind::Text: router.text(it->text); break;
+            case Event::Kind::Text: router.text(textOf(*it)); break;
         }
     }
+}
+
+const std::string& InputScript::textOf(const Event& e) const {
+    static const std::string none;
+    return e.kind == Event::Kind::Text && e.text < texts_.size() ? texts_[e.text] : none;
 }
 
 long InputScript::lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }

@@ -10,6 +10,7 @@
 // Blank lines and lines starting with '#' are ignored. The touches use finger 0.
 // A swipe lasts at most 600 frames and a script holds at most 1,000,000 events; a script past
 // either is refused like any other bad script.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
         long frame = 0;
         Kind kind = Kind::Down;
         Vec2 location;
-        std::string text;  // Text
+        uint32_t text = 0;  // Text: which of the script's texts (textOf); kept apart, so events stay small
     };
     static constexpr size_t kMaxTextBytes = 1024;
 
@@ -37,11 +38,14 @@ public:
     // Feeds the events of one frame, in the order written.
     void feed(long frame, InputRouter& router) const;
     const std::vector<Event>& events() const { return events_; }
+    // What a text event types.
+    const std::string& textOf(const Event& e) const;
     // The last frame that has an event (-1 when empty).
     long lastFrame() const;
 
 private:
     std::vector<Event> events_;  // by frame, then in the order written
+    std::vector<std::string> texts_;
 };
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #pragma once
 // A picture that sprites draw from: loaded from a PNG file, made from RGBA pixels, or a render
-// target. The pixels live in memory; the drawing backend uploads them on first use. Sampling is
-// nearest-neighbour unless asked otherwise.
+// target. The drawing backend uploads the pixels on first use. A picture from a file is held once:
+// its decoded pixels are let go once the device has its copy, and decoded again from the file
+// when a new renderer needs them. Pixels made in memory have no file to come back from, so they
+// stay. Sampling is nearest-neighbour unless asked otherwise.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,8 +40,11 @@ public:
     void setAntiAliasTexParameters();
     bool isAntiAliased() const { return linear_; }
 
-    // RGBA of one pixel (x right, y down from the top-left), for tests; zero outside.
-    Color4B pixelAt(int x, int y) const;
+    // RGBA of one pixel (x right, y down from the top-left), for tests; zero outside. Read from
+    // the pixels in memory, else back from the device copy, else from the file.
+    Color4B pixelAt(int x, int y);
+    // Whether decoded pixels are held in memory (beside the device copy, if there is one).
+    bool holdsPixels() const { return surface_ != nullptr; }
 
     // --- for the drawing backend
     // The device texture for this renderer, uploading on first use; null on failure.
@@ -52,8 +57,13 @@ public:
 private:
     Texture() = default;
     bool initWithSurface(SDL_Surface* surface, const std::string& path);
+    // Decodes the file again when its pixels were let go; false when there are none to be had.
+    bool restorePixels();
+    Color4B readBack(int x, int y) const;
 
-    SDL_Surface* surface_ = nullptr;  // RGBA32 copy of the pixels (null for render targets)
+    // The pixels (RGBA32): until the first upload for a picture from a file, for a picture made
+    // in memory always; null for render targets.
+    SDL_Surface* surface_ = nullptr;
     SDL_Texture* device_ = nullptr;
     SDL_Renderer* deviceOwner_ = nullptr;
     int width_ = 0, height_ = 0;

@@ -44,6 +44,7 @@ TestHarness::TestHarness(const Settings& settings) { start(settings); }
 
 void TestHarness::start(const Settings& settings) {
     clearColor_ = settings.clearColor;
+    AudioEngine::shared().setRecording(settings.recordSound);
     FileUtils& files = FileUtils::shared();
     files.reset();
     if (!settings.assetsDir.empty()) files.setAssetsPath(settings.assetsDir);
@@ -76,7 +77,7 @@ TestHarness::~TestHarness() {
     AutoreleasePool::shared().drain();
     router_.reset();
     display_.reset();
-    AudioEngine::shared().clearHistory();
+    AudioEngine::shared().setRecording(false);
     FileUtils::shared().reset();
     if (ownDataDir_) {
         std::error_code ec;

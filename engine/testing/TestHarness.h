@@ -3,8 +3,9 @@
 // the dummy audio driver; the assets directory of the build (or one given) and a fresh temporary
 // data directory. Frames step at a fixed 1/60 s. Touches and keys go in through the same entry
 // point as the window's; the last frame can be read back by design point or written as PNG.
-// Everything is torn down (scenes, handlers, caches, the window, the temporary directory) when the
-// harness goes away, so each test starts clean. One harness at a time.
+// The sound engine records what it is asked for the test to read (unless told otherwise).
+// Everything is torn down (scenes, handlers, caches, the window, the temporary directory, the
+// sound record) when the harness goes away, so each test starts clean. One harness at a time.
 //
 // The design surface is the director's: the application (or the test) gives it with
 // Director::setDesignSize before the harness starts; without one the harness does not start.
@@ -29,6 +30,7 @@ public:
         std::string assetsDir;  // empty: the file utilities' default
         std::string dataDir;    // empty: a new temporary directory, removed afterwards
         Color4B clearColor = Color4B(0, 0, 0, 255);
+        bool recordSound = true;  // the sound engine records its calls while the harness lives
     };
 
     TestHarness();

@@ -54,6 +54,12 @@ protected:
         Page* p = page();
         return p ? dynamic_cast<CCSpineNode*>(p->getChildByTag(Page::TAG_FIGURE + role)) : nullptr;
     }
+    // The attachments a figure shows on its head and over it, in that order.
+    static std::vector<std::string> headgear(CCSpineNode* figure) {
+        std::vector<std::string> names = shownOn(figure, "head");
+        for (std::string& name : shownOn(figure, "toushi")) names.push_back(name);
+        return names;
+    }
     // The server client's requests go to the test.
     void useTransport() { profile().userData.setTransport(&transport_); }
     void TearDown() override {
@@ -238,23 +244,20 @@ TEST_F(RolePage, LockedRolesTryOnHeadgearBehindAPuffForAsLongAsThePageIsOpen) {
     EXPECT_NE(p->getChildByTag(Page::TAG_PUFF + 1), nullptr);
     EXPECT_EQ(p->getChildByTag(Page::TAG_PUFF + 2), nullptr);
     EXPECT_NE(p->getChildByTag(Page::TAG_PUFF + 3), nullptr);
-    CCSpineNode* pig = figure(1);
-    CCSpineNode* monk = figure(2);
-    // Held, so that a new figure cannot take the old one's address.
-    pig->retain();
-    monk->retain();
+    // What each figure wears on its head, not which node it is: a figure let go may leave its
+    // address to the next one made.
+    const std::vector<std::string> pig = headgear(figure(1));
+    const std::vector<std::string> monk = headgear(figure(2));
     // The puff waits two seconds and plays its animation; then the figure is dressed again.
     harness().step(170);
-    EXPECT_EQ(figure(1), pig);
+    EXPECT_EQ(headgear(figure(1)), pig);
     RandomSource::game().script({0, 6});
     harness().step(15);
-    EXPECT_NE(figure(1), pig);
-    EXPECT_EQ(figure(2), monk);
+    EXPECT_NE(headgear(figure(1)), pig);
+    EXPECT_EQ(headgear(figure(2)), monk);
     EXPECT_EQ(shownOn(figure(1), "toushi"), std::vector<std::string>{"head_alalei"});
     EXPECT_EQ(shownOn(figure(3), "head"), std::vector<std::string>{"baigujing_qiuzhang"});
     EXPECT_NE(p->getChildByTag(Page::TAG_PUFF + 1), nullptr);
-    pig->release();
-    monk->release();
 }
 
 TEST_F(RolePage, TheHighlightedCardLeadsToTheWardrobeWhenItExists) {

@@ -34,7 +34,12 @@ protected:
         ASSERT_TRUE(CCResManager::Reload());
         ASSERT_TRUE(CCDefManager::Reload());
         sound = CCSoundManager::shared();
+        eng::AudioEngine::shared().setRecording(true);
         eng::AudioEngine::shared().clearHistory();
+    }
+    void TearDown() override {
+        eng::AudioEngine::shared().setRecording(false);
+        CoreDirTest::TearDown();
     }
     static const History& history() { return eng::AudioEngine::shared().history(); }
     Bytes settingsFile() const { return readAll(data + "app_set.dat"); }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/fixtures/ScratchDir.h"
 
@@ -34,10 +36,12 @@ protected:
     void useDriver(const char* driver) {
         audio().end();
         setenv("SDL_AUDIODRIVER", driver, 1);
+        audio().setRecording(true);
         audio().clearHistory();
     }
     void TearDown() override {
         audio().end();
+        audio().setRecording(false);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     static eng::AudioEngine& audio() { return eng::AudioEngine::shared(); }
@@ -94,6 +98,32 @@ TEST_F(AudioEngineTest, WithADeviceFilesPlayAndMissingOnesStaySilent) {
     a.end();
     EXPECT_FALSE(a.hasDevice());
     EXPECT_EQ(a.history().size(), 8u);
+}
+
+// The record is kept only while asked for, and then only its latest calls: a long session's calls
+// leave it no larger than its limit, and without recording nothing is kept at all.
+TEST_F(AudioEngineTest, TheRecordIsKeptOnlyWhileAskedForAndStaysWithinItsLimit) {
+    useDriver("no-such-driver");
+    auto& a = audio();
+    const size_t limit = eng::AudioEngine::kHistoryLimit;
+    for (size_t i = 0; i < limit + 10; ++i) a.playEffect("sfx/" + std::to_string(i) + ".wav");
+    ASSERT_EQ(a.history().size(), limit);
+    EXPECT_EQ(a.history().front(), "effect sfx/10.wav");
+    EXPECT_EQ(a.history().back(), "effect sfx/" + std::to_string(limit + 9) + ".wav");
+
+    a.setRecording(false);
+    EXPECT_FALSE(a.isRecording());
+    EXPECT_TRUE(a.history().empty());
+    for (int i = 0; i < 100; ++i) {
+        a.playBackgroundMusic("music/menu.ogg");
+        a.playEffect("sfx/click.wav");
+    }
+    EXPECT_TRUE(a.history().empty());
+    EXPECT_TRUE(a.isBackgroundMusicPlaying());  // the calls themselves still do their work
+
+    a.setRecording(true);
+    a.stopBackgroundMusic();
+    EXPECT_EQ(a.history(), (History{"stop-music"}));
 }
 
 }  // namespace

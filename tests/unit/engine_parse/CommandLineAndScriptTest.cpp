@@ -175,7 +175,7 @@ TEST(InputScriptTest, ATextIsTheRestOfItsLine) {
         ASSERT_EQ(script.events().size(), 1u);
         EXPECT_EQ(script.events()[0].kind, Kind::Text);
         EXPECT_EQ(script.events()[0].frame, 4);
-        EXPECT_EQ(script.events()[0].text, c.second);
+        EXPECT_EQ(script.textOf(script.events()[0]), c.second);
     }
 }
 
