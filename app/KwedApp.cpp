@@ -54,6 +54,9 @@ bool KwedApp::startGame(const GameOptions& options) {
     RandomSource::game().seed48(seed);
 
     CCResManager::Reload();
+    // A pack that could not be copied means nothing can be written there: the player is told
+    // once, as for a failed save of the profile.
+    if (const int error = CCResManager::shared()->copyError()) CCTotalManager::shared()->saveNotice.record(error);
     CCDefManager::Reload();
 
     eng::Director::shared().setAnimationInterval(1.0 / 60.0);

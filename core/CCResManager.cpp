@@ -1,5 +1,6 @@
 #include "core/CCResManager.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +19,7 @@ bool CCResManager::Reload() { return shared()->ReloadRes(); }
 bool CCResManager::ReloadRes() {
     pack_ = ResPack();
     packBytes_.clear();
+    copyError_ = 0;
     const std::string path = packPath();
 
     std::vector<uint8_t> bytes;
@@ -38,7 +40,13 @@ bool CCResManager::ReloadRes() {
         eng::log("%s in the package is broken", kPackFile);
         return false;
     }
-    if (!DataFiles::writeFileAtomic(path, bytes)) return false;
+    // A data directory that cannot be written (read-only, full, not a folder) still plays: the
+    // package's pack is kept in memory, and the next start tries the copy again.
+    int error = 0;
+    if (!DataFiles::writeFileAtomic(path, bytes, &error)) {
+        copyError_ = error != 0 ? error : EIO;
+        eng::log("%s cannot be copied to the writable directory; playing from the package's", kPackFile);
+    }
     pack_ = std::move(parsed);
     packBytes_ = std::move(bytes);
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The resource pack "res.z": texts by number, kept in memory, and data files by number, inflated
 // on every request. The pack is read from the writable directory; on the first start, or when the
-// copy there fails the checks, it is copied (atomically) from the application package.
+// copy there fails the checks, it is copied (atomically) from the application package. When that
+// copy cannot be written the package's pack is used from memory all the same.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,9 +22,12 @@ public:
     // shared()->ReloadRes().
     static bool Reload();
 
-    // Frees what is loaded and loads the pack; false when no intact copy of the pack can be found
-    // or made (the manager is then empty: no texts, no data files).
+    // Frees what is loaded and loads the pack; false when neither the writable directory nor the
+    // package holds an intact pack (the manager is then empty: no texts, no data files).
     bool ReloadRes();
+    // The errno value of the copy to the writable directory that failed at the last load (the
+    // pack then plays from the package's bytes); 0 when nothing failed.
+    int copyError() const { return copyError_; }
 
     // Length of text id, 0 when absent. Copies the text (no terminator) to dst only when size is
     // at least the length.
@@ -49,4 +53,5 @@ private:
     ResPack pack_;
     // The whole pack as read at the last load; data members are inflated from here.
     std::vector<uint8_t> packBytes_;
+    int copyError_ = 0;
 };

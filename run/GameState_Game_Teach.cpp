@@ -26,6 +26,7 @@
 #include "run/CGamePlayer.h"
 #include "run/logic/RunnerOutfit.h"
 #include "toolkit/ButtonFactory.h"
+#include "toolkit/CCBonesNode.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
@@ -50,6 +51,8 @@ constexpr int kObstacleRecycle = 6;
 constexpr int kEnemyRecycle = 18;
 constexpr float kEnemyLead = 20.0f;
 constexpr float kObstacleY = 160.0f;
+// How far the runner's figure reaches to each side of its x, for the barrier to be clear of it.
+constexpr float kRunnerHalfWidth = 40.0f;
 constexpr int kEnemySkeleton = 5;
 constexpr int kGestureSkeleton = 215;
 constexpr float kCloseFade = 0.4f;
@@ -254,6 +257,49 @@ void GameState_Game_Teach::myUpdate(float dt) {
         if (runner && runner->getSkeleton())
             runner->getSkeleton()->setPositionY(runnerGroundY - static_cast<float>(jumpOffset));
     }
+    holdSlide(dt);
+}
+
+// ---- the slide under the practice barrier -------------------------------------------------------
+
+bool GameState_Game_Teach::barrierOverRunner() const {
+    for (const eng::Sprite* s : obstacles) {
+        if (!s) continue;
+        const eng::Rect box = s->boundingBox();
+        if (box.origin.x < runnerX + kRunnerHalfWidth && box.origin.x + box.size.width > runnerX - kRunnerHalfWidth)
+            return true;
+    }
+    return false;
+}
+
+void GameState_Game_Teach::setSlideHeld(bool held) {
+    if (slideHeld_ == held || !runner || !runner->getSkeleton()) return;
+    slideHeld_ = held;
+    CCSpineNode* skeleton = runner->getSkeleton();
+    // The slide's action runs on the skeleton, its pose on the bones.
+    std::vector<eng::Node*> nodes{skeleton};
+    nodes.insert(nodes.end(), skeleton->getAllBones().begin(), skeleton->getAllBones().end());
+    for (eng::Node* node : nodes) {
+        if (held) {
+            node->pauseSchedulerAndActions();
+        } else {
+            node->resumeSchedulerAndActions();
+        }
+    }
+}
+
+// The slide is as long as its animation, shorter than the barrier takes to pass at this speed: the
+// runner would stand up under the spikes. Half way through, in its low pose, the slide waits for
+// the barrier to be clear of the runner.
+void GameState_Game_Teach::holdSlide(float dt) {
+    if (!runner || runner->actionState != AS_SLIP) {
+        setSlideHeld(false);
+        return;
+    }
+    if (!slideHeld_) slideTime_ += dt;
+    const CCSpineNode* skeleton = runner->getSkeleton();
+    const float half = skeleton ? skeleton->GetActDuration("slip") / 2 : 0;
+    setSlideHeld(slideTime_ >= half && barrierOverRunner());
 }
 
 void GameState_Game_Teach::perform(const TeachCue& cue) {
@@ -377,7 +423,10 @@ void GameState_Game_Teach::onSwipe(eng::Vec2 from, eng::Vec2 to) {
             practiceEnemy->runAction(eng::MoveBy::create(kEnemyFlight, eng::Vec2(800, 800)));
         }
     }
-    if (m.slip && runner) runner->slip();
+    if (m.slip && runner) {
+        runner->slip();
+        slideTime_ = 0;
+    }
     if (m.jumpStart) startJump();
     if (m.resume) resume();
 }

@@ -70,6 +70,10 @@ public:
     long ticksRun() const { return ticksRun_; }
     bool leaving() const { return leaving_; }
     bool frozen() const { return frozen_; }
+    // The slide waits in its low pose for the practice barrier to pass the runner.
+    bool slideHeld() const { return slideHeld_; }
+    // Some part of the practice barrier is over the runner's figure.
+    bool barrierOverRunner() const;
 
 protected:
     GameState_Game_Teach();
@@ -91,6 +95,8 @@ private:
     void removeVeil();
     void removeGesture();
     void removeTextBox();
+    void holdSlide(float dt);
+    void setSlideHeld(bool held);
 
     std::unique_ptr<MapLibrary> maps_;
     int role_ = 0;
@@ -98,4 +104,6 @@ private:
     bool frozen_ = false;
     bool leaving_ = false;
     bool touchArmed_ = false;  // a touch began on this layer and has not ended
+    float slideTime_ = 0;      // seconds the slide has played
+    bool slideHeld_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "core/logic/ImageIds.h"
 #include "core/logic/RandomSource.h"
+#include "track/logic/GroundSurface.h"
 #include "track/logic/MapLibrary.h"
 #include "track/logic/PickupDraw.h"
 #include "track/logic/TrackTables.h"
@@ -14,6 +15,11 @@ constexpr int kThemeOneFlatCount = 14;
 constexpr int kItemBox = 24;
 constexpr float kOverlayCoinX[3] = {-100.0f, -20.0f, 60.0f};
 constexpr int kPlatformCoinSlot = 17;
+// How far into a picture its foot is measured against the ground: a picture on a slope sinks a
+// little on its uphill side rather than float on its downhill side.
+constexpr float kFootProbe = 20.0f;
+// A foot this far below the ground's top is still in its surface band (tufts set into the grass).
+constexpr float kSurfaceBand = 10.0f;
 
 int imageOf(int base, long offset) { return base + static_cast<int>(offset); }
 }  // namespace
@@ -64,9 +70,25 @@ TrackSegment TrackGenerator::makeSegment(long resId, bool* ok) {
 
 bool TrackGenerator::platformAvailable() { return maps_.record(base() + 10) != nullptr; }
 
+float TrackGenerator::standingY(int slot, const TrackDecoration& d) const {
+    const TrackSegment& seg = state_.segment(slot);
+    // A centred picture's width is known only where it is drawn; its middle is the segment's.
+    const float foot = seg.x + (d.centred ? seg.width / 2 : d.x + kFootProbe);
+    for (int s = 0; s < TRACK_SLOTS; ++s) {
+        if (s == state_.buildingSlot) continue;  // not placed yet
+        const TrackSegment& under = state_.segment(s);
+        float top = 0;
+        if (!GroundSurface::heightAt(under, foot - under.x, top)) continue;
+        return d.y >= top - kSurfaceBand ? d.y : top;
+    }
+    return d.y;  // over a pit or past the laid track: nothing to stand on, nothing to be inside
+}
+
 void TrackGenerator::addDecoration(int slot, const TrackDecoration& d) {
     TrackSegment& seg = state_.segment(slot);
-    seg.decorations.push_back(d);
+    TrackDecoration placed = d;
+    placed.y = standingY(slot, d);
+    seg.decorations.push_back(placed);
     state_.emit(TrackEventType::DecorationAdded, slot, static_cast<int>(seg.decorations.size()) - 1);
 }
 

@@ -37,6 +37,8 @@ public:
     bool platformAvailable();
     // Theme 1's lamps (and the pictures between them) along a segment.
     void decorateLamps(int slot);
+    // Adds a picture to the segment in slot. Its foot never lies inside the ground's face: a
+    // picture set below the surface band of the ground under it stands on the ground's top.
     void addDecoration(int slot, const TrackDecoration& d);
 
     // The records a track of this theme is made of.
@@ -50,6 +52,9 @@ private:
 
     Shape shapeOf(const TrackSegment& p) const;
     bool fiftyFifty();
+    // The height a picture of slot set at d stands at: d.y, or the ground's top under its foot
+    // when d.y lies below that top's surface band.
+    float standingY(int slot, const TrackDecoration& d) const;
     void placeAlong(int prev, Shape shape);
     void decorate(int prev, Shape shape);
     void decorateBase(int slot);

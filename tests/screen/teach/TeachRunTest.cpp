@@ -3,6 +3,7 @@
 // tutorial ends in a real run, by itself at the end of its script or at once by its close button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -243,6 +244,52 @@ TEST_F(TeachRun, LessonsFreezeBeforeTheRunnerReachesTheBarrierAndTheEnemy) {
     ASSERT_TRUE(l.attackLesson);
     EXPECT_GT(t->practiceEnemy->getPositionX() - kEnemyHalfWidth, front);
     EXPECT_LT(t->practiceEnemy->getPositionX(), 400.0f);
+}
+
+// The slide lasts until the practice barrier has passed: the runner stands up behind it, never
+// under its spikes. The frames of the slide at the barrier and of the standing up are kept.
+TEST_F(TeachRun, TheRunnerStandsUpClearOfTheBarrier) {
+    constexpr float kRunnerHalfWidth = 40.0f;  // the runner's figure at most this far to each side of its x
+    GameState_Game_Teach* t = start();
+    ASSERT_NE(t, nullptr);
+    const float x = t->runner->getSkeleton()->getPositionX();
+    auto barrierRight = [&] {
+        float right = -1e9f;
+        for (const eng::Sprite* s : t->obstacles) {
+            if (!s) continue;
+            const eng::Rect box = s->boundingBox();
+            right = std::max(right, box.origin.x + box.size.width);
+        }
+        return right;
+    };
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    swipe(kUp);
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    ASSERT_TRUE(t->script.lessons.slipLesson);
+    swipe(kDown);
+    ASSERT_EQ(t->runner->actionState, AS_SLIP);
+
+    bool underShot = false, held = false;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            held = held || t->slideHeld();
+            if (!underShot && barrierRight() - 60 < x) {
+                harness().step();  // drawn
+                screenshot("teach_slide_under_barrier");
+                underShot = true;
+            }
+            return t->runner->actionState != AS_SLIP;
+        },
+        200));
+    harness().step();
+    screenshot("teach_slide_stand_up");
+    EXPECT_EQ(t->runner->actionState, AS_RUN);
+    EXPECT_LT(barrierRight(), x - kRunnerHalfWidth) << "the barrier has passed the runner's back";
+    EXPECT_TRUE(held) << "the slide waited for the barrier";
+    EXPECT_FALSE(t->slideHeld());
+    // The slide over, the lesson goes on as before: the next swipe down is a plain one.
+    ASSERT_TRUE(stepUntil([&] { return t->frozen(); }));
+    EXPECT_TRUE(t->script.lessons.attackLesson);
 }
 
 // Without a double jump in its lesson, the hint after it asks for one instead of praising it.

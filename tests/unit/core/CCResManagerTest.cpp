@@ -4,10 +4,12 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "TestPackWriter.h"
+#include "tests/fixtures/FileSizeLimit.h"
 
 namespace {
 
@@ -115,6 +117,47 @@ TEST_F(ResManager, ABrokenPackCountsAsMissing) {
         EXPECT_EQ(res->GetStr(10, 0, nullptr), 0u) << c.what;
         EXPECT_EQ(res->LoadFile(1, nullptr), nullptr) << c.what;
     }
+}
+
+// A writable directory that takes no copy (a full disk; a path through a regular file, which
+// stops root as well) plays from the package's pack held in memory, and says why it could not
+// copy it.
+TEST_F(ResManager, AnUnwritableDirectoryPlaysFromThePackagesPack) {
+    const Bytes pack = packBytes();
+    shipPack(pack);
+    writeAll(root + "/blocker", toBytes("a file, not a folder"));
+    const struct {
+        const char* what;
+        std::string dir;
+        rlim_t sizeLimit;
+        int error;
+    } cases[] = {
+        {"full disk", data, 100, EFBIG},
+        {"not a folder", root + "/blocker/data/", RLIM_INFINITY, ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dropManagers();
+        eng::FileUtils::shared().setWritablePath(c.dir);
+        {
+            fixtures::FileSizeLimit limit(c.sizeLimit);
+            ASSERT_TRUE(CCResManager::Reload());
+        }
+        CCResManager* res = CCResManager::shared();
+        EXPECT_EQ(res->copyError(), c.error);
+        EXPECT_FALSE(exists(c.dir + "res.z"));
+        EXPECT_EQ(res->stringCount(), 4u);
+        EXPECT_EQ(res->GetText(10), "Run 500 m");
+        std::vector<uint8_t> two;
+        EXPECT_TRUE(res->LoadFileData(2, two));
+        EXPECT_EQ(two, Bytes(5000, 0x42));
+    }
+    // Once the directory takes the copy again, nothing is reported.
+    dropManagers();
+    eng::FileUtils::shared().setWritablePath(data);
+    ASSERT_TRUE(CCResManager::Reload());
+    EXPECT_EQ(CCResManager::shared()->copyError(), 0);
+    EXPECT_EQ(readAll(copy()), pack);
 }
 
 TEST_F(ResManager, ReloadReplacesWhatWasLoaded) {
