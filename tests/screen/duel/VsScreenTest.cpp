@@ -1,5 +1,8 @@
 // The duel screen of an open match, against the server in process: what it shows for each turn,
 // and where its buttons lead.
+#include <chrono>
+#include <thread>
+
 #include "core/logic/OutfitTable.h"
 #include "core/logic/ImageIds.h"
 #include "tests/screen/duel/VsScreen.h"
@@ -292,6 +295,12 @@ TEST_F(VsScreen, BackKeyWaitsWhileTheScreensRequestIsOut) {
     harness().tap(kAddFriend);
     harness().step();
     ASSERT_TRUE(CCLayer_Wait::IsShow());
+    // The request goes out on the client's worker: count only once the server holds it, so the
+    // count below is what the back key alone could add.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (lastRequest().type != REQ_ADD_FRIEND && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(lastRequest().type, REQ_ADD_FRIEND);
     const size_t before = server.game().received().size();
     harness().keyBack();
     harness().step();
