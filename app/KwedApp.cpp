@@ -40,7 +40,8 @@ bool KwedApp::startGame(const GameOptions& options) {
     // A write cut short by a kill leaves its temporary file; nothing else in the directory goes.
     DataFiles::removeStaleTemporaries(DataFiles::writablePath(),
                                       {CCResManager::kPackFile, CCTotalManager::kSettingsFile,
-                                       CCTotalManager::kSaveFile, CCTotalManager::kVersionFile});
+                                       CCTotalManager::kSaveFile, CCTotalManager::kVersionFile,
+                                       CCTotalManager::kKeyFile});
 
     CCResManager::shared();
     CCDefManager::shared();

@@ -11,7 +11,10 @@
 // accepted only from the side that plays in the current state; totals decide the result and side 0
 // wins a tie; each side's box is opened once, with 100 gold and a diamond for a win and 30 gold for
 // a loss; deadlines are shown but never expire. A request of the wrong size, from an unknown
-// player, out of turn or for a box already opened gets notice 14. There is no authentication: the head's player id is trusted, as the protocol has it.
+// player, out of turn or for a box already opened gets notice 14. Over HTTP, a request whose head
+// names a player with a key must carry that key (PlayerKeys): else it is refused with HTTP 403 and
+// the notice, and changes nothing; the login gives a player without a key their key. A new player
+// is named with at most four characters that no other player has, so the name box finds them.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -48,11 +51,14 @@ public:
 
     explicit GameServer(std::function<int64_t()> clock = {});
 
-    // One HTTP exchange: 404 for another path, 405 for another method, else the reply record, in the
-    // hostile mode set. Safe to call from several threads at once.
+    // One HTTP exchange: 404 for another path, 405 for another method, 403 and the notice for a
+    // key that is not the player's (headers: names in lower case), else the reply record, in the
+    // hostile mode set; a login reply that gave a key carries it in the net::kPlayerKeyHeader
+    // field. Safe to call from several threads at once.
     GameServerAnswer handleHttp(const std::string& method, const std::string& path,
-                                const std::vector<uint8_t>& body);
-    // One request body in, one reply body out.
+                                const std::vector<uint8_t>& body, const HttpHeaders& headers = {});
+    // One request body in, one reply body out, the key unchecked (tests in process); a key made
+    // for a login here is not handed out.
     std::vector<uint8_t> handle(const std::vector<uint8_t>& body);
 
     // Every later reply is made hostile this way (HostileMode::None for honest replies).
@@ -99,6 +105,10 @@ private:
     std::vector<uint8_t> matchReply(int32_t type, const Match& match, int32_t requester) const;
     std::vector<stuOnlinePersonInfo_tag> friendList(const Player& player) const;
     std::vector<uint8_t> login(const OnlineRequest& request);
+    // Whether the request's sender may act as the player its head names.
+    bool keyAccepted(const std::vector<uint8_t>& body, const HttpHeaders& headers) const;
+    // A name of at most four characters that no player has.
+    std::string freshName(int32_t id) const;
     std::vector<uint8_t> uploadRun(Player& me, const OnlineRequest& request);
     std::vector<uint8_t> uploadScore(Player& me, const OnlineRequest& request);
     std::vector<uint8_t> downloadRun(Player& me, const OnlineRequest& request);
@@ -127,6 +137,7 @@ private:
     StoreChanges changes_;
     bool stateWriteFailed_ = false;
     bool lastCommitFailed_ = false;
+    std::string issuedKey_;  // the key the request being handled gave, for its answer's header
     std::map<int32_t, std::deque<Scripted>> scripted_;
     std::deque<std::vector<uint8_t>> received_;  // the latest kReceivedKept
 };
