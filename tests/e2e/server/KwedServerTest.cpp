@@ -389,6 +389,96 @@ TEST_F(KwedServer, StaleTemporaryFilesAreRemovedAtStart) {
     EXPECT_NE(f.err.find("removed the stale temporary file " + stale), std::string::npos) << f.err;
 }
 
+// Another player's id without their key, or with a wrong one, is refused and changes nothing; a
+// player from before keys gets one at the next login and needs it from then; no key is logged.
+TEST_F(KwedServer, ARequestNeedsTheKeyOfThePlayerItNames) {
+    const std::string state = (dir / "kwed.db").string();
+    std::vector<std::string> keys;
+    auto refused = [](const std::pair<int, std::vector<uint8_t>>& answer) {
+        OnlineReply reply;
+        return answer.first == 403 && net::decodeReply(answer.second, reply) == net::ReplyStatus::Ok &&
+               reply.type == RPL_NOTICE;
+    };
+    std::string logs;
+    int32_t ann = 0, ben = 0;
+    {
+        ServerProgram server(dir);
+        ASSERT_TRUE(server.start({"--port", "0", "--db", state}));
+        const uint16_t port = server.port();
+        ASSERT_NE(port, 0);
+        std::string annKey, benKey;
+        OnlineReply login;
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, 0), "", &annKey).second, login),
+                  net::ReplyStatus::Ok);
+        ann = login.playerId;
+        EXPECT_EQ(net::fieldText(login.name), "1001") << "a new name the four-character box can find";
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, 0), "", &benKey).second, login),
+                  net::ReplyStatus::Ok);
+        ben = login.playerId;
+        ASSERT_TRUE(net::isPlayerKey(annKey));
+        ASSERT_TRUE(net::isPlayerKey(benKey));
+        keys = {annKey, benKey};
+        OnlineRequest mail = net::makeRequest(REQ_SEND_MAIL, ann, ben);
+        mail.text = "for Ben only";
+        ASSERT_EQ(post(port, mail, annKey).first, 200);
+
+        // Ann, or anybody, acting as Ben.
+        for (const std::string& key : {std::string(), annKey, std::string(64, 'f'), benKey.substr(1)}) {
+            SCOPED_TRACE("key " + key);
+            EXPECT_TRUE(refused(post(port, net::makeRequest(REQ_MAIL_BOX, ben), key)));
+            OnlineRequest rename = net::makeRequest(REQ_SET_NAME, ben);
+            rename.text = "Oops";
+            EXPECT_TRUE(refused(post(port, rename, key)));
+            EXPECT_TRUE(refused(post(port, net::makeRequest(REQ_DELETE_FRIEND, ben, ann), key)));
+        }
+        // Ben's own key: the mail unread until now, the name his.
+        OnlineReply box;
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_MAIL_BOX, ben), benKey).second, box),
+                  net::ReplyStatus::Ok);
+        ASSERT_EQ(box.mails.size(), 1u);
+        EXPECT_EQ(net::fieldText(box.mails[0].text), "for Ben only");
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, ben), benKey).second, login),
+                  net::ReplyStatus::Ok);
+        EXPECT_EQ(net::fieldText(login.name), "1002");
+        // The time asks for nobody.
+        auto [status, body] = post(port, net::makeRequest(REQ_LOGIN_REWARD, 0));
+        EXPECT_EQ(status, 200);
+        Finished f = server.finish(SIGTERM);
+        EXPECT_EQ(f.exitCode, 0);
+        EXPECT_NE(f.err.find("request 15 from player " + std::to_string(ben) + " (12 bytes): reply 14, 4 bytes, HTTP 403 [key refused]"),
+                  std::string::npos)
+            << f.err;
+        logs += f.out + f.err;
+    }
+    // The database as a server from before keys left it: Ann has no key any more.
+    ASSERT_TRUE([&state] {
+        sqlite3* db = nullptr;
+        const bool ok = sqlite3_open(state.c_str(), &db) == SQLITE_OK &&
+                        sqlite3_exec(db, "ALTER TABLE players DROP COLUMN key_hash; PRAGMA user_version = 1;",
+                                     nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return ok;
+    }());
+    ServerProgram server(dir);
+    ASSERT_TRUE(server.start({"--port", "0", "--db", state}));
+    const uint16_t port = server.port();
+    ASSERT_NE(port, 0);
+    std::string fresh;
+    OnlineReply login;
+    ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, ann), "", &fresh).second, login),
+              net::ReplyStatus::Ok);
+    EXPECT_EQ(login.playerId, ann);
+    ASSERT_TRUE(net::isPlayerKey(fresh)) << "no key at the next login";
+    keys.push_back(fresh);
+    EXPECT_TRUE(refused(post(port, net::makeRequest(REQ_MAIL_BOX, ann))));
+    EXPECT_TRUE(refused(post(port, net::makeRequest(REQ_LOGIN, ann))));
+    EXPECT_EQ(post(port, net::makeRequest(REQ_MAIL_BOX, ann), fresh).first, 200);
+    Finished f = server.finish(SIGTERM);
+    EXPECT_EQ(f.exitCode, 0);
+    logs += f.out + f.err;
+    for (const std::string& key : keys) EXPECT_EQ(logs.find(key), std::string::npos) << "a key reached the log";
+}
+
 TEST_F(KwedServer, HostileModeFromTheCommandLine) {
     struct Case {
         const char* mode;
