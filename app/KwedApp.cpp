@@ -38,10 +38,9 @@ bool KwedApp::startGame(const GameOptions& options) {
     eng::HttpClient::shared().setTimeoutForRead(kHttpTimeoutSeconds);
     eng::FileUtils::shared().addSearchPath(eng::FileUtils::shared().getWritablePath());
     // A write cut short by a kill leaves its temporary file; nothing else in the directory goes.
-    DataFiles::removeStaleTemporaries(DataFiles::writablePath(),
-                                      {CCResManager::kPackFile, CCTotalManager::kSettingsFile,
-                                       CCTotalManager::kSaveFile, CCTotalManager::kVersionFile,
-                                       CCTotalManager::kKeyFile});
+    DataFiles::removeStaleTemporaries(
+        DataFiles::writablePath(), {CCResManager::kPackFile, CCTotalManager::kSettingsFile, CCTotalManager::kSaveFile,
+                                    CCTotalManager::kVersionFile, CCTotalManager::kKeyFile});
 
     CCResManager::shared();
     CCDefManager::shared();

@@ -10,10 +10,10 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "net/OnlineProfile.h"
-#include "net/PlayerKeyFile.h"
-#include "net/logic/OnlineReply.h"
 #include "net/OnlineTransport.h"
 #include "net/OnlineUi.h"
+#include "net/PlayerKeyFile.h"
+#include "net/logic/OnlineReply.h"
 
 namespace {
 
@@ -75,9 +75,9 @@ void CUserData::setKeyFile(const std::string& path) {
     keyPath_ = path;
     key_ = net::PlayerKeyRecord();
     switch (PlayerKeyFile::load(path, key_)) {
-    case PlayerKeyFile::Loaded::Ok:
-    case PlayerKeyFile::Loaded::Missing: break;
-    case PlayerKeyFile::Loaded::Broken: eng::log("the player key file %s is not usable", path.c_str()); break;
+        case PlayerKeyFile::Loaded::Ok:
+        case PlayerKeyFile::Loaded::Missing: break;
+        case PlayerKeyFile::Loaded::Broken: eng::log("the player key file %s is not usable", path.c_str()); break;
     }
 }
 

@@ -8,8 +8,7 @@ namespace {
 
 class EngineHttpTransport : public OnlineTransport {
 public:
-    void post(const std::string& url, std::vector<uint8_t> body, Headers headers, int tag,
-              Completion done) override {
+    void post(const std::string& url, std::vector<uint8_t> body, Headers headers, int tag, Completion done) override {
         eng::HttpRequest request;
         request.url = url;
         request.body.assign(body.begin(), body.end());

@@ -15,8 +15,7 @@ public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
     virtual ~OnlineTransport() = default;
     // Posts body with the extra header fields.
-    virtual void post(const std::string& url, std::vector<uint8_t> body, Headers headers, int tag,
-                      Completion done) = 0;
+    virtual void post(const std::string& url, std::vector<uint8_t> body, Headers headers, int tag, Completion done) = 0;
 };
 
 namespace net {

@@ -33,8 +33,7 @@ bool decodePlayerKey(const std::vector<uint8_t>& bytes, PlayerKeyRecord& out) {
     WireReader r(bytes.data() + sizeof kMagic, bytes.size() - sizeof kMagic);
     int32_t id = 0;
     int16_t length = 0;
-    if (!r.getI32(id) || !r.getI16(length) || static_cast<uint16_t>(length) != kPlayerKeyChars || id <= 0)
-        return false;
+    if (!r.getI32(id) || !r.getI16(length) || static_cast<uint16_t>(length) != kPlayerKeyChars || id <= 0) return false;
     const auto* text = reinterpret_cast<const char*>(bytes.data() + sizeof kMagic + 6);
     std::string key(text, kPlayerKeyChars);
     if (!isPlayerKey(key)) return false;

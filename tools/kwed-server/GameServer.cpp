@@ -90,7 +90,7 @@ GameServerAnswer GameServer::handleHttp(const std::string& method, const std::st
         answer = hostile::apply(hostile_, handleLocked(body));
         // Nothing of the request was kept: the notice, and a status that says the server failed.
         if (lastCommitFailed_) answer.status = 500;
-        else if (!issuedKey_.empty()) answer.headers[net::kPlayerKeyHeader] = issuedKey_;
+        if (!lastCommitFailed_ && !issuedKey_.empty()) answer.headers[net::kPlayerKeyHeader] = issuedKey_;
         issuedKey_.clear();
         if (hostile_ != HostileMode::None) how = hostile::name(hostile_);
     }

@@ -55,8 +55,8 @@ public:
     // key that is not the player's (headers: names in lower case), else the reply record, in the
     // hostile mode set; a login reply that gave a key carries it in the net::kPlayerKeyHeader
     // field. Safe to call from several threads at once.
-    GameServerAnswer handleHttp(const std::string& method, const std::string& path,
-                                const std::vector<uint8_t>& body, const HttpHeaders& headers = {});
+    GameServerAnswer handleHttp(const std::string& method, const std::string& path, const std::vector<uint8_t>& body,
+                                const HttpHeaders& headers = {});
     // One request body in, one reply body out, the key unchecked (tests in process); a key made
     // for a login here is not handed out.
     std::vector<uint8_t> handle(const std::vector<uint8_t>& body);

@@ -231,7 +231,8 @@ bool HttpListener::step(MHD_Connection* connection, Request& request, const char
         if (const char* length =
                 MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH)) {
             const unsigned long long announced = std::strtoull(length, nullptr, 10);
-            if (announced > kMaxBodyBytes) return answer(connection, GameServerAnswer{413, {}, HttpDelivery::Whole, {}});
+            if (announced > kMaxBodyBytes)
+                return answer(connection, GameServerAnswer{413, {}, HttpDelivery::Whole, {}});
         }
         return true;  // the body follows ("100 Continue" is sent now when the client asked)
     }

@@ -19,9 +19,9 @@ bool readAll(int fd, uint8_t* out, size_t size) {
     size_t got = 0;
     while (got < size) {
         const ssize_t n = ::read(fd, out + got, size - got);
-        if (n > 0) got += static_cast<size_t>(n);
-        else if (n < 0 && errno == EINTR) continue;
-        else return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        got += static_cast<size_t>(n);
     }
     return true;
 }

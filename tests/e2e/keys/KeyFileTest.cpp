@@ -75,8 +75,8 @@ TEST(KeyFile, SurvivesARestartAndIsInNoLog) {
     EXPECT_EQ(first.log.find(key.key), std::string::npos) << "the key reached the program's output";
     EXPECT_EQ(second.log.find(key.key), std::string::npos) << "the key reached the program's output";
     // Anybody else with the id alone is refused.
-    const GameServerAnswer stranger = server.game().handleHttp(
-        "POST", net::kServerScriptPath, net::encodeRequest(net::makeRequest(REQ_MAIL_BOX, id)));
+    const GameServerAnswer stranger = server.game().handleHttp("POST", net::kServerScriptPath,
+                                                               net::encodeRequest(net::makeRequest(REQ_MAIL_BOX, id)));
     EXPECT_EQ(stranger.status, 403);
 }
 

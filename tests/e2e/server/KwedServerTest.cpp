@@ -445,7 +445,8 @@ TEST_F(KwedServer, ARequestNeedsTheKeyOfThePlayerItNames) {
         EXPECT_EQ(status, 200);
         Finished f = server.finish(SIGTERM);
         EXPECT_EQ(f.exitCode, 0);
-        EXPECT_NE(f.err.find("request 15 from player " + std::to_string(ben) + " (12 bytes): reply 14, 4 bytes, HTTP 403 [key refused]"),
+        EXPECT_NE(f.err.find("request 15 from player " + std::to_string(ben) +
+                             " (12 bytes): reply 14, 4 bytes, HTTP 403 [key refused]"),
                   std::string::npos)
             << f.err;
         logs += f.out + f.err;
@@ -454,8 +455,8 @@ TEST_F(KwedServer, ARequestNeedsTheKeyOfThePlayerItNames) {
     ASSERT_TRUE([&state] {
         sqlite3* db = nullptr;
         const bool ok = sqlite3_open(state.c_str(), &db) == SQLITE_OK &&
-                        sqlite3_exec(db, "ALTER TABLE players DROP COLUMN key_hash; PRAGMA user_version = 1;",
-                                     nullptr, nullptr, nullptr) == SQLITE_OK;
+                        sqlite3_exec(db, "ALTER TABLE players DROP COLUMN key_hash; PRAGMA user_version = 1;", nullptr,
+                                     nullptr, nullptr) == SQLITE_OK;
         sqlite3_close(db);
         return ok;
     }());
