@@ -397,6 +397,9 @@ TEST_F(ServerStoreTest, RowsThatDoNotHangTogetherAreRefused) {
         {"INSERT INTO mails VALUES (4294968297, 0, 1002, zeroblob(32), zeroblob(256))", false},
         {"INSERT INTO mails VALUES (1001, 0, 4294968298, zeroblob(32), zeroblob(256))", false},
         {"INSERT INTO mails VALUES (1001, 0, 1002, zeroblob(32), zeroblob(10))", false},
+        {"UPDATE players SET key_hash = zeroblob(32) WHERE id = 1001", true},
+        {"UPDATE players SET key_hash = zeroblob(31) WHERE id = 1001", false},
+        {"UPDATE players SET key_hash = 'a key in the clear' WHERE id = 1001", false},
     };
     int n = 0;
     for (const Case& c : cases) {
