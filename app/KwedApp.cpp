@@ -41,7 +41,7 @@ bool KwedApp::startGame(const GameOptions& options) {
     // A write cut short by a kill leaves its temporary file; nothing else in the directory goes.
     DataFiles::removeStaleTemporaries(
         DataFiles::writablePath(), {CCResManager::kPackFile, CCTotalManager::kSettingsFile, CCTotalManager::kSaveFile,
-                                    CCTotalManager::kVersionFile, PaidDuelsFile::kFile});
+                                    CCTotalManager::kVersionFile, CCTotalManager::kKeyFile, PaidDuelsFile::kFile});
 
     CCResManager::shared();
     CCDefManager::shared();

@@ -54,6 +54,7 @@ std::string boundedText(const char (&src)[kNameBytes]) {
 
 CCTotalManager::CCTotalManager() {
     userData.setProfile(&onlineProfile_);
+    userData.setKeyFile(DataFiles::writablePath() + kKeyFile);
     loadSettings();
     loadSave();
     levelAtRunStart = appSave.level;

@@ -56,6 +56,8 @@ public:
     static constexpr const char* kSettingsFile = "app_set.dat";
     static constexpr const char* kSaveFile = "app_save.dat";
     static constexpr const char* kVersionFile = "app_version.dat";
+    // The server key of the player, kept by the server client.
+    static constexpr const char* kKeyFile = "app_key.dat";
 
     // ---- the records ----
     stuAppSet_tag appSet;

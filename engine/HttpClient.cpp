@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -45,6 +46,41 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
     }
     sink->body->insert(sink->body->end(), data, data + n);
     return n;
+}
+
+// Collects the header fields of the final answer: a status line starts the fields afresh, since an
+// interim answer ("100 Continue") comes first with fields of its own.
+size_t keepHeader(char* data, size_t size, size_t count, void* user) {
+    auto* fields = static_cast<std::map<std::string, std::string>*>(user);
+    const size_t n = size * count;
+    std::string line(data, n);
+    if (line.rfind("HTTP/", 0) == 0) {
+        fields->clear();
+        return n;
+    }
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos || colon == 0 || n > HttpResponse::kMaxHeaderLine) return n;
+    std::string name = line.substr(0, colon);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const size_t from = line.find_first_not_of(" \t", colon + 1);
+    const size_t to = line.find_last_not_of(" \t\r\n");
+    std::string value = from == std::string::npos || to < from ? std::string() : line.substr(from, to - from + 1);
+    if (fields->count(name) || fields->size() < HttpResponse::kMaxHeaderFields) (*fields)[name] = std::move(value);
+    return n;
+}
+
+bool isToken(const std::string& name) {
+    if (name.empty()) return false;
+    for (unsigned char c : name)
+        if (c <= ' ' || c >= 127 || std::strchr("()<>@,;:\\\"/[]?={}", c)) return false;
+    return true;
+}
+
+bool isFieldValue(const std::string& value) {
+    for (char c : value)
+        if (c == '\r' || c == '\n' || c == '\0') return false;
+    return true;
 }
 
 // Tracks when bytes last moved, for the read time-out, and lets shutdown abort the transfer.
@@ -129,12 +165,21 @@ struct HttpClient::Impl {
             if (easy) curl_easy_cleanup(easy);
             return response;
         }
-        char errorText[CURL_ERROR_SIZE] = {0};
-        BodySink sink{&response.body, now.maxReply};
         curl_slist* headers = nullptr;
         // An empty Expect header: the body goes out at once instead of waiting for "100 Continue".
         headers = curl_slist_append(headers, "Expect:");
         headers = curl_slist_append(headers, "Content-Type: application/octet-stream");
+        for (const auto& [name, value] : request.headers) {
+            if (!isToken(name) || !isFieldValue(value)) {
+                response.error = "a request header that cannot be sent";
+                curl_slist_free_all(headers);
+                curl_easy_cleanup(easy);
+                return response;
+            }
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        }
+        char errorText[CURL_ERROR_SIZE] = {0};
+        BodySink sink{&response.body, now.maxReply};
 
         static const char kEmpty[] = "";
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -154,6 +199,8 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(now.maxReply));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, keepHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response.headers);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
@@ -201,7 +248,10 @@ struct HttpClient::Impl {
             response.succeeded = true;
         }
         // A broken transfer hands back no partial body; an HTTP error keeps the page it sent.
-        if (result != CURLE_OK || cancelled || timedOut) response.body.clear();
+        if (result != CURLE_OK || cancelled || timedOut) {
+            response.body.clear();
+            response.headers.clear();
+        }
         curl_slist_free_all(headers);
         curl_easy_cleanup(easy);
         return response;

@@ -2,7 +2,9 @@
 // Asynchronous HTTP POST on one worker thread. Requests run one at a time in the order sent; the
 // completion is delivered on the main thread from the main loop (never while the director's
 // animation is stopped). A request keeps its callback target retained until it has completed.
+// Requests may carry header fields of their own; the answer's header fields come back with it.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,11 +19,20 @@ struct HttpResponse {
     std::vector<unsigned char> body;
     std::string error;            // transport error text, empty on success
     int requestTag = 0;           // the tag the request was sent with
+    // The final answer's header fields: names in lower case, of a repeated field the last value,
+    // values without the surrounding blanks. At most kMaxHeaderFields fields of at most
+    // kMaxHeaderLine bytes each are kept; longer lines are dropped.
+    std::map<std::string, std::string> headers;
+    static constexpr size_t kMaxHeaderFields = 64;
+    static constexpr size_t kMaxHeaderLine = 1024;
 };
 
 struct HttpRequest {
     std::string url;
     std::vector<unsigned char> body;  // sent as is, zero bytes included
+    // Extra header fields (name, value). A request with a name that is not an HTTP token, or a value
+    // holding a line break or a zero byte, is not sent: it fails at once.
+    std::vector<std::pair<std::string, std::string>> headers;
     int tag = 0;
     Ref* target = nullptr;            // retained from send() until the completion has run
     std::function<void(const HttpResponse&)> onDone;

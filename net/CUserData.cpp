@@ -10,11 +10,15 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "net/OnlineProfile.h"
-#include "net/logic/OnlineReply.h"
 #include "net/OnlineTransport.h"
 #include "net/OnlineUi.h"
+#include "net/PlayerKeyFile.h"
+#include "net/logic/OnlineReply.h"
 
 namespace {
+
+// The server refuses a request that is not the player's with this status and the notice reply.
+constexpr long kHttpRefused = 403;
 
 // Message box codes shown by the client.
 constexpr int kMsgNetError = 0;
@@ -67,6 +71,31 @@ void CUserData::setClock(std::function<int64_t()> clock) {
     if (clock) clock_ = std::move(clock);
 }
 
+void CUserData::setKeyFile(const std::string& path) {
+    keyPath_ = path;
+    key_ = net::PlayerKeyRecord();
+    switch (PlayerKeyFile::load(path, key_)) {
+        case PlayerKeyFile::Loaded::Ok:
+        case PlayerKeyFile::Loaded::Missing: break;
+        case PlayerKeyFile::Loaded::Broken: eng::log("the player key file %s is not usable", path.c_str()); break;
+    }
+}
+
+void CUserData::takeKey(int32_t playerId, const eng::HttpResponse& response) {
+    std::string name = net::kPlayerKeyHeader;
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    auto field = response.headers.find(name);
+    if (field == response.headers.end()) return;  // a server without keys, or the key we have
+    if (!net::isPlayerKey(field->second) || playerId <= 0) {
+        eng::log("the player key of the login reply is not usable");
+        return;
+    }
+    key_.playerId = playerId;
+    key_.key = field->second;
+    if (!keyPath_.empty() && !PlayerKeyFile::store(keyPath_, key_)) eng::log("the player key was not saved");
+}
+
 void CUserData::send(const OnlineRequest& request) {
     std::vector<uint8_t> bytes = net::encodeRequest(request);
     if (bytes.empty()) {
@@ -83,8 +112,9 @@ void CUserData::Post2Server(const void* record, int size) {
     }
     const uint8_t* bytes = static_cast<const uint8_t*>(record);
     net::WireReader reader(bytes, static_cast<size_t>(size));
-    int32_t type = 0;
+    int32_t type = 0, playerId = 0;
     (void)reader.getI32(type);
+    (void)reader.getI32(playerId);
     // The rename raises no flag; clearing the flags for it could drop the flag of a reply that has
     // arrived for the request in flight beside it.
     if (type != REQ_SET_NAME) InitActBool();
@@ -99,7 +129,9 @@ void CUserData::Post2Server(const void* record, int size) {
     if (type != REQ_SET_NAME) ++inFlightWaiting_;
     std::weak_ptr<CUserData*> weak = self_;
     OnlineTransport& transport = transport_ ? *transport_ : net::engineHttpTransport();
-    transport.post(scriptUrl(), std::vector<uint8_t>(bytes, bytes + size), type,
+    OnlineTransport::Headers headers;
+    if (key_.playerId != 0 && playerId == key_.playerId) headers.emplace_back(net::kPlayerKeyHeader, key_.key);
+    transport.post(scriptUrl(), std::vector<uint8_t>(bytes, bytes + size), std::move(headers), type,
                    [weak, type](const eng::HttpResponse& response) {
                        if (auto self = weak.lock()) (*self)->testHttp(type, &response);
                    });
@@ -126,18 +158,23 @@ void CUserData::testHttp(int32_t requestType, const eng::HttpResponse* response)
         failed("no response", nullptr);
         return;
     }
-    if (!response->succeeded) {
+    OnlineReply reply;
+    net::ReplyStatus status = net::decodeReply(response->body.data(), response->body.size(), reply);
+    // A refusal of the sender comes with the notice reply, and is shown as one.
+    const bool refused = response->status == kHttpRefused && status == net::ReplyStatus::Ok && reply.type == RPL_NOTICE;
+    if (!response->succeeded && !refused) {
         failed("response failed", response);
         return;
     }
-    OnlineReply reply;
-    net::ReplyStatus status = net::decodeReply(response->body.data(), response->body.size(), reply);
+    if (refused) eng::log("request %d refused by the server", requestType);
     if (status != net::ReplyStatus::Ok) {
         showMessage(kMsgNetError);
         eng::log("reply of %zu bytes to request %d not usable (type %d)", response->body.size(),
                requestType, reply.type);
         return;
     }
+    // The key first: the id it belongs to is saved next.
+    if (reply.type == RPL_LOGIN) takeKey(reply.playerId, *response);
     store(reply);
     raiseFlag(requestType, reply);
 }

@@ -7,6 +7,12 @@
 //
 // Each request keeps its own type: its completion is handled by that type, so two requests in flight
 // (the rename goes out without the waiting layer) cannot take each other's flags.
+//
+// The key: a login reply may carry the player's key (net::kPlayerKeyHeader); the client keeps it
+// with the id it came with, in the key file when one is set, and sends it with every request whose
+// head carries that id. A server that sends no key is served as before. A request the server
+// refuses (HTTP 403 with the notice reply) is a notice like any other: the message box, and the
+// player's files are kept.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +21,7 @@
 
 #include "net/logic/OnlineRecords.h"
 #include "net/logic/OnlineRequest.h"
+#include "net/logic/PlayerKey.h"
 #include "net/logic/ServerAddress.h"
 
 namespace eng {
@@ -141,6 +148,10 @@ public:
     // Null puts the engine's HTTP client back.
     void setTransport(OnlineTransport* transport) { transport_ = transport; }
     void setClock(std::function<int64_t()> clock);
+    // Keeps the key in the file at path (in the data directory) and takes the key stored there.
+    void setKeyFile(const std::string& path);
+    // The id the key kept belongs to; 0 for no key.
+    int32_t keyPlayerId() const { return key_.playerId; }
     // Requests sent whose completion has not run yet.
     int requestsInFlight() const { return inFlight_; }
 
@@ -151,6 +162,7 @@ private:
     void showUploadMessage(int code);
     void showMessage(int code);
     uint8_t& flagField(DoneFlag flag);
+    void takeKey(int32_t playerId, const eng::HttpResponse& response);
 
     OnlineUi* ui_ = nullptr;
     OnlineProfile* profile_ = nullptr;
@@ -164,6 +176,8 @@ private:
     bool scoreClosedPending_ = false;  // message 5 refused
     int32_t replyTo_[static_cast<size_t>(DoneFlag::Count_)] = {};
     int32_t challengedId_ = 0;
+    std::string keyPath_;              // empty: the key is kept in memory only
+    net::PlayerKeyRecord key_;         // playerId 0: no key
     // Completions hold a weak handle, so one arriving after the client is gone does nothing.
     std::shared_ptr<CUserData*> self_;
 };

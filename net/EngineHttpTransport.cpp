@@ -8,10 +8,11 @@ namespace {
 
 class EngineHttpTransport : public OnlineTransport {
 public:
-    void post(const std::string& url, std::vector<uint8_t> body, int tag, Completion done) override {
+    void post(const std::string& url, std::vector<uint8_t> body, Headers headers, int tag, Completion done) override {
         eng::HttpRequest request;
         request.url = url;
         request.body.assign(body.begin(), body.end());
+        request.headers = std::move(headers);
         request.tag = tag;
         request.onDone = std::move(done);
         eng::HttpClient::shared().send(std::move(request));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/HttpClient.h"
@@ -11,8 +12,10 @@
 class OnlineTransport {
 public:
     using Completion = std::function<void(const eng::HttpResponse&)>;
+    using Headers = std::vector<std::pair<std::string, std::string>>;
     virtual ~OnlineTransport() = default;
-    virtual void post(const std::string& url, std::vector<uint8_t> body, int tag, Completion done) = 0;
+    // Posts body with the extra header fields.
+    virtual void post(const std::string& url, std::vector<uint8_t> body, Headers headers, int tag, Completion done) = 0;
 };
 
 namespace net {

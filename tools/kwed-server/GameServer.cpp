@@ -7,6 +7,9 @@
 #include <set>
 #include <utility>
 
+#include "net/logic/PlayerKey.h"
+#include "tools/kwed-server/PlayerKeys.h"
+
 namespace {
 
 bool sideOf(const GameServer::Match& m, int32_t player, int& side) {
@@ -57,7 +60,7 @@ int32_t replyTypeOf(const std::vector<uint8_t>& body) {
 }  // namespace
 
 GameServerAnswer GameServer::handleHttp(const std::string& method, const std::string& path,
-                                        const std::vector<uint8_t>& body) {
+                                        const std::vector<uint8_t>& body, const HttpHeaders& headers) {
     GameServerAnswer answer;
     if (path != net::kServerScriptPath || method != "POST") {
         // The path and method are the peer's text: the log line does not repeat them.
@@ -78,10 +81,17 @@ GameServerAnswer GameServer::handleHttp(const std::string& method, const std::st
         answer.status = s.status;
         answer.body = std::move(s.body);
         how = "scripted";
+    } else if (!keyAccepted(body, headers)) {
+        remember(body);
+        answer.status = 403;
+        answer.body = notice();
+        how = "key refused";
     } else {
         answer = hostile::apply(hostile_, handleLocked(body));
         // Nothing of the request was kept: the notice, and a status that says the server failed.
         if (lastCommitFailed_) answer.status = 500;
+        if (!lastCommitFailed_ && !issuedKey_.empty()) answer.headers[net::kPlayerKeyHeader] = issuedKey_;
+        issuedKey_.clear();
         if (hostile_ != HostileMode::None) how = hostile::name(hostile_);
     }
     if (log_) {
@@ -103,7 +113,19 @@ std::vector<uint8_t> GameServer::handle(const std::vector<uint8_t>& body) {
     return handleLocked(body);
 }
 
+bool GameServer::keyAccepted(const std::vector<uint8_t>& body, const HttpHeaders& headers) const {
+    const int32_t id = headOf(body).playerId;
+    auto player = id > 0 ? model_.players.find(id) : model_.players.end();
+    if (player == model_.players.end() || player->second.keyHash.empty()) return true;
+    std::string name = net::kPlayerKeyHeader;
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    auto key = headers.find(name);
+    return key != headers.end() && player_keys::belongs(player->second.keyHash, key->second);
+}
+
 std::vector<uint8_t> GameServer::handleLocked(const std::vector<uint8_t>& body) {
+    issuedKey_.clear();
     remember(body);
     changes_.clear();
     OnlineRequest request;
@@ -303,14 +325,49 @@ std::vector<stuOnlinePersonInfo_tag> GameServer::friendList(const Player& player
     return list;
 }
 
+std::string GameServer::freshName(int32_t id) const {
+    std::set<std::string> taken;
+    for (const auto& entry : model_.players) taken.insert(entry.second.name);
+    // Four digits first, starting at the id's last four; when all are taken, four digits and
+    // capital letters. Only a server of more players than those gives a longer name.
+    constexpr int32_t kDigitNames = 10000;
+    for (int32_t i = 0; i < kDigitNames; ++i) {
+        int32_t n = static_cast<int32_t>((static_cast<int64_t>(id) + i) % kDigitNames);
+        std::string name(4, '0');
+        for (int at = 3; at >= 0; --at, n /= 10) name[static_cast<size_t>(at)] = static_cast<char>('0' + n % 10);
+        if (!taken.count(name)) return name;
+    }
+    static const char kSigns[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    constexpr int64_t kSignNames = 36 * 36 * 36 * 36;
+    for (int64_t i = 0; i < kSignNames; ++i) {
+        int64_t n = (id + i) % kSignNames;
+        std::string name(4, '0');
+        for (int at = 3; at >= 0; --at, n /= 36) name[static_cast<size_t>(at)] = kSigns[n % 36];
+        if (!taken.count(name)) return name;
+    }
+    return "P" + std::to_string(id);
+}
+
 std::vector<uint8_t> GameServer::login(const OnlineRequest& request) {
     Player* me = request.playerId != 0 ? find(request.playerId) : nullptr;
+    // A new player, and one made before keys, get their key with this reply.
+    std::string key;
+    std::vector<uint8_t> hash;
+    if ((!me || me->keyHash.empty()) && !player_keys::issue(key, hash)) {
+        if (log_) log_("login refused: no key could be made from the random source");
+        return notice();
+    }
     if (!me) {
         if (model_.nextId == std::numeric_limits<int32_t>::max()) return notice();
         Player fresh;
         fresh.id = model_.nextId++;
-        fresh.name = "P" + std::to_string(fresh.id);
+        fresh.name = freshName(fresh.id);
         me = &model_.players.emplace(fresh.id, fresh).first->second;
+        touch(*me);
+    }
+    if (!hash.empty()) {
+        me->keyHash = std::move(hash);
+        issuedKey_ = std::move(key);
         touch(*me);
     }
     if (me->level != request.level || me->role != request.role || me->weaponId != request.weaponId ||

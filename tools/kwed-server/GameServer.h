@@ -15,8 +15,10 @@
 // the side whose turn it was, when a request of either side next comes (ServerLimits has this and
 // the other bounds: lists, uploads, scores). A request of the wrong size, from an unknown player,
 // out of turn, for a box of a pair with no decided match, over a bound or with a score no run
-// reaches gets notice 14. There is no authentication: the head's player id is trusted, as the
-// protocol has it.
+// reaches gets notice 14. Over HTTP, a request whose head names a player with a key must carry
+// that key (PlayerKeys): else it is refused with HTTP 403 and the notice, and changes nothing; the
+// login gives a player without a key their key. A new player is named with at most four
+// characters that no other player has, so the name box finds them.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -54,11 +56,14 @@ public:
 
     explicit GameServer(std::function<int64_t()> clock = {});
 
-    // One HTTP exchange: 404 for another path, 405 for another method, else the reply record, in the
-    // hostile mode set. Safe to call from several threads at once.
-    GameServerAnswer handleHttp(const std::string& method, const std::string& path,
-                                const std::vector<uint8_t>& body);
-    // One request body in, one reply body out.
+    // One HTTP exchange: 404 for another path, 405 for another method, 403 and the notice for a
+    // key that is not the player's (headers: names in lower case), else the reply record, in the
+    // hostile mode set; a login reply that gave a key carries it in the net::kPlayerKeyHeader
+    // field. Safe to call from several threads at once.
+    GameServerAnswer handleHttp(const std::string& method, const std::string& path, const std::vector<uint8_t>& body,
+                                const HttpHeaders& headers = {});
+    // One request body in, one reply body out, the key unchecked (tests in process); a key made
+    // for a login here is not handed out.
     std::vector<uint8_t> handle(const std::vector<uint8_t>& body);
 
     // The length of the turns started from now on, 1 to server_limits::kMaxTurnSeconds seconds.
@@ -117,6 +122,10 @@ private:
     std::vector<uint8_t> matchReply(int32_t type, const Match& match, int32_t requester) const;
     std::vector<stuOnlinePersonInfo_tag> friendList(const Player& player) const;
     std::vector<uint8_t> login(const OnlineRequest& request);
+    // Whether the request's sender may act as the player its head names.
+    bool keyAccepted(const std::vector<uint8_t>& body, const HttpHeaders& headers) const;
+    // A name of at most four characters that no player has.
+    std::string freshName(int32_t id) const;
     std::vector<uint8_t> uploadRun(Player& me, const OnlineRequest& request);
     std::vector<uint8_t> uploadScore(Player& me, const OnlineRequest& request);
     std::vector<uint8_t> downloadRun(Player& me, const OnlineRequest& request);
@@ -148,6 +157,7 @@ private:
     bool stateWriteFailed_ = false;
     bool lastCommitFailed_ = false;
     int32_t turnSeconds_ = kTurnSeconds;
+    std::string issuedKey_;  // the key the request being handled gave, for its answer's header
     std::map<int32_t, std::deque<Scripted>> scripted_;
     std::deque<std::vector<uint8_t>> received_;  // the latest kReceivedKept
 };

@@ -22,6 +22,7 @@ struct GameServerModel {
         std::vector<stuOnlineMail_tag> mails;  // oldest first
         int32_t bestScore = 0;
         int64_t totalScore = 0;
+        std::vector<uint8_t> keyHash;  // the SHA-256 of the player's key; empty until they were given one
     };
 
     struct RecordedRun {

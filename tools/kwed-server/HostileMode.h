@@ -3,6 +3,7 @@
 // its delivery in one way. Replies without the part a mode damages (a list count, a name) go out as
 // they are.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,10 +28,14 @@ enum class HttpDelivery {
     Never,    // nothing is sent; the connection stays open until the peer or the server ends it
 };
 
+// Header fields of a request or an answer: names in lower case, one value each.
+using HttpHeaders = std::map<std::string, std::string>;
+
 struct GameServerAnswer {
     int status = 200;
     std::vector<uint8_t> body;
     HttpDelivery delivery = HttpDelivery::Whole;
+    HttpHeaders headers;  // sent before the listener's own
 };
 
 namespace hostile {

@@ -38,6 +38,16 @@ ssize_t readHalf(void* cls, uint64_t pos, char* buffer, size_t max) {
 
 void freeHalf(void* cls) { delete static_cast<HalfBody*>(cls); }
 
+// Keeps one header field of the request; the whole head fits in the connection's memory.
+MHD_Result keepHeader(void* cls, MHD_ValueKind, const char* key, const char* value) {
+    if (!key) return MHD_YES;
+    std::string name = key;
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    (*static_cast<HttpHeaders*>(cls))[name] = value ? value : "";
+    return MHD_YES;
+}
+
 // Whether the peer of a silent connection has gone; what it sent meanwhile is dropped.
 bool peerGone(int fd) {
     char buffer[512];
@@ -55,6 +65,7 @@ bool peerGone(int fd) {
 
 struct HttpListener::Request {
     std::string path;
+    HttpHeaders headers;
     std::vector<uint8_t> body;
     bool headRead = false;
     bool released = false;  // held silently before: the next call closes the connection
@@ -213,14 +224,16 @@ bool HttpListener::step(MHD_Connection* connection, Request& request, const char
             auto it = connections_.find(connection);
             if (it != connections_.end()) request.path = it->second.path;
         }
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &keepHeader, &request.headers);
         // Bodies come with a length only.
         if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING))
-            return answer(connection, GameServerAnswer{400, {}, HttpDelivery::Whole});
+            return answer(connection, GameServerAnswer{400, {}, HttpDelivery::Whole, {}});
         // The library has checked that a Content-Length is a number.
         if (const char* length =
                 MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH)) {
             const unsigned long long announced = std::strtoull(length, nullptr, 10);
-            if (announced > kMaxBodyBytes) return answer(connection, GameServerAnswer{413, {}, HttpDelivery::Whole});
+            if (announced > kMaxBodyBytes)
+                return answer(connection, GameServerAnswer{413, {}, HttpDelivery::Whole, {}});
         }
         return true;  // the body follows ("100 Continue" is sent now when the client asked)
     }
@@ -231,7 +244,7 @@ bool HttpListener::step(MHD_Connection* connection, Request& request, const char
         return true;
     }
     if (request.released) return false;
-    GameServerAnswer a = handler_(method, request.path, request.body);
+    GameServerAnswer a = handler_(method, request.path, request.body, request.headers);
     if (a.delivery == HttpDelivery::Never) return holdSilently(connection, request);
     return answer(connection, a);
 }
@@ -247,6 +260,7 @@ bool HttpListener::answer(MHD_Connection* connection, const GameServerAnswer& a)
             MHD_create_response_from_buffer(a.body.size(), const_cast<uint8_t*>(a.body.data()), MHD_RESPMEM_MUST_COPY);
     }
     if (!response) return false;
+    for (const auto& [name, value] : a.headers) MHD_add_response_header(response, name.c_str(), value.c_str());
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/octet-stream");
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const bool queued = MHD_queue_response(connection, static_cast<unsigned>(a.status), response) == MHD_YES;

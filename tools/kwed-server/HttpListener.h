@@ -3,7 +3,8 @@
 // connection, so clients that are slow to send keep only their own socket. A connection carries one
 // request: the request line, the headers and exactly Content-Length body bytes ("100 Continue"
 // answered when asked; a chunked body is refused with 400, a body over kMaxBodyBytes with 413), then
-// one answer, delivered as the handler says, and the connection is closed.
+// one answer, delivered as the handler says, and the connection is closed. The handler gets the
+// request's header fields (names in lower case; of a repeated field, the last).
 //
 // Two deadlines bound a connection: it is closed when it has sent nothing for idleSeconds, and when
 // it is still open requestSeconds after it was accepted, however steadily it trickles bytes. A
@@ -27,7 +28,7 @@ struct MHD_Connection;
 class HttpListener {
 public:
     using Handler = std::function<GameServerAnswer(const std::string& method, const std::string& path,
-                                                   const std::vector<uint8_t>& body)>;
+                                                   const std::vector<uint8_t>& body, const HttpHeaders& headers)>;
     static constexpr size_t kMaxBodyBytes = 8 * 1024 * 1024;
 
     struct Limits {

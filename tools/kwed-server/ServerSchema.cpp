@@ -60,6 +60,9 @@ const char* const kSteps[kVersion] = {
     "  map_infos BLOB NOT NULL,"
     "  state_nodes BLOB NOT NULL,"
     "  PRIMARY KEY (match_id, side));",
+    // 2: the hash of each player's key; NULL for the players made before keys, who get one at
+    // their next login.
+    "ALTER TABLE players ADD COLUMN key_hash BLOB;",
 };
 
 bool exec(sqlite3* db, const char* sql, std::string& error) {

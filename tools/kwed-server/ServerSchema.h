@@ -10,7 +10,7 @@ struct sqlite3;
 namespace server_schema {
 
 // The schema version this server writes. A database of a newer version is refused untouched.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 // The database's schema version; false, with the reason, when it cannot be read.
 [[nodiscard]] bool version(sqlite3* db, int& out, std::string& error);

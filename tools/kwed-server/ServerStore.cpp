@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/kwed-server/PlayerKeys.h"
 #include "tools/kwed-server/ServerSchema.h"
 #include "tools/kwed-server/ServerStateFile.h"
 
@@ -59,6 +60,13 @@ public:
         sqlite3_bind_text(st_, at, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    // NULL for no bytes.
+    Statement& bindBlobOrNull(int at, const std::vector<uint8_t>& bytes) {
+        if (bytes.empty()) sqlite3_bind_null(st_, at);
+        else
+            sqlite3_bind_blob(st_, at, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
     Statement& bindBlob(int at, const void* data, size_t size) {
         // A zero-length blob still has to be a blob, not NULL.
         static const uint8_t kNone = 0;
@@ -80,6 +88,7 @@ public:
         return rc_ == SQLITE_ROW;
     }
     bool done() const { return rc_ == SQLITE_DONE; }
+    bool isNull(int col) const { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
     void reset() { sqlite3_reset(st_); }
     int64_t i64(int col) const { return sqlite3_column_int64(st_, col); }
     int32_t i32(int col) const { return static_cast<int32_t>(sqlite3_column_int64(st_, col)); }
@@ -161,11 +170,11 @@ struct ServerStore::Statements {
                setNextId.prepare(db, "UPDATE server SET next_player_id = ?1 WHERE id = 1", error) &&
                upsertPlayer.prepare(db,
                                     "INSERT INTO players (id, name, level, role, weapon_id, head_gear_id, best_score,"
-                                    " total_score) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"
+                                    " total_score, key_hash) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"
                                     " ON CONFLICT (id) DO UPDATE SET name = excluded.name, level = excluded.level,"
                                     " role = excluded.role, weapon_id = excluded.weapon_id,"
                                     " head_gear_id = excluded.head_gear_id, best_score = excluded.best_score,"
-                                    " total_score = excluded.total_score",
+                                    " total_score = excluded.total_score, key_hash = excluded.key_hash",
                                     error) &&
                deleteFriends.prepare(db, "DELETE FROM friends WHERE player_id = ?1", error) &&
                insertFriend.prepare(db, "INSERT INTO friends (player_id, position, friend_id) VALUES (?1, ?2, ?3)",
@@ -350,6 +359,7 @@ bool ServerStore::writeRows(const GameServerModel& model, const StoreChanges& ch
                  .bind(6, p.headGearId)
                  .bind(7, p.bestScore)
                  .bind(8, p.totalScore)
+                 .bindBlobOrNull(9, p.keyHash)
                  .run(db_, error))
             return false;
     }
@@ -445,7 +455,8 @@ bool ServerStore::load(GameServerModel& out, std::string& error) {
     {
         Statement st;
         if (!st.prepare(db_,
-                        "SELECT id, name, level, role, weapon_id, head_gear_id, best_score, total_score FROM players",
+                        "SELECT id, name, level, role, weapon_id, head_gear_id, best_score, total_score, key_hash"
+                        " FROM players",
                         error))
             return false;
         while (st.next()) {
@@ -462,6 +473,12 @@ bool ServerStore::load(GameServerModel& out, std::string& error) {
             p.totalScore = st.i64(7);
             if (p.id <= 0 || p.id >= model.nextId) return broken("player id " + std::to_string(p.id) + " out of range");
             if (p.name.size() > ONLINE_NAME_SIZE) return broken("a player name longer than 32 bytes");
+            if (st.isNull(8)) {
+                p.keyHash.clear();
+            } else {
+                p.keyHash = st.blob(8);
+                if (p.keyHash.size() != player_keys::kHashBytes) return broken("a player's key hash of the wrong size");
+            }
             model.players.emplace(p.id, std::move(p));
         }
         if (!st.done()) return (error = sqlite3_errmsg(db_)), false;

@@ -141,10 +141,9 @@ int main(int argc, char** argv) {
     }
     server.setHostile(mode);
 
-    HttpListener listener([&server](const std::string& method, const std::string& path,
-                                    const std::vector<uint8_t>& body) {
-        return server.handleHttp(method, path, body);
-    });
+    HttpListener listener(
+        [&server](const std::string& method, const std::string& path, const std::vector<uint8_t>& body,
+                  const HttpHeaders& headers) { return server.handleHttp(method, path, body, headers); });
     if (!listener.bind(host, static_cast<uint16_t>(port))) return 1;
     g_listener = &listener;
     struct sigaction sa {};
@@ -154,8 +153,10 @@ int main(int argc, char** argv) {
     std::printf("kwed-server on http://%s:%u%s\n", host.c_str(), listener.port(), net::kServerScriptPath);
     if (mode != HostileMode::None) std::printf("hostile replies: %s\n", hostile::name(mode));
     if (!isLoopback(host))
-        std::printf("warning: the protocol has no login check; any peer that reaches %s can act as any player\n",
-                    host.c_str());
+        std::printf(
+            "warning: requests travel in plain HTTP; a peer that can read the traffic to %s can take a "
+            "player's key\n",
+            host.c_str());
     std::fflush(stdout);
     const bool served = listener.run();
     g_listener = nullptr;

@@ -27,6 +27,7 @@
 
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
+#include "net/logic/PlayerKey.h"
 #include "net/logic/ServerAddress.h"
 #include "tests/fixtures/ScratchDir.h"
 #include "tools/kwed-server/ServerStateFile.h"
@@ -116,8 +117,10 @@ private:
     pid_t pid_ = -1;
 };
 
-// One POST of a request record; the HTTP status and the reply body.
-std::pair<int, std::vector<uint8_t>> post(uint16_t port, const OnlineRequest& request) {
+// One POST of a request record, with the player's key when one is given; the HTTP status and the
+// reply body, and in *keyGiven the key field of the answer (empty for none).
+std::pair<int, std::vector<uint8_t>> post(uint16_t port, const OnlineRequest& request, const std::string& key = "",
+                                          std::string* keyGiven = nullptr) {
     const std::vector<uint8_t> body = net::encodeRequest(request);
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
@@ -130,8 +133,10 @@ std::pair<int, std::vector<uint8_t>> post(uint16_t port, const OnlineRequest& re
         ::close(fd);
         return {0, {}};
     }
-    std::string all = std::string("POST ") + net::kServerScriptPath + " HTTP/1.1\r\nContent-Length: " +
-                      std::to_string(body.size()) + "\r\n\r\n" + std::string(body.begin(), body.end());
+    const std::string keyField = key.empty() ? "" : std::string(net::kPlayerKeyHeader) + ": " + key + "\r\n";
+    std::string all = std::string("POST ") + net::kServerScriptPath + " HTTP/1.1\r\n" + keyField +
+                      "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                      std::string(body.begin(), body.end());
     ::send(fd, all.data(), all.size(), MSG_NOSIGNAL);
     std::string reply;
     char buf[4096];
@@ -140,6 +145,13 @@ std::pair<int, std::vector<uint8_t>> post(uint16_t port, const OnlineRequest& re
     ::close(fd);
     size_t at = reply.find("\r\n\r\n");
     if (reply.size() < 12 || at == std::string::npos) return {0, {}};
+    if (keyGiven) {
+        static const std::regex field(std::string("\r\n") + net::kPlayerKeyHeader + ": ([0-9a-f]+)\r\n",
+                                      std::regex::icase);
+        std::smatch m;
+        const std::string head = reply.substr(0, at + 2);
+        *keyGiven = std::regex_search(head, m, field) ? m[1].str() : "";
+    }
     return {std::stoi(reply.substr(9, 3)), std::vector<uint8_t>(reply.begin() + static_cast<long>(at) + 4, reply.end())};
 }
 
@@ -194,12 +206,13 @@ TEST_F(KwedServer, OptionsAndTheirRefusals) {
 TEST_F(KwedServer, StateSurvivesARestartAndABrokenFileIsRefused) {
     const std::string state = (dir / "kwed.db").string();
     int32_t id = 0;
+    std::string key;
     {
         ServerProgram server(dir);
         ASSERT_TRUE(server.start({"--port", "0", "--db", state}));
         uint16_t port = server.port();
         ASSERT_NE(port, 0);
-        auto [status, body] = post(port, net::makeRequest(REQ_LOGIN, 0));
+        auto [status, body] = post(port, net::makeRequest(REQ_LOGIN, 0), "", &key);
         ASSERT_EQ(status, 200);
         OnlineReply login;
         ASSERT_EQ(net::decodeReply(body, login), net::ReplyStatus::Ok);
@@ -207,7 +220,7 @@ TEST_F(KwedServer, StateSurvivesARestartAndABrokenFileIsRefused) {
         id = login.playerId;
         OnlineRequest mail = net::makeRequest(REQ_SEND_MAIL, id, id);
         mail.text = "note to self";
-        post(port, mail);
+        post(port, mail, key);
         Finished f = server.finish(SIGTERM);
         EXPECT_EQ(f.exitCode, 0);
         EXPECT_NE(f.err.find("request 1 from player 0 (28 bytes): reply 7, 44 bytes"), std::string::npos) << f.err;
@@ -220,7 +233,8 @@ TEST_F(KwedServer, StateSurvivesARestartAndABrokenFileIsRefused) {
         uint16_t port = server.port();
         ASSERT_NE(port, 0);
         OnlineReply box;
-        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_MAIL_BOX, id)).second, box), net::ReplyStatus::Ok);
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_MAIL_BOX, id), key).second, box),
+                  net::ReplyStatus::Ok);
         ASSERT_EQ(box.type, RPL_MAIL_BOX) << "the player was not known after the restart";
         ASSERT_EQ(box.mails.size(), 1u);
         EXPECT_EQ(net::fieldText(box.mails[0].text), "note to self");
@@ -283,6 +297,7 @@ TEST_F(KwedServer, AKillDuringWritesLosesNoAcknowledgedChange) {
         int32_t id = 0;
         std::string name;       // empty until the name was acknowledged
         int32_t friendId = 0;   // 0 until the friend was acknowledged
+        std::string key;
     };
     std::vector<Acknowledged> acknowledged;
     std::mt19937 random(static_cast<unsigned>(::getpid()));
@@ -296,7 +311,7 @@ TEST_F(KwedServer, AKillDuringWritesLosesNoAcknowledgedChange) {
         for (const Acknowledged& a : acknowledged) {
             OnlineReply login;
             OnlineRequest again = net::makeRequest(REQ_LOGIN, a.id);
-            ASSERT_EQ(net::decodeReply(post(port, again).second, login), net::ReplyStatus::Ok);
+            ASSERT_EQ(net::decodeReply(post(port, again, a.key).second, login), net::ReplyStatus::Ok);
             ASSERT_EQ(login.playerId, a.id) << "an acknowledged player is gone";
             if (!a.name.empty()) {
                 EXPECT_EQ(net::fieldText(login.name), a.name);
@@ -313,19 +328,21 @@ TEST_F(KwedServer, AKillDuringWritesLosesNoAcknowledgedChange) {
         });
         for (int sent = 0;; ++sent) {
             OnlineReply reply;
-            auto [status, body] = post(port, net::makeRequest(REQ_LOGIN, 0));
+            std::string key;
+            auto [status, body] = post(port, net::makeRequest(REQ_LOGIN, 0), "", &key);
             if (status != 200 || net::decodeReply(body, reply) != net::ReplyStatus::Ok || reply.type != RPL_LOGIN) break;
             Acknowledged a;
             a.id = reply.playerId;
+            a.key = key;
             acknowledged.push_back(a);
             OnlineRequest name = net::makeRequest(REQ_SET_NAME, a.id);
             name.text = "p" + std::to_string(round) + "-" + std::to_string(sent);
-            std::tie(status, body) = post(port, name);
+            std::tie(status, body) = post(port, name, a.key);
             if (status != 200 || net::decodeReply(body, reply) != net::ReplyStatus::Ok || reply.type != RPL_NAME) break;
             acknowledged.back().name = name.text;
             if (acknowledged.size() < 2) continue;
             const int32_t friendId = acknowledged[acknowledged.size() - 2].id;
-            std::tie(status, body) = post(port, net::makeRequest(REQ_ADD_FRIEND, a.id, friendId));
+            std::tie(status, body) = post(port, net::makeRequest(REQ_ADD_FRIEND, a.id, friendId), a.key);
             if (status != 200 || net::decodeReply(body, reply) != net::ReplyStatus::Ok || reply.type != RPL_FRIEND_ADDED)
                 break;
             acknowledged.back().friendId = friendId;
@@ -341,7 +358,8 @@ TEST_F(KwedServer, AKillDuringWritesLosesNoAcknowledgedChange) {
     ASSERT_NE(port, 0);
     for (const Acknowledged& a : acknowledged) {
         OnlineReply login;
-        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, a.id)).second, login), net::ReplyStatus::Ok);
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, a.id), a.key).second, login),
+                  net::ReplyStatus::Ok);
         ASSERT_EQ(login.playerId, a.id);
         if (!a.name.empty()) {
             EXPECT_EQ(net::fieldText(login.name), a.name);
@@ -369,6 +387,97 @@ TEST_F(KwedServer, StaleTemporaryFilesAreRemovedAtStart) {
     Finished f = server.finish(SIGTERM);
     EXPECT_EQ(f.exitCode, 0);
     EXPECT_NE(f.err.find("removed the stale temporary file " + stale), std::string::npos) << f.err;
+}
+
+// Another player's id without their key, or with a wrong one, is refused and changes nothing; a
+// player from before keys gets one at the next login and needs it from then; no key is logged.
+TEST_F(KwedServer, ARequestNeedsTheKeyOfThePlayerItNames) {
+    const std::string state = (dir / "kwed.db").string();
+    std::vector<std::string> keys;
+    auto refused = [](const std::pair<int, std::vector<uint8_t>>& answer) {
+        OnlineReply reply;
+        return answer.first == 403 && net::decodeReply(answer.second, reply) == net::ReplyStatus::Ok &&
+               reply.type == RPL_NOTICE;
+    };
+    std::string logs;
+    int32_t ann = 0, ben = 0;
+    {
+        ServerProgram server(dir);
+        ASSERT_TRUE(server.start({"--port", "0", "--db", state}));
+        const uint16_t port = server.port();
+        ASSERT_NE(port, 0);
+        std::string annKey, benKey;
+        OnlineReply login;
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, 0), "", &annKey).second, login),
+                  net::ReplyStatus::Ok);
+        ann = login.playerId;
+        EXPECT_EQ(net::fieldText(login.name), "1001") << "a new name the four-character box can find";
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, 0), "", &benKey).second, login),
+                  net::ReplyStatus::Ok);
+        ben = login.playerId;
+        ASSERT_TRUE(net::isPlayerKey(annKey));
+        ASSERT_TRUE(net::isPlayerKey(benKey));
+        keys = {annKey, benKey};
+        OnlineRequest mail = net::makeRequest(REQ_SEND_MAIL, ann, ben);
+        mail.text = "for Ben only";
+        ASSERT_EQ(post(port, mail, annKey).first, 200);
+
+        // Ann, or anybody, acting as Ben.
+        for (const std::string& key : {std::string(), annKey, std::string(64, 'f'), benKey.substr(1)}) {
+            SCOPED_TRACE("key " + key);
+            EXPECT_TRUE(refused(post(port, net::makeRequest(REQ_MAIL_BOX, ben), key)));
+            OnlineRequest rename = net::makeRequest(REQ_SET_NAME, ben);
+            rename.text = "Oops";
+            EXPECT_TRUE(refused(post(port, rename, key)));
+            EXPECT_TRUE(refused(post(port, net::makeRequest(REQ_DELETE_FRIEND, ben, ann), key)));
+        }
+        // Ben's own key: the mail unread until now, the name his.
+        OnlineReply box;
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_MAIL_BOX, ben), benKey).second, box),
+                  net::ReplyStatus::Ok);
+        ASSERT_EQ(box.mails.size(), 1u);
+        EXPECT_EQ(net::fieldText(box.mails[0].text), "for Ben only");
+        ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, ben), benKey).second, login),
+                  net::ReplyStatus::Ok);
+        EXPECT_EQ(net::fieldText(login.name), "1002");
+        // The time asks for nobody.
+        auto [status, body] = post(port, net::makeRequest(REQ_LOGIN_REWARD, 0));
+        EXPECT_EQ(status, 200);
+        Finished f = server.finish(SIGTERM);
+        EXPECT_EQ(f.exitCode, 0);
+        EXPECT_NE(f.err.find("request 15 from player " + std::to_string(ben) +
+                             " (12 bytes): reply 14, 4 bytes, HTTP 403 [key refused]"),
+                  std::string::npos)
+            << f.err;
+        logs += f.out + f.err;
+    }
+    // The database as a server from before keys left it: Ann has no key any more.
+    ASSERT_TRUE([&state] {
+        sqlite3* db = nullptr;
+        const bool ok = sqlite3_open(state.c_str(), &db) == SQLITE_OK &&
+                        sqlite3_exec(db, "ALTER TABLE players DROP COLUMN key_hash; PRAGMA user_version = 1;", nullptr,
+                                     nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return ok;
+    }());
+    ServerProgram server(dir);
+    ASSERT_TRUE(server.start({"--port", "0", "--db", state}));
+    const uint16_t port = server.port();
+    ASSERT_NE(port, 0);
+    std::string fresh;
+    OnlineReply login;
+    ASSERT_EQ(net::decodeReply(post(port, net::makeRequest(REQ_LOGIN, ann), "", &fresh).second, login),
+              net::ReplyStatus::Ok);
+    EXPECT_EQ(login.playerId, ann);
+    ASSERT_TRUE(net::isPlayerKey(fresh)) << "no key at the next login";
+    keys.push_back(fresh);
+    EXPECT_TRUE(refused(post(port, net::makeRequest(REQ_MAIL_BOX, ann))));
+    EXPECT_TRUE(refused(post(port, net::makeRequest(REQ_LOGIN, ann))));
+    EXPECT_EQ(post(port, net::makeRequest(REQ_MAIL_BOX, ann), fresh).first, 200);
+    Finished f = server.finish(SIGTERM);
+    EXPECT_EQ(f.exitCode, 0);
+    logs += f.out + f.err;
+    for (const std::string& key : keys) EXPECT_EQ(logs.find(key), std::string::npos) << "a key reached the log";
 }
 
 TEST_F(KwedServer, HostileModeFromTheCommandLine) {

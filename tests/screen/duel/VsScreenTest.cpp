@@ -66,7 +66,7 @@ TEST_F(VsScreen, FreshTurnShowsBothDressedRolesAndStartsADuelRun) {
     EXPECT_EQ(screen->getOppSkeleton()->getScaleX(), -1);
     // The plates, the turn in the player's column of round 1, no score yet, the turn's time.
     const std::vector<std::string> texts = labelTexts(screen);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "P" + std::to_string(me())), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), server.game().player(me()).name), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Rival"), texts.end());
     ASSERT_NE(labelAt(screen, eng::Vec2(300, 248)), nullptr);
     EXPECT_EQ(labelAt(screen, eng::Vec2(300, 248))->getString(), text(1003));

@@ -31,7 +31,7 @@ namespace runendtest {
 // Takes the server client's requests and never answers them.
 class CapturingTransport : public OnlineTransport {
 public:
-    void post(const std::string&, std::vector<uint8_t> body, int, Completion) override {
+    void post(const std::string&, std::vector<uint8_t> body, Headers, int, Completion) override {
         bodies.push_back(std::move(body));
     }
     std::vector<std::vector<uint8_t>> bodies;

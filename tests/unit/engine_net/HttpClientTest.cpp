@@ -98,6 +98,46 @@ TEST_F(HttpClientTest, SuccessMeansTransportOkAndStatus2xx) {
     }
 }
 
+TEST_F(HttpClientTest, HeaderFieldsGoOutAndComeBack) {
+    HttpReply reply = HttpReply::of(HttpReply::Kind::Answer, 200, bytes("ok"));
+    reply.extraHead = "X-Answer:   forty two  \r\nX-Twice: 1\r\nx-twice: 2\r\nX-Empty:\r\n";
+    LoopbackHttpServer server([&reply](const HttpExchange&) { return reply; });
+    ASSERT_TRUE(server.start());
+    std::vector<eng::HttpResponse> seen;
+    eng::HttpRequest request;
+    request.url = server.url("/kwed");
+    request.body = bytes("ping");
+    request.headers = {{"X-Token", "abc def"}, {"X-Other", ""}};
+    request.onDone = [&seen](const eng::HttpResponse& r) { seen.push_back(r); };
+    client().send(std::move(request));
+    pumpUntil(seen, 1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].succeeded) << seen[0].error;
+    EXPECT_EQ(seen[0].headers.at("x-answer"), "forty two");
+    EXPECT_EQ(seen[0].headers.at("x-twice"), "2");
+    EXPECT_EQ(seen[0].headers.at("x-empty"), "");
+    EXPECT_EQ(seen[0].headers.at("content-length"), "2");
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(server.received()[0].headers.at("x-token"), "abc def");
+
+    // A field that would break the request's head is never sent: the request fails at once.
+    const std::pair<std::string, std::string> broken[] = {
+        {"X-Token", "a\r\nX-Injected: 1"}, {"X-Token", std::string("a\0b", 3)}, {"X Token", "a"}, {"", "a"}};
+    for (const auto& field : broken) {
+        seen.clear();
+        eng::HttpRequest bad;
+        bad.url = server.url("/kwed");
+        bad.headers = {field};
+        bad.onDone = [&seen](const eng::HttpResponse& r) { seen.push_back(r); };
+        client().send(std::move(bad));
+        pumpUntil(seen, 1);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_FALSE(seen[0].succeeded);
+        EXPECT_EQ(seen[0].status, 0);
+    }
+    EXPECT_EQ(server.received().size(), 1u);
+}
+
 TEST_F(HttpClientTest, ServerThatNeverAnswersTimesOut) {
     LoopbackHttpServer server([](const HttpExchange&) { return HttpReply::of(HttpReply::Kind::NeverAnswer); });
     ASSERT_TRUE(server.start());

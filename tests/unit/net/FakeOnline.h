@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the server client's seams: a transport that keeps each post until the test
 // completes it, a waiting layer and message box that record what they were asked, and a profile.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,27 +15,30 @@ struct FakeTransport : OnlineTransport {
     struct Post {
         std::string url;
         std::vector<uint8_t> body;
+        Headers headers;
         int tag;
         Completion done;
     };
     std::vector<Post> posts;
 
-    void post(const std::string& url, std::vector<uint8_t> body, int tag, Completion done) override {
-        posts.push_back({url, std::move(body), tag, std::move(done)});
+    void post(const std::string& url, std::vector<uint8_t> body, Headers headers, int tag, Completion done) override {
+        posts.push_back({url, std::move(body), std::move(headers), tag, std::move(done)});
     }
-    // Completes post i with a 200 answer carrying body.
-    void answer(size_t i, std::vector<uint8_t> body) {
+    // Completes post i with a 200 answer carrying body and the header fields (names in lower case).
+    void answer(size_t i, std::vector<uint8_t> body, std::map<std::string, std::string> headers = {}) {
         eng::HttpResponse r;
         r.succeeded = true;
         r.status = 200;
+        r.headers = std::move(headers);
         r.body.assign(body.begin(), body.end());
         r.requestTag = posts.at(i).tag;
         posts.at(i).done(r);
     }
-    void fail(size_t i, long status, const std::string& error) {
+    void fail(size_t i, long status, const std::string& error, std::vector<uint8_t> body = {}) {
         eng::HttpResponse r;
         r.succeeded = false;
         r.status = status;
+        r.body.assign(body.begin(), body.end());
         r.error = error;
         r.requestTag = posts.at(i).tag;
         posts.at(i).done(r);

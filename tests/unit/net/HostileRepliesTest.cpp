@@ -9,6 +9,7 @@
 #include "LoopbackPlayer.h"
 #include "net/logic/OnlineReply.h"
 #include "tests/fixtures/LoopbackGameServer.h"
+#include "tests/fixtures/ScratchDir.h"
 #include "tools/kwed-server/HostileMode.h"
 
 namespace {
@@ -41,6 +42,7 @@ protected:
         ASSERT_TRUE(server.start());
         a = std::make_unique<LoopbackPlayer>(server.port());
         b = std::make_unique<LoopbackPlayer>(server.port());
+        b->client.setKeyFile(scratch.file("b-key.dat"));
         // An honest start: two players, a mail for B, and A's recorded half for B to download.
         ASSERT_TRUE(a->send(REQ_LOGIN));
         ASSERT_TRUE(b->send(REQ_LOGIN));
@@ -62,6 +64,14 @@ protected:
         eng::HttpClient::shared().setTimeoutForRead(10);
     }
 
+    // B again, with a fresh client that has only B's id and key.
+    void freshB() {
+        const int32_t id = b->profile.id;
+        b = std::make_unique<LoopbackPlayer>(server.port());
+        b->profile.id = id;
+        b->client.setKeyFile(scratch.file("b-key.dat"));
+    }
+
     // B asks each request of asks in turn; the flag each one left, in order.
     std::vector<int> askAll(const Ask* begin, const Ask* end) {
         std::vector<int> flags;
@@ -75,6 +85,7 @@ protected:
         return flags;
     }
 
+    fixtures::ScratchDir scratch{"kwed-hostile"};
     fixtures::LoopbackGameServer server;
     std::unique_ptr<LoopbackPlayer> a, b;
 };
@@ -91,8 +102,7 @@ TEST_F(HostileReplies, BrokenRepliesAreFailedResponses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(hostile::name(c.mode));
-        b = std::make_unique<LoopbackPlayer>(server.port());
-        b->profile.id = a->profile.id + 1;
+        freshB();
         server.game().setHostile(c.mode);
         std::vector<int> flags = askAll(kAsks, kAsks + c.asks);
         EXPECT_EQ(flags, std::vector<int>(c.asks, 0));
@@ -121,8 +131,7 @@ TEST_F(HostileReplies, DamagedCountsAreBoundedByTheBody) {
     const std::vector<int> raised = {1, 1, 1, 1, 1, 1, 0, 1};
     for (const Case& c : cases) {
         SCOPED_TRACE(hostile::name(c.mode));
-        b = std::make_unique<LoopbackPlayer>(server.port());
-        b->profile.id = a->profile.id + 1;
+        freshB();
         server.game().setHostile(c.mode);
         EXPECT_EQ(askAll(std::begin(kAsks), std::end(kAsks)), raised);
         EXPECT_TRUE(b->ui.shown.empty());

@@ -81,9 +81,14 @@ class RunningListener {
 public:
     explicit RunningListener(HttpListener::Limits limits = {})
         : listener_(
-              [](const std::string& method, const std::string& path, const std::vector<uint8_t>& body) {
+              [](const std::string& method, const std::string& path, const std::vector<uint8_t>& body,
+                 const HttpHeaders& headers) {
                   GameServerAnswer a;
-                  const std::string said = method + " " + path + " " + std::string(body.begin(), body.end());
+                  std::string said = method + " " + path + " " + std::string(body.begin(), body.end());
+                  if (auto probe = headers.find("x-probe"); probe != headers.end()) {
+                      said += " probe=" + probe->second;
+                      a.headers["X-Probe-Back"] = probe->second;
+                  }
                   a.body.assign(said.begin(), said.end());
                   if (path == "/silent") a.delivery = HttpDelivery::Never;
                   if (path == "/cut") a.delivery = HttpDelivery::HalfBody;
@@ -125,6 +130,8 @@ TEST(HttpListener, AnswersWhatItIsAskedAndRefusesWhatItCannotRead) {
          400, ""},
         {"a length that is no number", "POST /kwed HTTP/1.1\r\nHost: x\r\nContent-Length: 3x\r\n\r\nabc", 400, ""},
         {"a reply cut in half", post("/cut", "abcd"), 200, "POST /c"},
+        {"a header field by its name in any case", post("/kwed", "abc", "x-PROBE: Hi there\r\n"), 200,
+         "POST /kwed abc probe=Hi there"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,6 +142,9 @@ TEST(HttpListener, AnswersWhatItIsAskedAndRefusesWhatItCannotRead) {
             EXPECT_EQ(bodyOf(reply), c.body);
         }
     }
+    // The handler's header fields go out with the answer.
+    EXPECT_NE(exchange(server.port(), post("/kwed", "abc", "X-Probe: 7\r\n")).find("X-Probe-Back: 7\r\n"),
+              std::string::npos);
     // A client that asks first is told to go on before it sends its body.
     const int fd = connectTo(server.port());
     ASSERT_GE(fd, 0);

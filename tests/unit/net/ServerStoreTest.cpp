@@ -1,11 +1,12 @@
 // The game server's database: every request kind is kept across a restart, a request whose commit
-// fails keeps nothing, an old state file is imported once, and databases it cannot use are refused
-// untouched.
+// fails keeps nothing, an old state file is imported once, databases it cannot use are refused
+// untouched, and players from before keys get theirs.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,8 @@
 #include "WireBytes.h"
 #include "net/logic/OnlineReply.h"
 #include "net/logic/OnlineRequest.h"
+#include "net/logic/PlayerKey.h"
+#include "net/logic/ServerAddress.h"
 #include "tests/fixtures/ScratchDir.h"
 #include "tools/kwed-server/GameServer.h"
 #include "tools/kwed-server/ServerSchema.h"
@@ -394,6 +397,9 @@ TEST_F(ServerStoreTest, RowsThatDoNotHangTogetherAreRefused) {
         {"INSERT INTO mails VALUES (4294968297, 0, 1002, zeroblob(32), zeroblob(256))", false},
         {"INSERT INTO mails VALUES (1001, 0, 4294968298, zeroblob(32), zeroblob(256))", false},
         {"INSERT INTO mails VALUES (1001, 0, 1002, zeroblob(32), zeroblob(10))", false},
+        {"UPDATE players SET key_hash = zeroblob(32) WHERE id = 1001", true},
+        {"UPDATE players SET key_hash = zeroblob(31) WHERE id = 1001", false},
+        {"UPDATE players SET key_hash = 'a key in the clear' WHERE id = 1001", false},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -415,3 +421,80 @@ TEST_F(ServerStoreTest, RowsThatDoNotHangTogetherAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A request over the server's HTTP entry, with the key when one is given; the status, the reply and
+// the key the answer gave.
+struct KeyedAnswer {
+    int status = 0;
+    OnlineReply reply;
+    std::string key;
+};
+
+KeyedAnswer overHttp(GameServer& s, const OnlineRequest& r, const std::string& key = "") {
+    HttpHeaders headers;
+    if (!key.empty()) headers["x-kwed-key"] = key;
+    GameServerAnswer a = s.handleHttp("POST", net::kServerScriptPath, net::encodeRequest(r), headers);
+    KeyedAnswer out;
+    out.status = a.status;
+    out.reply = decoded(a.body);
+    auto given = a.headers.find(net::kPlayerKeyHeader);
+    if (given != a.headers.end()) out.key = given->second;
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ServerStoreTest, PlayersFromBeforeKeysGetOneAtTheirNextLoginAndNeedItAfterARestart) {
+    struct Case {
+        const char* what;
+        std::function<bool()> make;  // leaves at db an old store holding player 1001
+    };
+    const Case cases[] = {
+        {"a database of the schema before keys",
+         [this] {
+             {
+                 GameServer s{clock};
+                 std::string error;
+                 if (!s.useDatabase(db.string(), error) || s.addPlayer("Ann") != 1001) return false;
+             }
+             return sql(db, "ALTER TABLE players DROP COLUMN key_hash; PRAGMA user_version = 1;");
+         }},
+        {"an old state file",
+         [this] {
+             GameServerModel old;
+             old.players[1001].id = 1001;
+             old.players[1001].name = "Ann";
+             old.nextId = 1002;
+             writeAll(db, server_state::encode(old));
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(db);
+        ASSERT_TRUE(c.make());
+        std::string key;
+        {
+            GameServer s{clock};
+            std::string error;
+            ASSERT_TRUE(s.useDatabase(db.string(), error)) << error;
+            EXPECT_EQ(s.player(1001).name, "Ann");
+            EXPECT_TRUE(s.player(1001).keyHash.empty());
+            KeyedAnswer login = overHttp(s, net::makeRequest(REQ_LOGIN, 1001));
+            ASSERT_EQ(login.reply.playerId, 1001);
+            key = login.key;
+            ASSERT_TRUE(net::isPlayerKey(key));
+        }
+        GameServer s{clock};
+        std::string error;
+        ASSERT_TRUE(s.useDatabase(db.string(), error)) << error;
+        EXPECT_EQ(overHttp(s, net::makeRequest(REQ_MAIL_BOX, 1001)).status, 403);
+        EXPECT_EQ(overHttp(s, net::makeRequest(REQ_LOGIN, 1001)).status, 403);
+        EXPECT_EQ(overHttp(s, net::makeRequest(REQ_MAIL_BOX, 1001), key).reply.type, RPL_MAIL_BOX);
+        // The database holds the key's hash, never the key.
+        const std::vector<uint8_t> bytes = readAll(db);
+        EXPECT_EQ(std::search(bytes.begin(), bytes.end(), key.begin(), key.end()), bytes.end());
+    }
+}
