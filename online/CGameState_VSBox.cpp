@@ -65,9 +65,10 @@ void CGameState_VS::resultStep() {
     // The win or loss is counted when the box is paid, once per match: not here, on every build.
     const int k = DuelTurn::boxOf(DuelTurn::outcome(m));
     if (k < 0) return;
-    // A box the server has opened but whose answer never reached this player shows again: its
-    // open is sent again, and the server answers with the same reward.
-    if (DuelTurn::boxOpened(m) && PaidDuelsFile::load().contains(paidKey())) {
+    // A box the server has opened shows again only when this game pressed it and its answer never
+    // came: its open is sent again, and the server answers with the same reward. One opened before
+    // this game kept its record of paid duels (or with the record lost) was paid when it opened.
+    if (DuelTurn::boxOpened(m) && !PaidDuelsFile::load().isAsked(paidKey())) {
         ShowDengdaiDuifang();
         return;
     }

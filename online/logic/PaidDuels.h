@@ -42,6 +42,8 @@ public:
 
     // A box pressed whose answer has not been paid yet; past kAskedKept the oldest goes.
     void ask(const Key& key);
+    // Whether this duel's box was pressed here and not paid yet.
+    bool isAsked(const Key& key) const;
     // The newest box pressed and not paid in a duel of the player with the opponent, or null.
     const Key* asked(int32_t playerId, int32_t oppId) const;
     // Forgets the pressed boxes of the player with the opponent.

@@ -432,6 +432,27 @@ TEST_F(DecidedDuel, BoxWhoseAnswerWasLostIsPaidOnce) {
 
 // The record of paid duels, from the data directory: a broken one reads as empty, and a paid
 // duel's key survives a write and a read.
+// A box the server opened for this player before the game kept its record of paid duels (an
+// earlier version of the game paid it then), or whose record was lost, is not paid again.
+TEST_F(DecidedDuel, BoxOpenedBeforeThePaidRecordIsNotPaidAgain) {
+    logIn();
+    const int32_t rival = server.game().addPlayer("Rival");
+    ASSERT_EQ(decidedMatch(me(), rival, 900, 700, 800, 650).match.result, MR_SIDE0_WON);
+    const OnlineReply opened = as(me(), REQ_OPEN_BOX, rival);
+    ASSERT_EQ(opened.type, RPL_BOX_OPENED);
+    ASSERT_EQ(PaidDuelsFile::load().size(), 0u);
+    const int32_t gold = profile().appSave.gold, wins = profile().appSave.vsWins;
+    client().curMatch = opened.match;
+    VS* screen = rebuild();
+    ASSERT_NE(screen, nullptr);
+    harness().step(60);
+    EXPECT_EQ(screen->getBoxSkeleton(), nullptr);
+    harness().tap(kBox);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(profile().appSave.gold, gold);
+    EXPECT_EQ(profile().appSave.vsWins, wins);
+}
+
 TEST_F(DecidedDuel, PaidRecordIsReadBackFromTheDataDirectory) {
     stuOnlineMatchInfo_tag m;
     m.oppId = 1002, m.mySide = 1, m.deadline = 86400, m.result = MR_SIDE1_WON;
