@@ -22,7 +22,7 @@
 #include "tests/fixtures/OnlineSession.h"
 #include "tests/fixtures/RunRecordFor.h"
 #include "tests/fixtures/SaveFileLayout.h"
-#include "tests/screen/duel/DuelScreen.h"
+#include "tests/screen/online/duel/DuelScreen.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCSpineNode.h"

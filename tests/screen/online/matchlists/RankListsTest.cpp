@@ -9,7 +9,7 @@
 #include "menus/CGameState_UpGradeItems.h"
 #include "online/CGameState_GameList.h"
 #include "online/logic/RankListLayout.h"
-#include "tests/screen/matchlists/MatchListsScreen.h"
+#include "tests/screen/online/matchlists/MatchListsScreen.h"
 #include "toolkit/PanelParts.h"
 
 namespace matchliststest {

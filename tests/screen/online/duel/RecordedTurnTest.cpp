@@ -1,7 +1,7 @@
 // A recorded turn from the duel screen, against the server in process: the opponent has run a
 // fresh track and uploaded it; the player's play button downloads it, and the run replays the
 // opponent on that track beside the runner.
-#include "tests/screen/duel/VsScreen.h"
+#include "tests/screen/online/duel/VsScreen.h"
 #include "track/logic/TrackRecorder.h"
 
 namespace dueltest {

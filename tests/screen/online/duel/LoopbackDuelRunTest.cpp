@@ -10,7 +10,7 @@
 #include "net/logic/OnlineRequest.h"
 #include "core/TotalManagerProfile.h"
 #include "tests/fixtures/LoopbackGameServer.h"
-#include "tests/screen/duel/DuelScreen.h"
+#include "tests/screen/online/duel/DuelScreen.h"
 
 namespace dueltest {
 namespace {

@@ -10,7 +10,7 @@
 #include "online/CGameState_Quick_Match.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "tests/fixtures/DrawnDigits.h"
-#include "tests/screen/matchlists/MatchListsScreen.h"
+#include "tests/screen/online/matchlists/MatchListsScreen.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/PanelParts.h"

@@ -4,7 +4,7 @@
 #include "core/SingleTon.h"
 #include "core/logic/SaveIndexes.h"
 #include "online/PaidDuelsFile.h"
-#include "tests/screen/duel/VsScreen.h"
+#include "tests/screen/online/duel/VsScreen.h"
 #include "toolkit/Add_Scrool_Effect.h"
 
 namespace dueltest {

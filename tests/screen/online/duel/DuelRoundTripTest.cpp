@@ -3,7 +3,7 @@
 // leads back to the duel screen, where it is now the opponent's turn.
 #include "engine/Menu.h"
 #include "run/GameState_Game_End.h"
-#include "tests/screen/duel/VsScreen.h"
+#include "tests/screen/online/duel/VsScreen.h"
 
 namespace dueltest {
 namespace {

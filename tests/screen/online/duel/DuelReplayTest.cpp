@@ -4,7 +4,7 @@
 // Recorded runs a peer may have broken are refused or clamped and the run goes on.
 #include "net/logic/OnlineRequest.h"
 #include "run/logic/RunUpload.h"
-#include "tests/screen/duel/DuelScreen.h"
+#include "tests/screen/online/duel/DuelScreen.h"
 
 namespace dueltest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/logic/OutfitTable.h"
 #include "core/logic/ImageIds.h"
-#include "tests/screen/duel/VsScreen.h"
+#include "tests/screen/online/duel/VsScreen.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 
