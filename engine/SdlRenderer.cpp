@@ -109,7 +109,14 @@ void SdlRenderer::drawRectCopy(const RectCopy& copy) {
         SDL_SetTextureColorMod(batchTexture_, copy.r, copy.g, copy.b);
         SDL_SetTextureAlphaMod(batchTexture_, copy.a);
     }
-    SDL_RenderCopy(renderer_, batchTexture_, &src, &dst);
+    // each copy takes the texture's modes as they are when it is queued
+    if (copy.opaque) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_NONE);
+    if (copy.turned)
+        SDL_RenderCopyEx(renderer_, batchTexture_, &src, &dst, copy.angle, nullptr,
+                         static_cast<SDL_RendererFlip>(copy.flip));
+    else
+        SDL_RenderCopy(renderer_, batchTexture_, &src, &dst);
+    if (copy.opaque) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
     // the copy took the tint with it; geometry keeps its colours in its vertices
     if (tinted) {
         SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
@@ -156,25 +163,58 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
         out.tex_coord.y = in.uv.y;
         batch_.push_back(out);
     }
-    if (software_ && count == 6 && !queueRectCopy()) splitTurnedQuad();
+    if (software_ && count == 6 && !queueRectCopy(texture) && !queueTurnedCopy()) splitTurnedQuad();
+}
+
+namespace {
+
+bool sameCorner(const SDL_Vertex& x, const SDL_Vertex& y) {
+    return x.position.x == y.position.x && x.position.y == y.position.y && x.tex_coord.x == y.tex_coord.x &&
+           x.tex_coord.y == y.tex_coord.y;
+}
+
+// The two triangles of a quad as drawQuad makes them (a b c, a c d) give their corners a b c d
+// when they are of one colour; false otherwise.
+bool quadCorners(const SDL_Vertex* q, const SDL_Vertex* corners[4]) {
+    if (!sameCorner(q[0], q[3]) || !sameCorner(q[2], q[4])) return false;
+    corners[0] = &q[0];
+    corners[1] = &q[1];
+    corners[2] = &q[2];
+    corners[3] = &q[5];
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&corners[i]->color, &q[0].color, sizeof(SDL_Color)) != 0) return false;
+    return true;
+}
+
+// How far (pixels) a quad's corners may be from a true rectangle for it to be copied as one.
+constexpr double kCornerSlack = 0.01;
+// How far (pixels) a corner may move when a slightly sheared quad is copied as a rectangle.
+constexpr double kShearSlack = 0.25;
+
+}  // namespace
+
+// The texels of u0..u1 x v0..v1 as whole texel edges (they are, up to float error); false when the
+// range is empty or reaches outside the texture.
+bool SdlRenderer::texelRect(float u0, float v0, float u1, float v1, RectCopy& copy) const {
+    if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1) return false;
+    auto texel = [](float x) { return static_cast<int>(std::lround(x)); };
+    copy.srcX = texel(u0 * batchTextureWidth_);
+    copy.srcY = texel(v0 * batchTextureHeight_);
+    copy.srcW = texel(u1 * batchTextureWidth_) - copy.srcX;
+    copy.srcH = texel(v1 * batchTextureHeight_) - copy.srcY;
+    return copy.srcW > 0 && copy.srcH > 0;
 }
 
 // Takes the quad just added off the batch as a rectangle copy when the software renderer's copy
 // draws what its triangles would: upright on screen and in the texture, not mirrored, one colour,
 // a texture sampled at its nearest texel. Corners are cut down to whole pixels, as the triangle
-// filler places them, so copies line up with the quads still drawn as triangles.
-bool SdlRenderer::queueRectCopy() {
+// filler places them, so copies line up with the quads still drawn as triangles. A copy of opaque
+// texels in an opaque colour needs no blending.
+bool SdlRenderer::queueRectCopy(const Texture* texture) {
     if (!batchTextureNearest_) return false;
-    const SDL_Vertex* q = &batch_[batch_.size() - 6];
-    auto same = [](const SDL_Vertex& x, const SDL_Vertex& y) {
-        return x.position.x == y.position.x && x.position.y == y.position.y && x.tex_coord.x == y.tex_coord.x &&
-               x.tex_coord.y == y.tex_coord.y;
-    };
-    if (!same(q[0], q[3]) || !same(q[2], q[4])) return false;
-    const SDL_Vertex* corners[4] = {&q[0], &q[1], &q[2], &q[5]};
-    for (const SDL_Vertex* v : corners)
-        if (std::memcmp(&v->color, &q[0].color, sizeof(SDL_Color)) != 0) return false;
-    const SDL_Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];
+    const SDL_Vertex* corners[4];
+    if (!quadCorners(&batch_[batch_.size() - 6], corners)) return false;
+    const SDL_Vertex &a = *corners[0], &b = *corners[1], &c = *corners[2], &d = *corners[3];
     const bool rowsFirst = a.position.y == b.position.y && b.position.x == c.position.x &&
                            c.position.y == d.position.y && d.position.x == a.position.x;
     const bool columnsFirst = a.position.x == b.position.x && b.position.y == c.position.y &&
@@ -201,22 +241,87 @@ bool SdlRenderer::queueRectCopy() {
     copy.dstY = edge(std::min(a.position.y, c.position.y));
     copy.dstW = edge(std::max(a.position.x, c.position.x)) - copy.dstX;
     copy.dstH = edge(std::max(a.position.y, c.position.y)) - copy.dstY;
-    if (batchTexture_) {
-        // texel edges are whole numbers up to float error
-        auto texel = [](float x) { return static_cast<int>(std::lround(x)); };
-        copy.srcX = texel(u0 * batchTextureWidth_);
-        copy.srcY = texel(v0 * batchTextureHeight_);
-        copy.srcW = texel(u1 * batchTextureWidth_) - copy.srcX;
-        copy.srcH = texel(v1 * batchTextureHeight_) - copy.srcY;
-        if (copy.srcW <= 0 || copy.srcH <= 0) return false;
-    }
+    if (batchTexture_ && !texelRect(u0, v0, u1, v1, copy)) return false;
     copy.r = a.color.r;
     copy.g = a.color.g;
     copy.b = a.color.b;
     copy.a = a.color.a;
+    copy.opaque = texture && copy.a == 255 && texture->isOpaque(copy.srcX, copy.srcY, copy.srcW, copy.srcH);
     batch_.resize(batch_.size() - 6);
     // a quad that covers no pixel centre draws nothing
     if (copy.dstW > 0 && copy.dstH > 0) rects_.push_back(copy);
+    return true;
+}
+
+// Takes the quad just added off the batch as a turned copy when it is a rectangle on screen, turned,
+// mirrored or scaled on each axis any way, that shows an upright rectangle of the texture (or one
+// stored turned in its sheet), in one colour, sampled at its nearest texel. The copy lands on whole
+// pixels, within a pixel of where the triangles would put it.
+bool SdlRenderer::queueTurnedCopy() {
+    if (!batchTexture_ || !batchTextureNearest_) return false;
+    const SDL_Vertex* corners[4];
+    if (!quadCorners(&batch_[batch_.size() - 6], corners)) return false;
+    const SDL_Vertex &a = *corners[0], &b = *corners[1], &c = *corners[2], &d = *corners[3];
+    // a parallelogram on screen and in the texture
+    auto meets = [](float ac, float bd, double slack) { return std::fabs(double(ac) - double(bd)) <= slack; };
+    if (!meets(a.position.x + c.position.x, b.position.x + d.position.x, kCornerSlack) ||
+        !meets(a.position.y + c.position.y, b.position.y + d.position.y, kCornerSlack) ||
+        a.tex_coord.x + c.tex_coord.x != b.tex_coord.x + d.tex_coord.x ||
+        a.tex_coord.y + c.tex_coord.y != b.tex_coord.y + d.tex_coord.y)
+        return false;
+    // the texture's rectangle is upright: each side changes u only or v only
+    const float du1 = b.tex_coord.x - a.tex_coord.x, dv1 = b.tex_coord.y - a.tex_coord.y;
+    const float du2 = c.tex_coord.x - b.tex_coord.x, dv2 = c.tex_coord.y - b.tex_coord.y;
+    double ab[2] = {double(b.position.x) - a.position.x, double(b.position.y) - a.position.y};
+    double bc[2] = {double(c.position.x) - b.position.x, double(c.position.y) - b.position.y};
+    double *uSide, *vSide;
+    float du, dv;
+    if (dv1 == 0 && du2 == 0 && du1 != 0 && dv2 != 0) {
+        uSide = ab, vSide = bc, du = du1, dv = dv2;
+    } else if (du1 == 0 && dv2 == 0 && dv1 != 0 && du2 != 0) {
+        uSide = bc, vSide = ab, du = du2, dv = dv1;
+    } else {
+        return false;
+    }
+    // each side pointing the way its texture coordinate grows
+    if (du < 0) uSide[0] = -uSide[0], uSide[1] = -uSide[1];
+    if (dv < 0) vSide[0] = -vSide[0], vSide[1] = -vSide[1];
+    const double width = std::hypot(uSide[0], uSide[1]), height = std::hypot(vSide[0], vSide[1]);
+    if (width < 0.5 || height < 0.5) return false;
+    // sheared more than a corner may move: not a rectangle
+    const double dot = uSide[0] * vSide[0] + uSide[1] * vSide[1];
+    if (std::fabs(dot) > kShearSlack * std::min(width, height)) return false;
+    RectCopy copy;
+    const float u0 = std::min(a.tex_coord.x, c.tex_coord.x), u1 = std::max(a.tex_coord.x, c.tex_coord.x);
+    const float v0 = std::min(a.tex_coord.y, c.tex_coord.y), v1 = std::max(a.tex_coord.y, c.tex_coord.y);
+    if (!texelRect(u0, v0, u1, v1, copy)) return false;
+    // SDL turns the copy clockwise on screen (y down) about its centre, after mirroring it; the
+    // texture's u runs along the turned x axis, and v along the turned y axis unless mirrored
+    double angle = std::atan2(uSide[1], uSide[0]) * 180.0 / M_PI;
+    int flip = uSide[0] * vSide[1] - uSide[1] * vSide[0] < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    // quarter turns exactly, which SDL turns without resampling; a half turn is both mirrors
+    const double quarters = std::round(angle / 90.0);
+    if (std::fabs(angle - quarters * 90.0) < 1e-3) angle = quarters * 90.0;
+    if (std::fabs(angle) == 180.0) {
+        angle = 0;
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    }
+    copy.at = batch_.size() - 6;
+    copy.dstW = static_cast<int>(std::lround(width));
+    copy.dstH = static_cast<int>(std::lround(height));
+    const double centreX = (double(a.position.x) + c.position.x) * 0.5;
+    const double centreY = (double(a.position.y) + c.position.y) * 0.5;
+    copy.dstX = static_cast<int>(std::floor(centreX - copy.dstW * 0.5 + 0.5));
+    copy.dstY = static_cast<int>(std::floor(centreY - copy.dstH * 0.5 + 0.5));
+    copy.r = a.color.r;
+    copy.g = a.color.g;
+    copy.b = a.color.b;
+    copy.a = a.color.a;
+    copy.turned = true;
+    copy.angle = angle;
+    copy.flip = flip;
+    batch_.resize(batch_.size() - 6);
+    rects_.push_back(copy);
     return true;
 }
 
@@ -225,11 +330,7 @@ bool SdlRenderer::queueRectCopy() {
 // four triangles around its centre instead.
 void SdlRenderer::splitTurnedQuad() {
     SDL_Vertex* q = &batch_[batch_.size() - 6];
-    auto same = [](const SDL_Vertex& x, const SDL_Vertex& y) {
-        return x.position.x == y.position.x && x.position.y == y.position.y && x.tex_coord.x == y.tex_coord.x &&
-               x.tex_coord.y == y.tex_coord.y;
-    };
-    if (!same(q[0], q[3]) || !same(q[2], q[4])) return;
+    if (!sameCorner(q[0], q[3]) || !sameCorner(q[2], q[4])) return;
     const SDL_Vertex a = q[0], b = q[1], c = q[2], d = q[5];
     const bool rowsFirst = a.position.y == b.position.y && b.position.x == c.position.x &&
                            c.position.y == d.position.y && d.position.x == a.position.x;

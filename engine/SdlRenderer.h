@@ -1,9 +1,11 @@
 #pragma once
 // The drawing backend on an SDL renderer (windowed, or headless on the software renderer).
 // Design points (y up) are stretched to the current target on both axes. Triangles that share a
-// texture and a clip are handed to SDL in one SDL_RenderGeometry call. On the software renderer an
-// upright, unflipped quad of one colour is copied as a rectangle instead, which SDL does far
-// faster than filling its two triangles.
+// texture and a clip are handed to SDL in one SDL_RenderGeometry call. On the software renderer a
+// quad of one colour is copied instead wherever a copy draws it: an upright, unflipped one as a
+// rectangle (without blending where its texels are all opaque), and a turned, mirrored or unevenly
+// scaled one that is still a rectangle on screen as a turned copy. SDL does both far faster than
+// filling two triangles; only sheared quads are left to the triangle filler.
 #include <cstdint>
 #include <vector>
 
@@ -73,17 +75,25 @@ private:
         int pixelWidth = 0, pixelHeight = 0;
         std::vector<ClipRect> clips;
     };
-    // A rectangle copy (or flat fill, without a texture) that goes before batch_[at].
+    // A rectangle copy (or flat fill, without a texture) that goes before batch_[at]. A turned
+    // copy is mirrored first (flip: 1 across its vertical axis, 2 across its horizontal one), then
+    // turned clockwise by angle degrees about the centre of dst.
     struct RectCopy {
         size_t at = 0;
         int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
         int dstX = 0, dstY = 0, dstW = 0, dstH = 0;
         uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool opaque = false;  // every texel copied is opaque and so is the colour: no blending
+        bool turned = false;
+        double angle = 0;
+        int flip = 0;
     };
     Target& top() { return targets_.back(); }
     void applyClip();
     void splitTurnedQuad();
-    bool queueRectCopy();
+    bool queueRectCopy(const Texture* texture);
+    bool queueTurnedCopy();
+    bool texelRect(float u0, float v0, float u1, float v1, RectCopy& copy) const;
     void drawGeometry(size_t from, size_t to);
     void drawRectCopy(const RectCopy& copy);
 

@@ -99,6 +99,7 @@ bool Texture::initWithSurface(SDL_Surface* surface, const std::string& path) {
     height_ = surface->h;
     pointSize_ = Size(static_cast<float>(width_), static_cast<float>(height_));
     path_ = path;
+    opaque_ = OpaqueRegions::fromPixels(static_cast<const uint8_t*>(surface->pixels), width_, height_, surface->pitch);
     liveTextures().insert(this);
     return true;
 }

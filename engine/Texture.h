@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/OpaqueRegions.h"
 #include "engine/Ref.h"
 
 struct SDL_Surface;
@@ -40,6 +41,9 @@ public:
 
     // RGBA of one pixel (x right, y down from the top-left), for tests; zero outside.
     Color4B pixelAt(int x, int y) const;
+    // True when every pixel of the rectangle (pixels, x right, y down) is fully opaque, as read
+    // from the picture at load; false for render targets.
+    bool isOpaque(int x, int y, int w, int h) const { return opaque_.covers(x, y, w, h); }
 
     // --- for the drawing backend
     // The device texture for this renderer, uploading on first use; null on failure.
@@ -54,6 +58,7 @@ private:
     bool initWithSurface(SDL_Surface* surface, const std::string& path);
 
     SDL_Surface* surface_ = nullptr;  // RGBA32 copy of the pixels (null for render targets)
+    OpaqueRegions opaque_;
     SDL_Texture* device_ = nullptr;
     SDL_Renderer* deviceOwner_ = nullptr;
     int width_ = 0, height_ = 0;

@@ -1,0 +1,37 @@
+#pragma once
+// Where a picture is fully opaque, kept as runs of opaque pixels row by row, so the drawing
+// backend can tell whether a rectangle of a sheet needs blending at all. Answers are exact; a
+// picture too ragged to keep compactly answers "not opaque" everywhere, which is always safe.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class OpaqueRegions {
+public:
+    OpaqueRegions() = default;
+    // rgba: height rows of width pixels, pitch bytes apart, rows top to bottom.
+    static OpaqueRegions fromPixels(const uint8_t* rgba, int width, int height, int pitch);
+
+    // True when every pixel of the rectangle (x right, y down) has alpha 255; false for an empty
+    // rectangle or one reaching outside the picture.
+    bool covers(int x, int y, int w, int h) const;
+    // Number of opaque runs kept (for tests).
+    size_t runCount() const { return runs_.size(); }
+
+private:
+    struct Run {
+        int32_t begin = 0, end = 0;  // [begin, end)
+    };
+    bool scan(int x, int y, int w, int h) const;
+
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> rowFirst_;  // height + 1 indices into runs_
+    std::vector<Run> runs_;
+    // answers already worked out, keyed by the rectangle; bounded
+    mutable std::unordered_map<uint64_t, bool> answers_;
+};
+
+}  // namespace eng
