@@ -5,8 +5,8 @@
 namespace eng {
 
 namespace {
-// A picture may keep at most one run per this many pixels; beyond that it is treated as never
-// opaque rather than holding a map as large as the picture.
+// A picture may keep a run a row and one more per this many pixels; beyond that it is treated as
+// never opaque rather than holding a map as large as the picture.
 constexpr size_t kPixelsPerRun = 16;
 constexpr size_t kMaxAnswers = 4096;
 }  // namespace
@@ -14,7 +14,9 @@ constexpr size_t kMaxAnswers = 4096;
 OpaqueRegions OpaqueRegions::fromPixels(const uint8_t* rgba, int width, int height, int pitch) {
     OpaqueRegions map;
     if (!rgba || width <= 0 || height <= 0 || pitch < width * 4) return map;
-    const size_t budget = std::max<size_t>(1, static_cast<size_t>(width) * static_cast<size_t>(height) / kPixelsPerRun);
+    // a run a row for any picture, and one per kPixelsPerRun pixels beyond
+    const size_t budget =
+        static_cast<size_t>(height) + static_cast<size_t>(width) * static_cast<size_t>(height) / kPixelsPerRun;
     map.rowFirst_.reserve(static_cast<size_t>(height) + 1);
     for (int y = 0; y < height; ++y) {
         map.rowFirst_.push_back(static_cast<uint32_t>(map.runs_.size()));

@@ -256,7 +256,7 @@ bool SdlRenderer::queueRectCopy(const Texture* texture) {
 // Takes the quad just added off the batch as a turned copy when it is a rectangle on screen, turned,
 // mirrored or scaled on each axis any way, that shows an upright rectangle of the texture (or one
 // stored turned in its sheet), in one colour, sampled at its nearest texel. The copy lands on whole
-// pixels, within a pixel of where the triangles would put it.
+// pixels; SDL may pick a neighbouring texel where the triangles would not.
 bool SdlRenderer::queueTurnedCopy() {
     if (!batchTexture_ || !batchTextureNearest_) return false;
     const SDL_Vertex* corners[4];
@@ -311,8 +311,9 @@ bool SdlRenderer::queueTurnedCopy() {
     copy.dstH = static_cast<int>(std::lround(height));
     const double centreX = (double(a.position.x) + c.position.x) * 0.5;
     const double centreY = (double(a.position.y) + c.position.y) * 0.5;
-    copy.dstX = static_cast<int>(std::floor(centreX - copy.dstW * 0.5 + 0.5));
-    copy.dstY = static_cast<int>(std::floor(centreY - copy.dstH * 0.5 + 0.5));
+    // the corners cut down to whole pixels, as the triangle filler and the upright copies place them
+    copy.dstX = static_cast<int>(std::floor(centreX - copy.dstW * 0.5));
+    copy.dstY = static_cast<int>(std::floor(centreY - copy.dstH * 0.5));
     copy.r = a.color.r;
     copy.g = a.color.g;
     copy.b = a.color.b;
