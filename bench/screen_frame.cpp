@@ -16,7 +16,6 @@
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
 #include "engine/SdlRenderer.h"
-#include "engine/Texture.h"
 #include "engine/testing/TestHarness.h"
 #include "run/CGameLayer.h"
 #include "toolkit/CGameScene.h"
@@ -55,38 +54,37 @@ public:
     }
 };
 
-// The unit of the figures: an 800x480 picture of varied colours and partial alpha, so every pixel
-// is blended, copied over the whole window.
+// The unit of the figures, in plain SDL: an 800x480 texture of varied colours and partial alpha,
+// so every pixel is blended, copied over the whole window.
 class FullScreenCopy {
 public:
     explicit FullScreenCopy(eng::SdlRenderer& renderer) : renderer_(renderer) {
         constexpr int w = 800, h = 480;
-        std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
-                p[0] = static_cast<uint8_t>(x * 7 + y);
-                p[1] = static_cast<uint8_t>(y * 5 + x / 3);
-                p[2] = static_cast<uint8_t>(x ^ y);
-                p[3] = static_cast<uint8_t>(96 + (x + y) % 128);
+                const uint32_t r = static_cast<uint8_t>(x * 7 + y), g = static_cast<uint8_t>(y * 5 + x / 3);
+                const uint32_t b = static_cast<uint8_t>(x ^ y), a = static_cast<uint32_t>(96 + (x + y) % 128);
+                pixels[static_cast<size_t>(y) * w + x] = a << 24 | r << 16 | g << 8 | b;
             }
-        picture_ = eng::Texture::createWithPixels(pixels.data(), w, h);
-        if (picture_) picture_->retain();
+        picture_ = SDL_CreateTexture(renderer_.sdlRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!picture_) return;
+        SDL_UpdateTexture(picture_, nullptr, pixels.data(), w * 4);
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_BLEND);
     }
     ~FullScreenCopy() {
-        if (picture_) picture_->release();
+        if (picture_) SDL_DestroyTexture(picture_);
     }
     FullScreenCopy(const FullScreenCopy&) = delete;
     FullScreenCopy& operator=(const FullScreenCopy&) = delete;
 
-    bool ok() { return picture_ && picture_->deviceTexture(renderer_.sdlRenderer()); }
+    bool ok() const { return picture_ != nullptr; }
     // Seconds for one copy, handed to SDL and carried out.
     double time() {
         renderer_.beginFrame();
         SDL_Renderer* sdl = renderer_.sdlRenderer();
-        SDL_Texture* device = picture_->deviceTexture(sdl);
         const auto t0 = Clock::now();
-        SDL_RenderCopy(sdl, device, nullptr, nullptr);
+        SDL_RenderCopy(sdl, picture_, nullptr, nullptr);
         SDL_RenderFlush(sdl);
         const auto t1 = Clock::now();
         return seconds(t0, t1);
@@ -94,7 +92,7 @@ public:
 
 private:
     eng::SdlRenderer& renderer_;
-    eng::Texture* picture_ = nullptr;
+    SDL_Texture* picture_ = nullptr;
 };
 
 // Each repetition's ratio of screen time to copy time, by benchmark.

@@ -38,29 +38,45 @@ OpaqueRegions OpaqueRegions::fromPixels(const uint8_t* rgba, int width, int heig
 }
 
 bool OpaqueRegions::covers(int x, int y, int w, int h) const {
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x > width_ - w || y > height_ - h) return false;
-    if (runs_.empty()) return false;
+    const Band band = opaqueBand(x, y, w, h);
+    return h > 0 && band.rows == h;
+}
+
+OpaqueRegions::Band OpaqueRegions::opaqueBand(int x, int y, int w, int h) const {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x > width_ - w || y > height_ - h) return Band();
+    if (runs_.empty()) return Band();
     // every coordinate fits 16 bits for the pictures a renderer takes; larger ones are not kept
     if (width_ > 0xffff || height_ > 0xffff) return scan(x, y, w, h);
     const uint64_t key = static_cast<uint64_t>(x) | static_cast<uint64_t>(y) << 16 | static_cast<uint64_t>(w) << 32 |
                          static_cast<uint64_t>(h) << 48;
     const auto known = answers_.find(key);
     if (known != answers_.end()) return known->second;
-    const bool answer = scan(x, y, w, h);
+    const Band answer = scan(x, y, w, h);
     if (answers_.size() >= kMaxAnswers) answers_.clear();
     answers_.emplace(key, answer);
     return answer;
 }
 
-bool OpaqueRegions::scan(int x, int y, int w, int h) const {
+bool OpaqueRegions::rowCovers(int row, int x, int w) const {
+    const Run* first = runs_.data() + rowFirst_[static_cast<size_t>(row)];
+    const Run* last = runs_.data() + rowFirst_[static_cast<size_t>(row) + 1];
+    // the last run that begins at or before x must reach past the rectangle
+    const Run* after = std::upper_bound(first, last, x, [](int value, const Run& r) { return value < r.begin; });
+    return after != first && (after - 1)->end >= x + w;
+}
+
+OpaqueRegions::Band OpaqueRegions::scan(int x, int y, int w, int h) const {
+    Band best, current;
     for (int row = y; row < y + h; ++row) {
-        const Run* first = runs_.data() + rowFirst_[static_cast<size_t>(row)];
-        const Run* last = runs_.data() + rowFirst_[static_cast<size_t>(row) + 1];
-        // the last run that begins at or before x must reach past the rectangle
-        const Run* after = std::upper_bound(first, last, x, [](int value, const Run& r) { return value < r.begin; });
-        if (after == first || (after - 1)->end < x + w) return false;
+        if (!rowCovers(row, x, w)) {
+            current.rows = 0;
+            continue;
+        }
+        if (current.rows == 0) current.firstRow = row;
+        ++current.rows;
+        if (current.rows > best.rows) best = current;
     }
-    return true;
+    return best;
 }
 
 }  // namespace eng

@@ -18,6 +18,12 @@ public:
     // True when every pixel of the rectangle (x right, y down) has alpha 255; false for an empty
     // rectangle or one reaching outside the picture.
     bool covers(int x, int y, int w, int h) const;
+    // The longest band of whole rows of the rectangle that are fully opaque across it: its first
+    // row and its number of rows (0 when there is none, or the rectangle is empty or outside).
+    struct Band {
+        int firstRow = 0, rows = 0;
+    };
+    Band opaqueBand(int x, int y, int w, int h) const;
     // Number of opaque runs kept (for tests).
     size_t runCount() const { return runs_.size(); }
 
@@ -25,13 +31,14 @@ private:
     struct Run {
         int32_t begin = 0, end = 0;  // [begin, end)
     };
-    bool scan(int x, int y, int w, int h) const;
+    bool rowCovers(int row, int x, int w) const;
+    Band scan(int x, int y, int w, int h) const;
 
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> rowFirst_;  // height + 1 indices into runs_
     std::vector<Run> runs_;
     // answers already worked out, keyed by the rectangle; bounded
-    mutable std::unordered_map<uint64_t, bool> answers_;
+    mutable std::unordered_map<uint64_t, Band> answers_;
 };
 
 }  // namespace eng

@@ -142,7 +142,7 @@ SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer) {
     if (renderTarget_) return nullptr;  // made for another renderer
     dropDeviceTexture();
     if (!surface_ || !renderer) return nullptr;
-    device_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    device_ = SdlRenderer::uploadPicture(renderer, surface_);
     if (!device_) {
         log("texture: cannot upload \"%s\": %s", path_.c_str(), SDL_GetError());
         return nullptr;

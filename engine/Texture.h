@@ -41,9 +41,8 @@ public:
 
     // RGBA of one pixel (x right, y down from the top-left), for tests; zero outside.
     Color4B pixelAt(int x, int y) const;
-    // True when every pixel of the rectangle (pixels, x right, y down) is fully opaque, as read
-    // from the picture at load; false for render targets.
-    bool isOpaque(int x, int y, int w, int h) const { return opaque_.covers(x, y, w, h); }
+    // Where the picture is fully opaque, as read from it at load; nowhere for render targets.
+    const OpaqueRegions& opaqueRegions() const { return opaque_; }
 
     // --- for the drawing backend
     // The device texture for this renderer, uploading on first use; null on failure.
