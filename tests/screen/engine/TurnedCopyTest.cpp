@@ -1,7 +1,8 @@
 // Sprites that are not upright rectangles on the software renderer: turned, mirrored, scaled
 // unevenly, stored turned in their sheet or sheared by their parent, each picture part lands where
 // the sprite's transform puts it and nothing is drawn beyond its corners; tint and opacity apply to
-// turned sprites as to upright ones; and copies made without blending keep what shows through.
+// turned sprites as to upright ones; and copies made without blending, whole or of a picture's
+// opaque rows, keep what shows through.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +66,11 @@ protected:
         writePicture(dir_, "sheet.png", 32, 16, [](int x, int y) {
             if (x < 16) return Color4B(255, 255, 0, 255);
             return x == 20 && y == 4 ? kClear : Color4B(0, 255, 255, 255);
+        });
+        // 64 x 40: four rows of half-clear blue, then opaque green but for a clear pixel at (10, 30)
+        writePicture(dir_, "band.png", 64, 40, [](int x, int y) {
+            if (y < 4) return Color4B(0, 0, 255, 128);
+            return x == 10 && y == 30 ? kClear : kGreen;
         });
         eng::Director::shared().setDesignSize(kDesignSize);
         eng::testing::TestHarness::Settings settings;
@@ -217,6 +223,22 @@ TEST_F(TurnedCopyTest, CopiesWithoutBlendingOnlyWhereNothingShowsThrough) {
     EXPECT_TRUE(near(harness_->pixelAt(texel(400, 8, 8)), Color4B(227, 128, 0, 255), 3))
         << describe(harness_->pixelAt(texel(400, 8, 8)));
     EXPECT_COLOUR(harness_->pixelAt(texel(550, 8, 8)), Color4B(0, 255, 0, 255));
+}
+
+TEST_F(TurnedCopyTest, APictureAtItsOwnSizeIsCopiedWithoutBlendingOnlyInItsOpaqueRows) {
+    const Color4B ground(200, 0, 0, 255);
+    Sprite* sprite = Sprite::create("band.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setPosition(Vec2(100, 100));
+    harness_->show(sceneWith(sprite, ground));
+    // picture pixel (x, y), y down, on screen
+    auto at = [&](int x, int y) { return harness_->pixelAt(Vec2(100 + x + 0.5f, 100 + 40 - y - 0.5f)); };
+    for (int y : {0, 3}) EXPECT_TRUE(near(at(20, y), Color4B(100, 0, 128, 255), 3)) << y << ": " << describe(at(20, y));
+    for (int y : {4, 29, 31, 39}) EXPECT_COLOUR(at(10, y), kGreen) << y;
+    EXPECT_COLOUR(at(10, 30), ground);
+    EXPECT_COLOUR(at(11, 30), kGreen);
+    EXPECT_COLOUR(at(64, 20), ground);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Which rectangles of a picture are fully opaque: exact answers for a small picture, nothing outside
-// it or empty, and a picture too ragged to keep answering "not opaque" everywhere.
+// Which rectangles of a picture are fully opaque, and their longest band of opaque rows: exact
+// answers for a small picture, nothing outside it or empty, and a picture too ragged to keep
+// answering "not opaque" everywhere.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -41,6 +42,27 @@ TEST(OpaqueRegions, AnswersExactlyForEveryRectangle) {
     for (int pass = 0; pass < 2; ++pass)  // the second pass answers from what the first worked out
         for (const Query& q : queries)
             EXPECT_EQ(map.covers(q.x, q.y, q.w, q.h), q.opaque) << q.x << "," << q.y << " " << q.w << "x" << q.h;
+}
+
+TEST(OpaqueRegions, TheLongestBandOfOpaqueRows) {
+    struct BandQuery {
+        int x, y, w, h;
+        int firstRow, rows;
+    };
+    const BandQuery queries[] = {
+        {0, 0, 8, 4, 0, 2},                      // rows 2 and 3 each hold a pixel that is not opaque
+        {1, 0, 4, 4, 0, 4},                      // neither is inside
+        {4, 1, 4, 3, 1, 1},                      // row 2 holds (5, 2): rows 1 and 3 alone, the first kept
+        {0, 2, 1, 2, 2, 1},                      // (0, 3) is clear
+        {5, 2, 1, 1, 0, 0}, {0, 0, 9, 1, 0, 0},  // none; outside
+    };
+    const std::vector<uint8_t> rgba = picture(8 * 4);
+    const OpaqueRegions map = OpaqueRegions::fromPixels(rgba.data(), 8, 4, 8 * 4);
+    for (const BandQuery& q : queries) {
+        const OpaqueRegions::Band band = map.opaqueBand(q.x, q.y, q.w, q.h);
+        EXPECT_EQ(band.rows, q.rows) << q.x << "," << q.y << " " << q.w << "x" << q.h;
+        EXPECT_EQ(band.firstRow, q.firstRow) << q.x << "," << q.y << " " << q.w << "x" << q.h;
+    }
 }
 
 TEST(OpaqueRegions, ARaggedPictureIsNeverOpaque) {
