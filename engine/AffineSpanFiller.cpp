@@ -2,24 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace eng {
 
 namespace {
 
-// c * m / 255, rounded as the blitters do it
+// c * m / 255, rounded
 inline uint32_t scale255(uint32_t c, uint32_t m) { return (c * m + 127) / 255; }
 
-inline uint32_t over(uint32_t under, uint32_t r, uint32_t g, uint32_t b, uint32_t alpha, bool destinationAlpha) {
-    const uint32_t ur = under >> 16 & 0xff, ug = under >> 8 & 0xff, ub = under & 0xff, ua = under >> 24;
-    const uint32_t keep = 255 - alpha;
-    const uint32_t outR = scale255(r, alpha) + scale255(ur, keep);
-    const uint32_t outG = scale255(g, alpha) + scale255(ug, keep);
-    const uint32_t outB = scale255(b, alpha) + scale255(ub, keep);
-    const uint32_t outA = destinationAlpha ? alpha + scale255(ua, keep) : ua;
-    return std::min<uint32_t>(outA, 255) << 24 | std::min<uint32_t>(outR, 255) << 16 |
-           std::min<uint32_t>(outG, 255) << 8 | std::min<uint32_t>(outB, 255);
+// Source 0x00RRGGBB at alpha over under, two channels at a time, as SDL's own blitters blend.
+inline uint32_t over(uint32_t under, uint32_t colour, uint32_t alpha, bool destinationAlpha) {
+    uint32_t rb = under & 0xff00ff, g = under & 0xff00;
+    rb = (rb + (((colour & 0xff00ff) - rb) * alpha >> 8)) & 0xff00ff;
+    g = (g + (((colour & 0xff00) - g) * alpha >> 8)) & 0xff00;
+    const uint32_t top = destinationAlpha ? (alpha + ((under >> 24) * (alpha ^ 0xff) >> 8)) << 24 : under & 0xff000000u;
+    return top | rb | g;
 }
 
 }  // namespace
@@ -53,6 +50,7 @@ void AffineSpanFiller::fill(const PixelRows& target, bool destinationAlpha, cons
     const int rowFrom = static_cast<int>(std::max<double>(clipY0, std::floor(minY)));
     const int rowTo = static_cast<int>(std::min<double>(clipY1, std::ceil(maxY)));
     const double lastU = quad.texelX + quad.texelW - 1, lastV = quad.texelY + quad.texelH - 1;
+    const bool tinted = (quad.r & quad.g & quad.b & quad.a) != 255;
 
     for (int row = rowFrom; row < rowTo; ++row) {
         const double py = row + 0.5 - ay;
@@ -75,20 +73,28 @@ void AffineSpanFiller::fill(const PixelRows& target, bool destinationAlpha, cons
         if (empty || lo >= hi) continue;
         const int from = static_cast<int>(lo), to = static_cast<int>(hi);
         double s = s0 + sx * from, t = t0 + tx * from;
+        // texel coordinates, stepped along the row
+        double u = texU0 + texUs * s + texUt * t, v = texV0 + texVs * s + texVt * t;
+        const double du = texUs * sx + texUt * tx, dv = texVs * sx + texVt * tx;
         uint32_t* out = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(row) * target.pitch) + from;
-        for (int x = from; x < to; ++x, s += sx, t += tx, ++out) {
+        for (int x = from; x < to; ++x, s += sx, t += tx, u += du, v += dv, ++out) {
             if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
-            const double u = std::clamp(texU0 + texUs * s + texUt * t, double(quad.texelX), lastU);
-            const double v = std::clamp(texV0 + texVs * s + texVt * t, double(quad.texelY), lastV);
-            uint32_t texel;
-            std::memcpy(&texel, source.pixels + static_cast<size_t>(v) * source.pitch + static_cast<size_t>(u) * 4, 4);
-            const uint32_t alpha = scale255(texel >> 24, quad.a);
+            const int tu = static_cast<int>(std::clamp(u, double(quad.texelX), lastU));
+            const int tv = static_cast<int>(std::clamp(v, double(quad.texelY), lastV));
+            const uint32_t texel =
+                reinterpret_cast<const uint32_t*>(source.pixels + static_cast<size_t>(tv) * source.pitch)[tu];
+            uint32_t alpha = texel >> 24, colour = texel & 0xffffff;
+            if (tinted) {
+                alpha = scale255(alpha, quad.a);
+                colour = scale255(texel >> 16 & 0xff, quad.r) << 16 | scale255(texel >> 8 & 0xff, quad.g) << 8 |
+                         scale255(texel & 0xff, quad.b);
+            }
             if (alpha == 0) continue;
-            const uint32_t r = scale255(texel >> 16 & 0xff, quad.r), g = scale255(texel >> 8 & 0xff, quad.g);
-            const uint32_t b = scale255(texel & 0xff, quad.b);
-            if (alpha == 255) *out = (destinationAlpha ? 0xffu << 24 : *out & 0xff000000u) | r << 16 | g << 8 | b;
-            else
-                *out = over(*out, r, g, b, alpha, destinationAlpha);
+            if (alpha == 255) {
+                *out = (destinationAlpha ? 0xff000000u : *out & 0xff000000u) | colour;
+            } else {
+                *out = over(*out, colour, alpha, destinationAlpha);
+            }
         }
     }
 }

@@ -122,7 +122,7 @@ TEST(AffineSpanFiller, TintAndOpacityBlendOverWhatIsThere) {
     EXPECT_NEAR(static_cast<int>(p >> 16 & 0xff), 100, 1);
     EXPECT_NEAR(static_cast<int>(p >> 8 & 0xff), 25, 1);
     EXPECT_NEAR(static_cast<int>(p & 0xff), 100, 1);
-    EXPECT_EQ(p >> 24, 255u);
+    EXPECT_NEAR(static_cast<int>(p >> 24), 255, 1);  // as SDL blends alpha, within one
 }
 
 }  // namespace
