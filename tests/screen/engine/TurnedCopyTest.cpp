@@ -1,6 +1,7 @@
 // Sprites that are not upright rectangles on the software renderer: turned, mirrored, scaled
 // unevenly, stored turned in their sheet or sheared by their parent, each picture part lands where
-// the sprite's transform puts it and nothing is drawn beyond its corners; tint and opacity apply to
+// the sprite's transform puts it and nothing is drawn beyond its corners, on the window and in a
+// snapshot; tint and opacity apply to
 // turned sprites as to upright ones; and copies made without blending, whole or of a picture's
 // opaque rows, keep what shows through.
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 
 #include "EngineScreenSupport.h"
 #include "engine/Director.h"
+#include "engine/Image.h"
 #include "engine/LayerColor.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -125,7 +128,20 @@ TEST_F(TurnedCopyTest, EveryPartLandsWhereTheTransformPutsItAndNothingBeyond) {
             holder->setRotation(20);
         }
         holder->addChild(sprite);
-        harness_->show(sceneWith(holder));
+        Scene* scene = sceneWith(holder);
+        harness_->show(scene);
+        // on the window (our own filler), and drawn into a snapshot (turned copies)
+        RenderTexture* snapshot = RenderTexture::create(800, 480);
+        ASSERT_NE(snapshot, nullptr);
+        snapshot->begin();
+        snapshot->render(scene);
+        snapshot->end();
+        const Image snapped = snapshot->readPixels();
+        ASSERT_EQ(snapped.width(), 800);
+        auto colourAt = [&](Vec2 at, bool inSnapshot) {
+            if (!inSnapshot) return harness_->pixelAt(at);
+            return snapped.pixel(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(480 - at.y)));
+        };
         // probes this many texels in from the picture's edges, or out beyond them, are at least
         // 2.5 pixels from the edge on screen: a part placed more than a pixel or so off fails
         const Affine m = sprite->nodeToWorldTransform();
@@ -138,13 +154,18 @@ TEST_F(TurnedCopyTest, EveryPartLandsWhereTheTransformPutsItAndNothingBeyond) {
             const float x = right ? kW - t : t, y = bottom ? kH - t : t;  // in from the outer corner
             const float outX = right ? kW + t : -t, outY = bottom ? kH + t : -t;
             const float midX = right ? kW * 0.75f : kW * 0.25f, midY = bottom ? kH * 0.75f : kH * 0.25f;
-            for (Vec2 p : {Vec2(midX, midY), Vec2(x, y), Vec2(x, midY), Vec2(midX, y)}) {
-                const Vec2 at = onScreen(sprite, p, pose.flipX, pose.flipY);
-                EXPECT_COLOUR(harness_->pixelAt(at), kQuarters[q]) << "quarter " << q << " at " << p.x << "," << p.y;
-            }
-            for (Vec2 p : {Vec2(outX, outY), Vec2(outX, midY), Vec2(midX, outY)}) {
-                const Vec2 at = onScreen(sprite, p, pose.flipX, pose.flipY);
-                EXPECT_COLOUR(harness_->pixelAt(at), kGround) << "beyond quarter " << q << " at " << p.x << "," << p.y;
+            for (bool inSnapshot : {false, true}) {
+                SCOPED_TRACE(inSnapshot ? "in a snapshot" : "on the window");
+                for (Vec2 p : {Vec2(midX, midY), Vec2(x, y), Vec2(x, midY), Vec2(midX, y)}) {
+                    const Vec2 at = onScreen(sprite, p, pose.flipX, pose.flipY);
+                    EXPECT_COLOUR(colourAt(at, inSnapshot), kQuarters[q])
+                        << "quarter " << q << " at " << p.x << "," << p.y;
+                }
+                for (Vec2 p : {Vec2(outX, outY), Vec2(outX, midY), Vec2(midX, outY)}) {
+                    const Vec2 at = onScreen(sprite, p, pose.flipX, pose.flipY);
+                    EXPECT_COLOUR(colourAt(at, inSnapshot), kGround)
+                        << "beyond quarter " << q << " at " << p.x << "," << p.y;
+                }
             }
         }
     }
