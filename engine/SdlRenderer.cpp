@@ -193,18 +193,19 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
     const float sx = target.points.width > 0 ? target.pixelWidth / target.points.width : 1.0f;
     const float sy = target.points.height > 0 ? target.pixelHeight / target.points.height : 1.0f;
     const float height = target.points.height;
-    for (int i = 0; i < count; ++i) {
+    const size_t first = batch_.size();
+    batch_.resize(first + static_cast<size_t>(count));
+    SDL_Vertex* out = batch_.data() + first;
+    for (int i = 0; i < count; ++i, ++out) {
         const Vertex& in = vertices[i];
-        SDL_Vertex out;
-        out.position.x = in.pos.x * sx;
-        out.position.y = (height - in.pos.y) * sy;
-        out.color.r = in.color.r;
-        out.color.g = in.color.g;
-        out.color.b = in.color.b;
-        out.color.a = in.color.a;
-        out.tex_coord.x = in.uv.x;
-        out.tex_coord.y = in.uv.y;
-        batch_.push_back(out);
+        out->position.x = in.pos.x * sx;
+        out->position.y = (height - in.pos.y) * sy;
+        out->color.r = in.color.r;
+        out->color.g = in.color.g;
+        out->color.b = in.color.b;
+        out->color.a = in.color.a;
+        out->tex_coord.x = in.uv.x;
+        out->tex_coord.y = in.uv.y;
     }
     if (software_ && count == 6 && !queueRectCopy(texture) && !queueFill() && !queueTurnedCopy()) splitTurnedQuad();
 }
