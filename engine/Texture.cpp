@@ -104,6 +104,7 @@ bool Texture::initWithSurface(SDL_Surface* surface, const std::string& path) {
     height_ = surface->h;
     pointSize_ = Size(static_cast<float>(width_), static_cast<float>(height_));
     path_ = path;
+    opaque_ = OpaqueRegions::fromPixels(static_cast<const uint8_t*>(surface->pixels), width_, height_, surface->pitch);
     liveTextures().insert(this);
     return true;
 }
@@ -166,7 +167,7 @@ SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer) {
     if (renderTarget_) return nullptr;  // made for another renderer
     dropDeviceTexture();
     if (!renderer || !restorePixels()) return nullptr;
-    device_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    device_ = SdlRenderer::uploadPicture(renderer, surface_);
     if (!device_) {
         log("texture: cannot upload \"%s\": %s", path_.c_str(), SDL_GetError());
         return nullptr;

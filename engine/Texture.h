@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/OpaqueRegions.h"
 #include "engine/Ref.h"
 
 struct SDL_Surface;
@@ -45,6 +46,8 @@ public:
     Color4B pixelAt(int x, int y);
     // Whether decoded pixels are held in memory (beside the device copy, if there is one).
     bool holdsPixels() const { return surface_ != nullptr; }
+    // Where the picture is fully opaque, as read from it at load; nowhere for render targets.
+    const OpaqueRegions& opaqueRegions() const { return opaque_; }
 
     // --- for the drawing backend
     // The device texture for this renderer, uploading on first use; null on failure.
@@ -64,6 +67,7 @@ private:
     // The pixels (RGBA32): until the first upload for a picture from a file, for a picture made
     // in memory always; null for render targets.
     SDL_Surface* surface_ = nullptr;
+    OpaqueRegions opaque_;
     SDL_Texture* device_ = nullptr;
     SDL_Renderer* deviceOwner_ = nullptr;
     int width_ = 0, height_ = 0;

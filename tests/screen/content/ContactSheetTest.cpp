@@ -85,6 +85,60 @@ TEST_F(ContentScreens, EachRoleRunsInItsRunPose) {
     }
 }
 
+// Each role's run cycle as a strip: one row a role, seven figures a row, each a seventh of the
+// cycle further on, for people to look at frame by frame. The figures are drawn, and the cycle
+// moves them: neighbouring frames differ.
+TEST_F(ContentScreens, EachRoleRunCycleDrawsAsAStripOfFrames) {
+    constexpr int kFrames = 7, kRoles = 4;
+    const eng::Color4B sky(200, 230, 255, 255);
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create(sky));
+    harness().show(scene);
+    // frame k of a role's row joins the scene (kFrames - k) sevenths of that role's cycle before
+    // the picture, so from left to right a row runs backwards through its cycle
+    std::vector<int> seventh(kRoles, 1);
+    for (int role = 0; role < kRoles; ++role) {
+        CCSpineNode* probe = CCSpineNode::create(role);
+        ASSERT_NE(probe, nullptr) << role;
+        seventh[role] = std::max(1, static_cast<int>(probe->GetActDuration("run") * 60.0f / kFrames + 0.5f));
+    }
+    const int total = kFrames * *std::max_element(seventh.begin(), seventh.end());
+    for (int tick = 0; tick < total; ++tick) {
+        for (int role = 0; role < kRoles; ++role)
+            for (int k = 0; k < kFrames; ++k) {
+                if (tick != total - (kFrames - k) * seventh[role]) continue;
+                CCSpineNode* figure = CCSpineNode::create(role);
+                ASSERT_NE(figure, nullptr) << role;
+                figure->setPosition(60 + k * 113, 400 - role * 118);
+                figure->setScale(0.62f);
+                figure->runAction(eng::RepeatForever::create(CCRunSpine::create("run")));
+                scene->addChild(figure);
+            }
+        harness().step();
+    }
+    screenshot("roles-run-strip");
+    auto inkAt = [&](float x, float y) {
+        eng::Color4B c = harness().pixelAt(eng::Vec2(x, y));
+        return !(c.r == sky.r && c.g == sky.g && c.b == sky.b);
+    };
+    for (int role = 0; role < kRoles; ++role) {
+        int moved = 0;
+        for (int k = 0; k < kFrames; ++k) {
+            const float x = 60.0f + k * 113, y = 400.0f - role * 118;
+            int inked = 0, differing = 0;
+            for (int dy = -10; dy <= 70; dy += 2)
+                for (int dx = -40; dx <= 40; dx += 2) {
+                    const bool here = inkAt(x + dx, y + dy);
+                    inked += here;
+                    if (k + 1 < kFrames && here != inkAt(x + 113 + dx, y + dy)) ++differing;
+                }
+            EXPECT_GT(inked, 40) << "role " << role << " frame " << k;
+            if (differing > 10) ++moved;
+        }
+        EXPECT_GE(moved, kFrames / 2) << "role " << role << " hardly moves through its cycle";
+    }
+}
+
 // The knocking wolf and bull cannot be beaten, so they must not look like the wolf and bull the
 // tutorial teaches the player to hit: each stands beside its beatable kin, and their colours differ.
 TEST_F(ContentScreens, KnockersStandApartFromTheBeatableWolfAndBull) {
