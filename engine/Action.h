@@ -21,8 +21,6 @@ public:
     virtual void step(float dt);
     // t runs from 0 to 1 over the action.
     virtual void update(float t);
-
-    Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }

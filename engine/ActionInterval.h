@@ -12,7 +12,6 @@ namespace eng {
 class ActionInterval : public FiniteTimeAction {
 public:
     [[nodiscard]] bool initWithDuration(float duration);
-    float getElapsed() const { return elapsed_; }
 
     bool isDone() const override;
     void startWithTarget(Node* target) override;

@@ -25,8 +25,6 @@ Application::~Application() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-Application* Application::getInstance() { return g_instance; }
-
 int Application::run(const AppOptions& options) {
     options_ = options;
     framesRun_ = 0;

@@ -21,8 +21,6 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The application being run (null outside run()).
-    static Application* getInstance();
 
     // Set up the director and the first scene; false stops the program.
     virtual bool applicationDidFinishLaunching() = 0;
@@ -33,7 +31,6 @@ public:
     // no display, or applicationDidFinishLaunching said no), 2 on a bad input script or a
     // screenshot that could not be written.
     int run(const AppOptions& options);
-    const AppOptions& getOptions() const { return options_; }
     // Frames run so far by run().
     long getFramesRun() const { return framesRun_; }
 

@@ -54,7 +54,6 @@ public:
     // One frame of dt seconds. The backend calls it at the animation interval.
     void mainLoop(float dt);
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
-    double getAnimationInterval() const { return animationInterval_; }
     // Frames run so far (while animating).
     unsigned long getFrameCount() const { return frames_; }
     // The design surface in points, which the application gives before its display opens (0 x 0

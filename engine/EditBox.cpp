@@ -200,18 +200,6 @@ void EditBox::setFontColor(Color3B color) {
     refreshLabels();
 }
 
-void EditBox::setPlaceholderFont(const std::string& name, float size) {
-    placeholderFontName_ = name;
-    placeholderFontSize_ = size;
-    if (placeholderLabel_) {
-        placeholderLabel_->setFontName(name);
-        placeholderLabel_->setFontSize(size);
-    } else if ((placeholderLabel_ = Label::create(placeholder_, name, size))) {
-        addChild(placeholderLabel_, 1);
-    }
-    refreshLabels();
-}
-
 void EditBox::setPlaceholderFontColor(Color3B color) {
     placeholderColor_ = color;
     refreshLabels();

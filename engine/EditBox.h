@@ -49,17 +49,11 @@ public:
     void setText(const std::string& text);
     const std::string& getText() const { return text_; }
     void setPlaceHolder(const std::string& text);
-    const std::string& getPlaceHolder() const { return placeholder_; }
     void setFont(const std::string& name, float size);
     void setFontName(const std::string& name) { setFont(name, fontSize_); }
     void setFontSize(float size) { setFont(fontName_, size); }
-    const std::string& getFontName() const { return fontName_; }
-    float getFontSize() const { return fontSize_; }
     void setFontColor(Color3B color);
-    Color3B getFontColor() const { return fontColor_; }
-    void setPlaceholderFont(const std::string& name, float size);
     void setPlaceholderFontColor(Color3B color);
-    Color3B getPlaceholderFontColor() const { return placeholderColor_; }
     // What the text keeps clear of the box's left and right edges (6 unless set; a negative value
     // counts as 0), so that it starts clear of a background's border.
     void setTextPadding(float points);
@@ -68,10 +62,8 @@ public:
     void setMaxLength(int characters) { maxLength_ = characters; }
     int getMaxLength() const { return maxLength_; }
     void setReturnType(EditBoxReturnType type) { returnType_ = type; }
-    EditBoxReturnType getReturnType() const { return returnType_; }
     // Not retained; clear it before the delegate goes away.
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
-    EditBoxDelegate* getDelegate() const { return delegate_; }
 
     // --- editing
     void beginEditing();

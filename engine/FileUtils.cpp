@@ -94,11 +94,6 @@ void FileUtils::addSearchPath(const std::string& dir) {
     if (!dir.empty()) searchPaths_.push_back(withSlash(dir));
 }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& dirs) {
-    searchPaths_.clear();
-    for (const std::string& d : dirs) addSearchPath(d);
-}
-
 bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

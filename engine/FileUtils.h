@@ -26,7 +26,6 @@ public:
 
     // Takes the names and the defaults from them again, as reset() does.
     void setNames(const Names& names);
-    const Names& getNames() const { return names_; }
 
     void setAssetsPath(const std::string& dir);
     const std::string& getAssetsPath() const { return assetsPath_; }
@@ -37,8 +36,6 @@ public:
     // Extra directories searched after the assets directory, in the order added. A relative
     // search path is taken relative to the assets directory.
     void addSearchPath(const std::string& dir);
-    void setSearchPaths(const std::vector<std::string>& dirs);
-    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // An absolute name as it is; otherwise the first of assets directory and search paths that
     // holds a regular file of that name; the name itself when none does.

@@ -12,7 +12,6 @@ namespace eng {
 void InputRouter::touchDown(int id, Vec2 location) { TouchDispatcher::shared().touchBegan(id, location); }
 void InputRouter::touchMove(int id, Vec2 location) { TouchDispatcher::shared().touchMoved(id, location); }
 void InputRouter::touchUp(int id, Vec2 location) { TouchDispatcher::shared().touchEnded(id, location); }
-void InputRouter::touchCancel(int id) { TouchDispatcher::shared().touchCancelled(id); }
 void InputRouter::keyBack() { KeypadDispatcher::shared().dispatchBack(); }
 void InputRouter::keyMenu() { KeypadDispatcher::shared().dispatchMenu(); }
 void InputRouter::text(const std::string& utf8) { EditBox::handleTextInput(utf8.c_str()); }

@@ -23,7 +23,6 @@ public:
     void touchDown(int id, Vec2 location);
     void touchMove(int id, Vec2 location);
     void touchUp(int id, Vec2 location);
-    void touchCancel(int id);
     void keyBack();
     void keyMenu();
     // Typed text (UTF-8), for the edit box being edited; nothing when none is.

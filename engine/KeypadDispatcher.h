@@ -24,7 +24,6 @@ public:
 
     // While off (during a scene transition), keys are dropped.
     void setDispatchEvents(bool on) { dispatchEvents_ = on; }
-    bool isDispatchEvents() const { return dispatchEvents_; }
     void reset();
 
 private:

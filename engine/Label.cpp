@@ -161,18 +161,6 @@ void Label::setDimensions(Size dimensions) {
     updateTexture();
 }
 
-void Label::setHorizontalAlignment(TextHAlignment a) {
-    if (a == hAlignment_) return;
-    hAlignment_ = a;
-    updateTexture();
-}
-
-void Label::setVerticalAlignment(TextVAlignment a) {
-    if (a == vAlignment_) return;
-    vAlignment_ = a;
-    updateTexture();
-}
-
 void Label::updateTexture() {
     const std::string text = sanitizeUtf8(text_);
     Metrics m;

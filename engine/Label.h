@@ -25,15 +25,10 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     void setFontName(const std::string& font);
-    const std::string& getFontName() const { return font_; }
     void setFontSize(float size);
-    float getFontSize() const { return fontSize_; }
     void setDimensions(Size dimensions);
     Size getDimensions() const { return dimensions_; }
-    void setHorizontalAlignment(TextHAlignment a);
     TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
-    void setVerticalAlignment(TextVAlignment a);
-    TextVAlignment getVerticalAlignment() const { return vAlignment_; }
     // The lines as laid out by the last update (for layout checks).
     int getLineCount() const { return lineCount_; }
 

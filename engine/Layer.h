@@ -26,9 +26,7 @@ public:
 
     // --- touches
     virtual void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchMode(TouchMode mode);
-    TouchMode getTouchMode() const { return touchMode_; }
     void setTouchPriority(int priority);
     int getTouchPriority() const { return touchPriority_; }
     // Whether a claimed touch is kept from lower handlers (targeted mode; default true).
@@ -39,7 +37,6 @@ public:
 
     // --- keys
     virtual void setKeypadEnabled(bool enabled);
-    bool isKeypadEnabled() const { return keypadEnabled_; }
 
 protected:
     Layer() = default;

@@ -71,7 +71,6 @@ public:
     void setDisabledImage(Node* image);
     Node* getNormalImage() const { return normal_; }
     Node* getSelectedImage() const { return selectedImage_; }
-    Node* getDisabledImage() const { return disabled_; }
 
     void selected() override;
     void unselected() override;
@@ -110,7 +109,6 @@ public:
     void setSelectedIndex(unsigned index);
     unsigned getSelectedIndex() const { return index_; }
     MenuItem* getSelectedItem() const;
-    const std::vector<MenuItem*>& getSubItems() const { return items_; }
 
     // Moves to the next sub-item, then calls the handler.
     void activate() override;
@@ -132,10 +130,7 @@ class MenuItemLabel : public MenuItem {
 public:
     static MenuItemLabel* create(Node* label, Ref* target = nullptr, MenuHandler handler = nullptr);
     [[nodiscard]] bool initWithLabel(Node* label, Ref* target, MenuHandler handler);
-    Node* getLabel() const { return label_; }
     void setLabel(Node* label);
-    // The label's colour while the item is disabled.
-    void setDisabledColor(Color3B c) { disabledColor_ = c; }
 
     void setEnabled(bool enabled) override;
 

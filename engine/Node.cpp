@@ -89,16 +89,6 @@ void Node::setRotation(float degrees) {
     markTransformDirty();
 }
 
-void Node::setRotationX(float degrees) {
-    rotationX_ = degrees;
-    markTransformDirty();
-}
-
-void Node::setRotationY(float degrees) {
-    rotationY_ = degrees;
-    markTransformDirty();
-}
-
 void Node::setContentSize(Size s) {
     contentSize_ = s;
     markTransformDirty();
@@ -246,13 +236,6 @@ void Node::sortAllChildren() {
 
 void Node::sortChildrenIfNeeded() {
     if (childrenDirty_) sortAllChildren();
-}
-
-void Node::setZOrder(int z) {
-    if (parent_)
-        parent_->reorderChild(this, z);
-    else
-        z_ = z;
 }
 
 // --- life cycle

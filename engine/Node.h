@@ -42,7 +42,6 @@ public:
     virtual void setAnchorPoint(Vec2 a);
     Vec2 getAnchorPoint() const { return anchor_; }
     void setIgnoreAnchorPointForPosition(bool ignore);
-    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     void setScale(float s) { setScaleX(s); setScaleY(s); }
     virtual void setScaleX(float s);
     virtual void setScaleY(float s);
@@ -51,11 +50,6 @@ public:
     float getScaleY() const { return scaleY_; }
     virtual void setRotation(float degrees);  // clockwise positive
     float getRotation() const { return rotation_; }
-    // Separate x / y rotations (skew-style, as a 2D transform); setRotation sets both.
-    void setRotationX(float degrees);
-    void setRotationY(float degrees);
-    float getRotationX() const { return rotationX_; }
-    float getRotationY() const { return rotationY_; }
     virtual void setContentSize(Size s);
     Size getContentSize() const { return contentSize_; }
     // The node's rectangle in its parent's space.
@@ -91,13 +85,9 @@ public:
     Node* getParent() const { return parent_; }
     virtual void reorderChild(Node* child, int z);
     void sortAllChildren();
-    void setZOrder(int z);
     int getZOrder() const { return z_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
-    // Free-form pointer for callers (not retained).
-    void setUserData(void* data) { userData_ = data; }
-    void* getUserData() const { return userData_; }
 
     // --- life cycle
     virtual void onEnter();
@@ -144,7 +134,6 @@ protected:
     Node();
     template <class T, class... Args>
     friend T* makeAutoreleased(Args&&... args);
-    void setParent(Node* p) { parent_ = p; }
     // Called when the transform inputs change.
     void markTransformDirty() { transformDirty_ = true; }
     // Sorts children if needed; visit() implementations call this first.
@@ -175,7 +164,6 @@ private:
     // that never did has nothing there to pause, resume, stop or drop.
     bool usedScheduler_ = false;
     bool usedActions_ = false;
-    void* userData_ = nullptr;
     mutable bool transformDirty_ = true;
     mutable Affine transform_;
     friend class NodeAccess;

@@ -23,8 +23,6 @@ public:
     // Clipping to a rectangle in design points (world space); nested clips intersect.
     virtual void pushClip(const Rect& worldRect) = 0;
     virtual void popClip() = 0;
-    // Number of triangle batches handed to the backend since the last reset (for tests/benchmarks).
-    virtual long drawCallCount() const = 0;
 };
 
 }  // namespace eng

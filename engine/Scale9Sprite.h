@@ -23,11 +23,7 @@ public:
     ~Scale9Sprite() override;
 
     void setSpriteFrame(SpriteFrame* frame);
-    SpriteFrame* getSpriteFrame() const { return frame_; }
     void setPreferredSize(Size size) { setContentSize(size); }
-    Size getPreferredSize() const { return getContentSize(); }
-    // The centre part; an empty rect means the default (the middle thirds).
-    void setCapInsets(const Rect& insets) { capInsets_ = insets; }
     Rect getCapInsets() const;
     Size getOriginalSize() const;
 

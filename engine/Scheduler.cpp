@@ -68,11 +68,6 @@ void Scheduler::unscheduleUpdate(Node* target) {
     if (!ticking_) purge();
 }
 
-bool Scheduler::isUpdateScheduled(const Node* target) const {
-    Entry* e = find(target);
-    return e && e->hasUpdate;
-}
-
 void Scheduler::addTimer(Node* target, std::shared_ptr<Timer> timer) {
     timer->since = tick_;
     entryFor(target).timers.push_back(std::move(timer));
@@ -144,11 +139,6 @@ void Scheduler::pauseTarget(Node* target) {
 
 void Scheduler::resumeTarget(Node* target) {
     if (Entry* e = find(target)) e->paused = false;
-}
-
-bool Scheduler::isTargetPaused(const Node* target) const {
-    Entry* e = find(target);
-    return e ? e->paused : !target->isRunning();
 }
 
 size_t Scheduler::timerCount(const Node* target) const {

@@ -25,7 +25,6 @@ public:
 
     void scheduleUpdate(Node* target);
     void unscheduleUpdate(Node* target);
-    bool isUpdateScheduled(const Node* target) const;
 
     // Scheduling an existing selector or key again changes its interval only.
     void schedule(Node* target, UpdateSelector selector, float interval);
@@ -40,7 +39,6 @@ public:
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
-    bool isTargetPaused(const Node* target) const;
 
     void update(float dt);
     // Forgets every target (director reset).

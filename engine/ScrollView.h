@@ -57,13 +57,8 @@ public:
     // --- behaviour
     void setDirection(ScrollViewDirection direction) { direction_ = direction; }
     ScrollViewDirection getDirection() const { return direction_; }
-    void setBounceable(bool bounceable) { bounceable_ = bounceable; }
-    bool isBounceable() const { return bounceable_; }
-    void setClippingToBounds(bool clipping) { clipping_ = clipping; }
-    bool isClippingToBounds() const { return clipping_; }
     // Not retained; clear it before the delegate goes away.
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
-    ScrollViewDelegate* getDelegate() const { return delegate_; }
 
     // --- children go to the container
     using Node::addChild;
@@ -101,7 +96,6 @@ private:
     void startDeceleration();
     void decelerate(float dt);
     void animateStep(float dt);
-    void relocateContainer();
 
     Size viewSize_;
     Node* container_ = nullptr;  // retained, also our child

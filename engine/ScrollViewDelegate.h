@@ -8,7 +8,6 @@ class ScrollViewDelegate {
 public:
     virtual ~ScrollViewDelegate() = default;
     virtual void scrollViewDidScroll(ScrollView* view) { (void)view; }
-    virtual void scrollViewDidZoom(ScrollView* view) { (void)view; }
 };
 
 }  // namespace eng

@@ -25,7 +25,6 @@ public:
 
     SdlRenderer& renderer() { return *backend_; }
     SDL_Window* window() const { return window_; }
-    bool isHeadless() const { return headless_; }
     // The window's size in the units of mouse events.
     void windowSize(int& width, int& height) const;
 

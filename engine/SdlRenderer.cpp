@@ -114,7 +114,6 @@ void SdlRenderer::flush() {
         done = copy.at;
     }
     drawGeometry(done, batch_.size());
-    ++drawCalls_;
     batch_.clear();
     rects_.clear();
 }

@@ -47,8 +47,6 @@ public:
     void drawTriangles(Texture* texture, const Vertex* vertices, int count) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
-    long drawCallCount() const override { return drawCalls_; }
-    void resetDrawCallCount() { drawCalls_ = 0; }
 
     // --- render targets: drawing goes into target (sized in points) until popTarget.
     [[nodiscard]] bool pushTarget(Texture* target);
@@ -120,7 +118,6 @@ private:
     bool batchTextureNearest_ = false;
     bool batchTextureReadable_ = false;  // its pixels can be read in place, 0xAARRGGBB
     bool windowFillable_ = false;        // the window's pixels can be drawn into directly
-    long drawCalls_ = 0;
     bool software_ = false;
 };
 

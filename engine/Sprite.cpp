@@ -118,28 +118,6 @@ SpriteFrame* Sprite::displayFrame() const { return frame_; }
 
 Texture* Sprite::getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
 
-void Sprite::setTexture(Texture* texture) {
-    if (!texture || texture == getTexture()) return;
-    // keep the rectangle shown, unless there was none
-    Rect rect = frame_ ? frame_->getRect() : Rect();
-    if (!frame_) {
-        const Size size = texture->getContentSize();
-        rect = Rect(0, 0, size.width, size.height);
-    }
-    SpriteFrame* frame = frame_ ? SpriteFrame::create(texture, rect, frame_->isRotated(), frame_->getOffset(),
-                                                      frame_->getOriginalSize())
-                                : SpriteFrame::create(texture, rect, false, Vec2(), rect.size);
-    setDisplayFrame(frame);
-}
-
-void Sprite::setTextureRect(const Rect& rect) {
-    Texture* texture = getTexture();
-    if (!texture) return;
-    setDisplayFrame(SpriteFrame::create(texture, rect, false, Vec2(), rect.size));
-}
-
-Rect Sprite::getTextureRect() const { return frame_ ? frame_->getRect() : Rect(); }
-
 void Sprite::draw(Renderer& renderer, const Affine& nodeToWorld) {
     if (!frame_ || !frame_->getTexture()) return;
     const Rect trimmed = frame_->trimmedRect();  // picture space, y down

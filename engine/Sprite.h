@@ -36,17 +36,10 @@ public:
     // The frame shown (null for an empty sprite); a new frame for a texture sprite.
     SpriteFrame* displayFrame() const;
     Texture* getTexture() const;
-    // Changes the texture; an empty sprite then shows the whole of it.
-    void setTexture(Texture* texture);
-    // Shows a rectangle of the current texture (points, top-left origin), untrimmed.
-    void setTextureRect(const Rect& rect);
-    Rect getTextureRect() const;
 
     // --- mirroring about the content's centre
     void setFlipX(bool flip) { flipX_ = flip; }
     void setFlipY(bool flip) { flipY_ = flip; }
-    bool isFlipX() const { return flipX_; }
-    bool isFlipY() const { return flipY_; }
 
     void draw(Renderer& renderer, const Affine& nodeToWorld) override;
 

@@ -98,18 +98,6 @@ void SpriteFrameCache::addSheet(const std::string& plist, const SheetDescription
     loadedSheets_.insert(plist);
 }
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (!frame) return;
-    frame->retain();
-    auto it = frames_.find(name);
-    if (it != frames_.end()) {
-        it->second->release();
-        ++generation_;
-    }
-    frames_[name] = frame;
-    frameSheet_.erase(name);
-}
-
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
     auto it = frames_.find(name);
     return it == frames_.end() ? nullptr : it->second;

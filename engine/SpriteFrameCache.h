@@ -19,8 +19,6 @@ public:
     // Loads the frames of a ".plist" sheet (the texture named in its metadata, else the same name
     // with ".png", next to the sheet). A missing or broken sheet logs once and adds nothing.
     void addSpriteFramesWithFile(const std::string& plist);
-    // Adds (and retains) one frame under a name, replacing any frame of that name.
-    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // Null when absent.
     SpriteFrame* spriteFrameByName(const std::string& name) const;
     // Drops the frames that only the cache still holds; their sheets load again on the next add.

@@ -24,9 +24,7 @@ public:
     ~TableView() override;
 
     void setDataSource(TableViewDataSource* source) { dataSource_ = source; }
-    TableViewDataSource* getDataSource() const { return dataSource_; }
     void setDelegate(TableViewDelegate* delegate);
-    TableViewDelegate* getDelegate() const { return tableDelegate_; }
 
     // Asks the data source for the count and size again and rebuilds the cells in view.
     void reloadData();
@@ -39,7 +37,6 @@ public:
     unsigned numberOfCells() const { return count_; }
     // Cells showing rows / waiting for reuse (for checks).
     size_t usedCellCount() const { return used_.size(); }
-    size_t freeCellCount() const { return free_.size(); }
 
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;

@@ -33,13 +33,11 @@ public:
     int getPixelsHigh() const { return height_; }
     // Size in design points (texture coordinates are rect / this size).
     Size getContentSize() const { return pointSize_; }
-    const std::string& getPath() const { return path_; }
     bool isRenderTarget() const { return renderTarget_; }
 
     // Nearest-neighbour ("alias") or linear sampling.
     void setAliasTexParameters();
     void setAntiAliasTexParameters();
-    bool isAntiAliased() const { return linear_; }
 
     // RGBA of one pixel (x right, y down from the top-left), for tests; zero outside. Read from
     // the pixels in memory, else back from the device copy, else from the file.

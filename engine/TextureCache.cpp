@@ -31,11 +31,6 @@ Texture* TextureCache::addImage(const std::string& file) {
     return texture;
 }
 
-Texture* TextureCache::textureForKey(const std::string& file) const {
-    auto it = textures_.find(resolveAssetPath(file));
-    return it == textures_.end() ? nullptr : it->second;
-}
-
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->getReferenceCount() == 1) {
@@ -43,16 +38,6 @@ void TextureCache::removeUnusedTextures() {
             it = textures_.erase(it);
         } else {
             ++it;
-        }
-    }
-}
-
-void TextureCache::removeTexture(Texture* texture) {
-    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
-        if (it->second == texture) {
-            texture->release();
-            textures_.erase(it);
-            return;
         }
     }
 }

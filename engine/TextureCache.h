@@ -16,11 +16,8 @@ public:
     // The texture of an asset file (resolved through the file utilities); null and a log line
     // when it is missing or unreadable. The cache keeps its own reference.
     Texture* addImage(const std::string& file);
-    // The cached texture of a file, or null; loads nothing.
-    Texture* textureForKey(const std::string& file) const;
     // Drops the textures that only the cache still holds.
     void removeUnusedTextures();
-    void removeTexture(Texture* texture);
     void removeAllTextures();
     size_t count() const { return textures_.size(); }
 

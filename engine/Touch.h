@@ -15,7 +15,6 @@ public:
     Vec2 getLocation() const { return location_; }
     Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getStartLocation() const { return start_; }
-    Vec2 getDelta() const { return location_ - previous_; }
     // Moves the touch: the current location becomes the previous one.
     void moveTo(Vec2 location);
 

@@ -44,7 +44,6 @@ public:
     // While off (during a scene transition), input is dropped; switching off cancels the
     // touches that are down.
     void setDispatchEvents(bool on);
-    bool isDispatchEvents() const { return dispatchEvents_; }
 
     // Drops every handler and touch (tests, director reset).
     void reset();

@@ -14,9 +14,7 @@ public:
 
     bool isTransition() const override { return true; }
     Scene* getInScene() const { return inScene_; }
-    Scene* getOutScene() const { return outScene_; }
     float getDuration() const { return duration_; }
-    Color3B getFadeColor() const { return color_; }
     // The colour's current opacity, 0..255.
     uint8_t getFadeOpacity() const;
 

@@ -35,7 +35,6 @@ public:
     void adjustScrollView();
 
     void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
 
     eng::ScrollView* getListView() const { return listView; }
     eng::Node* getListContent() const { return listContent; }

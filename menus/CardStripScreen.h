@@ -13,7 +13,6 @@ public:
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) final;
     void tableCellTouched(eng::TableView*, eng::TableViewCell*) override {}
     void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
 
     void backCallback(eng::Ref* sender);
     void keyBackClicked() override;

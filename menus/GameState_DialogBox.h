@@ -31,7 +31,6 @@ public:
     void keyBackClicked() override;
 
     void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
 
     GameStateType getState() const { return state; }
     int getFrameCount() const { return frameCount; }

@@ -286,7 +286,6 @@ void CGameState_Quick_Match::addFigure(eng::Node* cell, const stuOnlineMatchInfo
 }
 
 void CGameState_Quick_Match::scrollViewDidScroll(eng::ScrollView*) { pause(); }
-void CGameState_Quick_Match::scrollViewDidZoom(eng::ScrollView*) { pause(); }
 void CGameState_Quick_Match::tableCellTouched(eng::TableView*, eng::TableViewCell*) { pause(); }
 void CGameState_Quick_Match::tableCellHighlight(eng::TableView*, eng::TableViewCell*) { pause(); }
 void CGameState_Quick_Match::tableCellUnhighlight(eng::TableView*, eng::TableViewCell*) { pause(); }

@@ -56,7 +56,6 @@ public:
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(eng::TableView* table) override;
     void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
     void tableCellHighlight(eng::TableView* table, eng::TableViewCell* cell) override;
     void tableCellUnhighlight(eng::TableView* table, eng::TableViewCell* cell) override;

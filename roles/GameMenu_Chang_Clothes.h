@@ -66,7 +66,6 @@ public:
 
     void keyBackClicked() override;
     void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
 
     eng::ScrollView* getItemList() const { return itemList; }
     eng::Layer* getListContainer() const { return listContainer; }

@@ -33,7 +33,6 @@ public:
     void lvUpLayerRemove(eng::Ref* sender);
 
     void scrollViewDidScroll(eng::ScrollView*) override {}
-    void scrollViewDidZoom(eng::ScrollView*) override {}
 
     eng::Menu* getUpperMenu() const { return upperMenu; }
     eng::Menu* getLowerMenu() const { return lowerMenu; }

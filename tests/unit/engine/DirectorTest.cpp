@@ -27,7 +27,6 @@ public:
     }
     void pushClip(const Rect&) override {}
     void popClip() override {}
-    long drawCallCount() const override { return calls; }
     long calls = 0;
     int lastAlpha = -1;
 };

@@ -86,7 +86,6 @@ public:
     void drawTriangles(Texture*, const Vertex*, int) override {}
     void pushClip(const Rect&) override {}
     void popClip() override {}
-    long drawCallCount() const override { return 0; }
 };
 
 TEST_F(NodeTest, ChildrenDrawByZThenArrivalNegativeBeforeTheParent) {
