@@ -1,15 +1,18 @@
 #pragma once
-// The playing screen: the head-up display, the pause button, the stage's parallax background, the
-// track layer, the runner (and a replayed duel opponent inside the track), the buff effects and
-// icons. Its tick drives the track and reads the results back; swipes act on the runner; the pause
-// button and the back key open the pause screen over a snapshot of the run. The panels around a
-// run (revive offer, task panel, result screen) are added by gameOver / gameJieSuan / gameLose.
+// The playing screen: the stage's parallax background (RunBackdrop), the track layer, the runner
+// (and a replayed duel opponent inside the track), the buff effects, and the head-up display with
+// the pause button and the buff icons (RunHud). Its tick drives the track and reads the results
+// back; swipes act on the runner; the pause button and the back key open the pause screen over a
+// snapshot of the run. The panels around a run (revive offer, task panel, result screen) are added
+// by gameOver / gameJieSuan / gameLose.
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <vector>
 
 #include "engine/Layer.h"
+#include "run/RunBackdrop.h"
+#include "run/RunHud.h"
 #include "run/logic/BuffTimers.h"
 #include "run/logic/RunSink.h"
 #include "run/logic/SwipeRecognizer.h"
@@ -26,19 +29,21 @@ class CMyMapLayer;
 class CGameLayer : public eng::Layer, public RunSink, public TrackHost {
 public:
     enum Tag : int {
-        TAG_BG_NEAR = 1,
-        TAG_BG_NEAR2 = 2,
-        TAG_BG_FAR = 4,
+        // Children of the backdrop.
+        TAG_BG_NEAR = RunBackdrop::TAG_BG_NEAR,
+        TAG_BG_NEAR2 = RunBackdrop::TAG_BG_NEAR2,
+        TAG_BG_FAR = RunBackdrop::TAG_BG_FAR,
         TAG_TRACK = 100,
         TAG_RUNNER = 101,
-        TAG_HUD_SCORE = 200,
-        TAG_HUD_DISTANCE = 201,
-        TAG_HUD_GOLD = 202,
+        // Children of the HUD.
+        TAG_HUD_SCORE = RunHud::TAG_HUD_SCORE,
+        TAG_HUD_DISTANCE = RunHud::TAG_HUD_DISTANCE,
+        TAG_HUD_GOLD = RunHud::TAG_HUD_GOLD,
         TAG_RELIVE_PANEL = 300,
         TAG_TASK_PANEL = 301,
         TAG_END_PANEL = 302,
         TAG_BUDDHA_LIGHT = 304,
-        TAG_PAUSE_MENU = 400,
+        TAG_PAUSE_MENU = RunHud::TAG_PAUSE_MENU,
         TAG_PAUSE_DIM = 500,
     };
     static constexpr float RUNNER_X = 250.0f;
@@ -92,11 +97,13 @@ public:
     CMyMapLayer* mapLayer = nullptr;
     CGamePlayer* runner = nullptr;
     CGamePlayer* opponent = nullptr;
+    // The head-up display (z 15) and the parallax background (z 0, below all else).
+    RunHud* hud = nullptr;
+    RunBackdrop* backdrop = nullptr;
     float runSpeed = 0;
     float speedCreep = 0;
-    eng::Sprite* bgNearLayers[2] = {nullptr, nullptr};
+    // Pixels the backdrop's near and far layers move left per tick.
     double layerStep = 0.2;
-    eng::Sprite* bgFarLayer = nullptr;
     double farLayerStep = 0.6;
     std::array<eng::Sprite*, 12> obstacleSprites0{};
     std::array<eng::Sprite*, 12> obstacleSprites1{};
@@ -104,9 +111,7 @@ public:
     CCSpineNode* buddhaLight = nullptr;
     CCSpineNode* gourdEffect = nullptr;
     CCSpineNode* shieldEffect = nullptr;
-    // Buff icons by BuffType 0..4, and the HUD slot bookkeeping (iconSlotUsed and the slot of
-    // each buff's icon).
-    std::array<eng::Sprite*, kTimedBuffs> buffIcons{};
+    // The HUD slot bookkeeping of the buff icons (iconSlotUsed and the slot of each buff's icon).
     BuffIcons iconSlots;
     float trackOffsetX = 0;
     float trackOffsetY = -25;
@@ -137,15 +142,8 @@ protected:
     friend T* eng::makeAutoreleased(Args&&... args);
 
 private:
-    void buildHud();
-    void buildPauseButton();
-    void buildBackground();
-    void addBackdrop(int imageId, int z, bool stretched, bool sharp);
-    eng::Sprite* makeNearLayer(int index);
-    eng::Sprite* makeFarLayer(float x);
     void buildBuddhaLight();
     void runStartAchievements();
-    void setNumber(int tag, int value, float y);
 
     // Parts of the tick.
     void camera();
@@ -158,8 +156,6 @@ private:
     void jumpPhaseChange();
 
     // Buffs.
-    void buffIconAdd(int buff, int slot);
-    void buffIconRemove(int buff);
     void knockBack();
     void shieldTick(const BuffTick& t);
     void cloudTick(const BuffTick& t);
@@ -176,14 +172,6 @@ private:
     CCSpineNode* newSpark();
     std::deque<CCSpineNode*> playingSparks_;
     std::vector<CCSpineNode*> spareSparks_;
-
-    // The HUD numbers as last built, by tag from TAG_HUD_SCORE (the node only to compare with).
-    struct ShownNumber {
-        const eng::Node* node = nullptr;
-        int32_t value = 0;
-        eng::Vec2 at;
-    };
-    std::array<ShownNumber, 3> shownNumbers_{};
 
     long ticksRun_ = 0;
     bool quitAsked_ = false;

@@ -1,7 +1,7 @@
-// The run's timed buffs on screen: the knock-back, the five buffs' icons and effect nodes, the cloud
-// sprint's sparks, bridges and speed, the Buddha light, double gold and the gourd's pulled coins.
+// The run's timed buffs on screen: the knock-back, the five buffs' icons (in the HUD) and effect
+// nodes, the cloud sprint's sparks, bridges and speed, the Buddha light, double gold and the gourd's
+// pulled coins.
 #include "core/CCTotalManager.h"
-#include "core/logic/ImageIds.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Blink.h"
 #include "engine/Director.h"
@@ -25,24 +25,12 @@
 #include "track/logic/TrackTables.h"
 
 namespace {
-constexpr int kHudZ = 15;
 constexpr int kSparkSkeleton = 19;
 constexpr int kSparkZ = 12;
 constexpr int kBridgeZ = 16;
 constexpr int kBridgeTag = 100;
 constexpr float kKnockBlinkTime = 0.4f;
 constexpr unsigned kKnockBlinks = 5;
-constexpr float kIconBlinkTime = 5.0f;
-constexpr unsigned kIconBlinks = 10;
-
-struct IconPicture {
-    int image;
-    float scale;
-};
-// By BuffType: double gold, gourd, Buddha light, cloud, shield.
-constexpr IconPicture kIconPictures[kTimedBuffs] = {{IMG_ITEM_DOUBLE_GOLD, 0.7f}, {IMG_ITEM_GOURD, 0.7f},
-                                                   {IMG_ITEM_HALO, 0.7f}, {IMG_ITEM_CLOUD, 0.5f},
-                                                   {IMG_ITEM_SHIELD, 0.7f}};
 
 eng::Size winSize() { return eng::Director::shared().getWinSize(); }
 
@@ -61,8 +49,8 @@ void CGameLayer::gameBuff() {
     for (int b : BuffTimers::kOrder) {
         const size_t i = size_t(b);
         const BuffTick t = BuffTimers::step(b, total->appSave.itemLevel[i], st.buffTicks[i], st.buffOn[i], iconSlots);
-        if (t.iconRemovedFrom >= 0) buffIconRemove(b);
-        if (t.iconAddedAt >= 0) buffIconAdd(b, t.iconAddedAt);
+        if (t.iconRemovedFrom >= 0) hud->buffIconRemove(b);
+        if (t.iconAddedAt >= 0) hud->buffIconAdd(b, t.iconAddedAt);
         switch (b) {
             case BUFF_SHIELD: shieldTick(t); break;
             case BUFF_CLOUD: cloudTick(t); break;
@@ -70,7 +58,7 @@ void CGameLayer::gameBuff() {
             case BUFF_DOUBLE_GOLD: doubleGoldTick(t); break;
             default: gourdTick(t); break;
         }
-        if (t.blink && buffIcons[i]) buffIcons[i]->runAction(eng::Blink::create(kIconBlinkTime, kIconBlinks));
+        if (t.blink) hud->buffIconBlink(b);
         if (t.sound) playEffect(t.sound);
     }
     pulledCoins();
@@ -82,37 +70,6 @@ void CGameLayer::knockBack() {
     if (!body) return;
     if (k.blink) body->runAction(eng::Blink::create(kKnockBlinkTime, kKnockBlinks));
     if (k.moved) body->setPositionX(runnerX);
-}
-
-void CGameLayer::buffIconAdd(int buff, int slot) {
-    const eng::Size w = winSize();
-    eng::Sprite* frame = PanelParts::picture(IMG_BUFF_FRAME);
-    if (!frame) return;
-    frame->setAnchorPoint(eng::Vec2(0, 0.5f));
-    frame->setPosition(float(int((w.width - 300) * 0.5f + 60.0f * float(slot))), float(int(w.height - 48)));
-    addChild(frame, kHudZ);
-    const IconPicture& pic = kIconPictures[size_t(buff)];
-    if (eng::Sprite* p = PanelParts::picture(pic.image)) {
-        const eng::Size fs = frame->getContentSize();
-        const eng::Size ps = p->getContentSize();
-        p->setAnchorPoint(eng::Vec2(0, 0));
-        p->setScale(pic.scale);
-        float x = float(int((fs.width - ps.width * pic.scale) * 0.5f));
-        float y = float(int((fs.height - ps.height * pic.scale) * 0.5f));
-        if (buff == BUFF_DOUBLE_GOLD) {
-            x -= 0.5f;
-            y += 2.0f;
-        }
-        p->setPosition(x, y);
-        frame->addChild(p, kHudZ);
-    }
-    buffIcons[size_t(buff)] = frame;
-}
-
-void CGameLayer::buffIconRemove(int buff) {
-    eng::Sprite*& icon = buffIcons[size_t(buff)];
-    if (icon) icon->removeFromParentAndCleanup(true);
-    icon = nullptr;
 }
 
 void CGameLayer::shieldTick(const BuffTick& t) {

@@ -6,7 +6,6 @@
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Log.h"
-#include "engine/Menu.h"
 #include "run/CGameLayer.h"
 #include "run/GameState_Game_End.h"
 #include "run/GameState_Game_Relive.h"
@@ -37,8 +36,7 @@ private:
 };
 
 void disablePauseButton(CGameLayer& run) {
-    if (eng::Menu* menu = dynamic_cast<eng::Menu*>(run.getChildByTag(CGameLayer::TAG_PAUSE_MENU)))
-        menu->setEnabled(false);
+    if (run.hud) run.hud->disablePauseButton();
 }
 }  // namespace
 

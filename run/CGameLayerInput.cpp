@@ -111,10 +111,7 @@ void CGameLayer::gameRelive(eng::Ref*) {
     TrackState& st = mapLayer->state();
     const std::array<bool, kIconSlots> freed = BuffTimers::revive(st.buffTicks, st.buffOn, st.knockPhase, iconSlots);
     (void)freed;
-    for (eng::Sprite*& icon : buffIcons) {
-        if (icon) icon->removeFromParentAndCleanup(true);
-        icon = nullptr;
-    }
+    if (hud) hud->removeBuffIcons();
     saveProfile();
     AchievementRules::afterRevive(total->appSave, *this);
     saveProfile();

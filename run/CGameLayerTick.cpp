@@ -1,5 +1,5 @@
 // The run's tick: pause requests, camera, duel replay, parallax, the track update, and what the
-// run reads back from it.
+// run reads back from it (shown in the HUD).
 #include <cstdio>
 
 #include "toolkit/ScreenRegistry.h"
@@ -37,8 +37,6 @@ constexpr float kCameraLift = 25.0f;
 constexpr float kOpponentBase = 125.0f;
 constexpr float kFallSinkY = -150.0f;
 constexpr float kFallSinkTime = 0.5f;
-constexpr float kNearWrap = -800.0f;
-constexpr float kNearRestart = 800.0f;
 constexpr int kDropReach = 600;
 
 eng::Size winSize() { return eng::Director::shared().getWinSize(); }
@@ -113,16 +111,16 @@ void CGameLayer::myUpdate(float dt) {
         // 10-13.
         distance = RunScore::distanceOf(st.travel);
         total->runDistance = distance;
-        setNumber(TAG_HUD_DISTANCE, distance, winSize().height - 63);
+        hud->setNumber(TAG_HUD_DISTANCE, distance);
         gold = st.gold;
         total->runGold = gold;
-        setNumber(TAG_HUD_GOLD, gold, winSize().height - 99);
+        hud->setNumber(TAG_HUD_GOLD, gold);
         itemsTaken = st.itemsTaken;
         total->runItems = itemsTaken;
         diamonds = st.diamonds;
         score = RunScore::score(st.distanceM, st.killScore, st.goldScore);
         total->runScore = score;
-        setNumber(TAG_HUD_SCORE, score, winSize().height - 27);
+        hud->setNumber(TAG_HUD_SCORE, score);
         // 14.
         if (TaskRules::cleanDistanceReached(total->appSave, st.cleanTravel)) cleanDistanceDone = 1;
         // 15.
@@ -194,24 +192,7 @@ void CGameLayer::replayStep() {
 }
 
 void CGameLayer::jingSeMove() {
-    const eng::Size w = winSize();
-    for (eng::Sprite* near : bgNearLayers) {
-        if (!near) continue;
-        const float x = near->getPositionX();
-        const float nx = x <= kNearWrap ? kNearRestart : static_cast<float>(double(x) - layerStep);
-        near->setPosition(nx, stage == 3 ? 100.0f : trackOffsetY / 120.0f);
-    }
-    if (stage == 2 || !bgFarLayer) return;
-    if (bgFarLayer->getPositionX() <= -w.width) {
-        bgFarLayer->removeFromParentAndCleanup(true);
-        bgFarLayer = makeFarLayer(w.width);
-        if (!bgFarLayer) return;
-        addChild(bgFarLayer, 2, TAG_BG_FAR);
-    } else {
-        bgFarLayer->setPositionX(static_cast<float>(double(bgFarLayer->getPositionX()) - farLayerStep));
-    }
-    const float y = stage == 0 ? trackOffsetY / 6 + 50 : stage == 1 ? trackOffsetY / 6 : 0.0f;
-    bgFarLayer->setPositionY(y);
+    if (backdrop) backdrop->jingSeMove(layerStep, farLayerStep, trackOffsetY);
 }
 
 void CGameLayer::barrierStep(int slot) {

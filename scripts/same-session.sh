@@ -9,6 +9,8 @@
 #   solo   - the title, "Play Solo", a role's price dialog and its No, the carousel turned by its
 #            arrows and dragged, go, a run to its end, the revive offer given up, the task panel,
 #            the result, back to the main menu
+#   stage1..stage3 - the solo session's files with that stage owned and chosen: the title, "Play
+#            Solo", go, the stage's run to the revive offer
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 out="$2"
@@ -71,4 +73,26 @@ play solo "$work/first" "430 520 570 600 640 700 800 1000 1700 1760 1820 1900" <
 1820 down 505 105
 1821 up 505 105
 IN
+
+# owned_stage FROM TO N: a copy of the player files FROM in TO, stage N owned and chosen (the save
+# record's current stage at byte 96, its owned stages from byte 100).
+owned_stage() {
+  rm -rf "$2"
+  cp -a "$1" "$2"
+  printf "\\x$(printf %02x "$3")\\x00\\x00\\x00" | dd of="$2/app_save.dat" bs=1 seek=96 conv=notrunc status=none
+  printf '\x01' | dd of="$2/app_save.dat" bs=1 seek=$((100 + $3)) conv=notrunc status=none
+}
+
+for n in 1 2 3; do
+  owned_stage "$work/solo" "$work/stage$n-start" "$n"
+  play "stage$n" "$work/stage$n-start" "600 700 900 1200 1500" <<'IN'
+420 down 400 240
+421 up 400 240
+500 down 500 90
+501 up 500 90
+560 down 722 74
+561 up 722 74
+IN
+done
+
 ls "$out" | wc -l | xargs echo "files written to $out:"

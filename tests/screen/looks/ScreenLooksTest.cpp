@@ -225,7 +225,7 @@ TEST_F(ScreenLooks, TutorialSlideLesson) {
 // no edge shows in the pit where the far layer's picture ends below.
 TEST_F(ScreenLooks, RunOverAPit) {
     auto seamOf = [](const CGameLayer& r) {
-        for (const eng::Sprite* near : r.bgNearLayers)
+        for (const eng::Sprite* near : r.backdrop->bgNearLayers)
             if (near && near->getPositionX() > 60 && near->getPositionX() < 740) return near->getPositionX();
         return -1.0f;
     };
@@ -233,7 +233,7 @@ TEST_F(ScreenLooks, RunOverAPit) {
     ASSERT_TRUE(playUntil(
         [&](CGameLayer& r) {
             const int s = slotUnderRunner(r);
-            return s >= 0 && r.mapLayer->state().segment(s).isPit() && r.bgFarLayer &&
+            return s >= 0 && r.mapLayer->state().segment(s).isPit() && r.backdrop->bgFarLayer &&
                    r.runner->actionState != AS_DEAD && seamOf(r) > 0;
         },
         40000));
@@ -250,13 +250,13 @@ TEST_F(ScreenLooks, RunOverAPit) {
     layer->mapLayer->setVisible(false);
     layer->runner->setVisible(false);
     // In the pit, across the far layer's lowest rows: no edge between the rows above and below.
-    const float farFoot = layer->bgFarLayer->getPositionY();
+    const float farFoot = layer->backdrop->bgFarLayer->getPositionY();
     harness().step(1);
     int edges = 0;
     for (float x = pitFrom; x < pitTo; x += 4) edges += differ({x, farFoot + 3}, {x, farFoot - 3}) ? 1 : 0;
     EXPECT_LE(edges, 2) << "the far layer's foot shows in the pit at y " << farFoot;
     // Across the join of the near layers: the colour goes on, but where a ridge line crosses.
-    layer->bgFarLayer->setVisible(false);
+    layer->backdrop->bgFarLayer->setVisible(false);
     harness().step(1);
     const float seam = std::round(seamOf(*layer));
     int seamRows = 0;
@@ -266,7 +266,7 @@ TEST_F(ScreenLooks, RunOverAPit) {
         seamRows += jump ? 1 : 0;
     }
     EXPECT_LE(seamRows, 6) << "the near hills show a seam at x " << seam;
-    layer->bgFarLayer->setVisible(true);
+    layer->backdrop->bgFarLayer->setVisible(true);
     layer->mapLayer->setVisible(true);
     layer->runner->setVisible(true);
     eng::Director::shared().resume();

@@ -32,9 +32,9 @@ TEST_F(RunScreen, BuffsStartedTogetherTakeTheIconSlotsInOrder) {
     const Case cases[] = {{BUFF_SHIELD, 0}, {BUFF_CLOUD, 1}, {BUFF_BUDDHA, 2}, {BUFF_DOUBLE_GOLD, 3}, {BUFF_GOURD, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "buff " << c.buff);
-        eng::Sprite* icon = layer->buffIcons[size_t(c.buff)];
+        eng::Sprite* icon = layer->hud->buffIcons[size_t(c.buff)];
         ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(icon->getParent(), layer);
+        EXPECT_EQ(icon->getParent(), layer->hud);
         EXPECT_EQ(icon->getPositionX(), slotX(c.slot));
         EXPECT_EQ(layer->iconSlots.slotOf[size_t(c.buff)], c.slot);
         EXPECT_EQ(icon->getChildrenCount(), 1u);  // the buff's picture in the frame
@@ -50,14 +50,14 @@ TEST_F(RunScreen, BuffsStartedTogetherTakeTheIconSlotsInOrder) {
     harness().step(2);
     EXPECT_EQ(st.buffOn[BUFF_SHIELD], 0);
     EXPECT_FALSE(layer->shieldEffect->isVisible());
-    EXPECT_NE(layer->buffIcons[BUFF_SHIELD], nullptr);
+    EXPECT_NE(layer->hud->buffIcons[BUFF_SHIELD], nullptr);
     harness().step(2);
-    EXPECT_EQ(layer->buffIcons[BUFF_SHIELD], nullptr);
+    EXPECT_EQ(layer->hud->buffIcons[BUFF_SHIELD], nullptr);
     EXPECT_EQ(layer->iconSlots.slotUsed[0], 0);
     st.buffOn[BUFF_SHIELD] = 1;
     harness().step(2);
-    ASSERT_NE(layer->buffIcons[BUFF_SHIELD], nullptr);
-    EXPECT_EQ(layer->buffIcons[BUFF_SHIELD]->getPositionX(), slotX(0));
+    ASSERT_NE(layer->hud->buffIcons[BUFF_SHIELD], nullptr);
+    EXPECT_EQ(layer->hud->buffIcons[BUFF_SHIELD]->getPositionX(), slotX(0));
 }
 
 namespace {
@@ -116,11 +116,11 @@ TEST_F(RunScreen, HudNumbersShowTheirValuesAboveLaterIcons) {
     track().buffOn[BUFF_SHIELD] = 1;
     track().buffTicks[BUFF_SHIELD] = 0;
     harness().step(30);
-    ASSERT_NE(layer->buffIcons[BUFF_SHIELD], nullptr);
-    layer->sortAllChildren();
-    const std::vector<eng::Node*>& children = layer->getChildren();
+    ASSERT_NE(layer->hud->buffIcons[BUFF_SHIELD], nullptr);
+    layer->hud->sortAllChildren();
+    const std::vector<eng::Node*>& children = layer->hud->getChildren();
     auto indexOf = [&](const eng::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
-    const auto icon = indexOf(layer->buffIcons[BUFF_SHIELD]);
+    const auto icon = indexOf(layer->hud->buffIcons[BUFF_SHIELD]);
     struct Case {
         int tag;
         int32_t value;
@@ -131,7 +131,7 @@ TEST_F(RunScreen, HudNumbersShowTheirValuesAboveLaterIcons) {
     long previous = icon;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tag " << c.tag);
-        const eng::Node* n = layer->getChildByTag(c.tag);
+        const eng::Node* n = layer->hud->getChildByTag(c.tag);
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->getChildrenCount(), std::to_string(c.value).size());  // one glyph a digit
         EXPECT_GT(indexOf(n), previous);  // distance, gold, score, in that order, above the icon

@@ -68,9 +68,9 @@ TEST_F(RunScreen, StageFollowsTheOwnedSelection) {
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->stage, c.stage);
         EXPECT_EQ(layer->mapLayer->segments[0]->getResId(), c.baseRecord);
-        EXPECT_EQ(layer->getChildByTag(CGameLayer::TAG_BG_FAR) != nullptr, c.farLayer);
-        EXPECT_NE(layer->getChildByTag(CGameLayer::TAG_BG_NEAR), nullptr);
-        EXPECT_NE(layer->getChildByTag(CGameLayer::TAG_BG_NEAR2), nullptr);
+        EXPECT_EQ(layer->backdrop->getChildByTag(CGameLayer::TAG_BG_FAR) != nullptr, c.farLayer);
+        EXPECT_NE(layer->backdrop->getChildByTag(CGameLayer::TAG_BG_NEAR), nullptr);
+        EXPECT_NE(layer->backdrop->getChildByTag(CGameLayer::TAG_BG_NEAR2), nullptr);
         harness().step(4);
     }
 }
@@ -91,7 +91,7 @@ TEST_F(RunScreen, FarLayersCarryTheirStagesDecoration) {
         CGameLayer* layer = startRun();
         ASSERT_NE(layer, nullptr);
         ASSERT_EQ(layer->stage, c.stage);
-        eng::Sprite* first = layer->bgFarLayer;
+        eng::Sprite* first = layer->backdrop->bgFarLayer;
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->getChildren().size(), c.firstDecorated ? 1u : 0u);
         if (c.stage == 1) {
@@ -99,10 +99,11 @@ TEST_F(RunScreen, FarLayersCarryTheirStagesDecoration) {
         }
         for (int n = 1; n <= 3; ++n) {  // three replacements, each drawn afresh
             SCOPED_TRACE(n);
-            layer->bgFarLayer->setPositionX(-800);
-            ASSERT_TRUE(stepUntil([&] { return layer->getChildByTag(CGameLayer::TAG_BG_FAR)->getPositionX() > 0; }, 4));
-            eng::Node* next = layer->getChildByTag(CGameLayer::TAG_BG_FAR);
-            EXPECT_EQ(next, layer->bgFarLayer);
+            layer->backdrop->bgFarLayer->setPositionX(-800);
+            ASSERT_TRUE(stepUntil(
+                [&] { return layer->backdrop->getChildByTag(CGameLayer::TAG_BG_FAR)->getPositionX() > 0; }, 4));
+            eng::Node* next = layer->backdrop->getChildByTag(CGameLayer::TAG_BG_FAR);
+            EXPECT_EQ(next, layer->backdrop->bgFarLayer);
             EXPECT_EQ(next->getChildren().size(), c.nextDecorated ? 1u : 0u);
         }
         harness().step(2);

@@ -28,7 +28,7 @@ GameState_Game_End* resultOf(CGameLayer* run) {
     return dynamic_cast<GameState_Game_End*>(run->getChildByTag(CGameLayer::TAG_END_PANEL));
 }
 eng::Menu* pauseMenuOf(CGameLayer* run) {
-    return dynamic_cast<eng::Menu*>(run->getChildByTag(CGameLayer::TAG_PAUSE_MENU));
+    return dynamic_cast<eng::Menu*>(run->hud->getChildByTag(CGameLayer::TAG_PAUSE_MENU));
 }
 bool has(const std::vector<std::string>& texts, const std::string& t) {
     return std::find(texts.begin(), texts.end(), t) != texts.end();
