@@ -19,7 +19,7 @@ std::string number(float v) {
     return buf;
 }
 
-std::string lineOf(const Event& e) {
+std::string lineOf(const eng::InputScript& script, const Event& e) {
     std::string f = std::to_string(e.frame) + " ";
     switch (e.kind) {
         case Event::Kind::Down: return f + "down " + number(e.location.x) + " " + number(e.location.y);
@@ -27,14 +27,14 @@ std::string lineOf(const Event& e) {
         case Event::Kind::Up: return f + "up " + number(e.location.x) + " " + number(e.location.y);
         case Event::Kind::KeyBack: return f + "key back";
         case Event::Kind::KeyMenu: return f + "key menu";
-        case Event::Kind::Text: return f + "text " + e.text;
+        case Event::Kind::Text: return f + "text " + script.textOf(e);
     }
     return f;
 }
 
-bool sameEvent(const Event& a, const Event& b) {
+bool sameEvent(const eng::InputScript& sa, const Event& a, const eng::InputScript& sb, const Event& b) {
     return a.frame == b.frame && a.kind == b.kind && a.location.x == b.location.x && a.location.y == b.location.y &&
-           a.text == b.text;
+           (a.kind != Event::Kind::Text || sa.textOf(a) == sb.textOf(b));
 }
 
 }  // namespace
@@ -56,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(e.frame >= 0);
         if (i > 0) FUZZ_CHECK(events[i - 1].frame <= e.frame);
         if (e.kind == Event::Kind::Text) {
-            FUZZ_CHECK(!e.text.empty() && e.text.size() <= eng::InputScript::kMaxTextBytes);
-            FUZZ_CHECK(e.text.find('\n') == std::string::npos && e.text.find('\0') == std::string::npos);
+            const std::string& typed = script.textOf(e);
+            FUZZ_CHECK(!typed.empty() && typed.size() <= eng::InputScript::kMaxTextBytes);
+            FUZZ_CHECK(typed.find('\n') == std::string::npos && typed.find('\0') == std::string::npos);
         }
         // A swipe's moves may run past the largest frame a line can name.
         if (e.frame > kMaxFrame) framesWritable = false;
@@ -67,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // "\r\n" ends each line: a text that ends in '\r' keeps it.
     std::string written;
-    for (const Event& e : events) written += lineOf(e) + "\r\n";
+    for (const Event& e : events) written += lineOf(script, e) + "\r\n";
     eng::InputScript again;
     FUZZ_CHECK(again.parse(written, error));
     FUZZ_CHECK(again.events().size() == events.size());
-    for (size_t i = 0; i < events.size(); ++i) FUZZ_CHECK(sameEvent(again.events()[i], events[i]));
+    for (size_t i = 0; i < events.size(); ++i) FUZZ_CHECK(sameEvent(again, again.events()[i], script, events[i]));
     return 0;
 }
