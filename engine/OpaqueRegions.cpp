@@ -14,6 +14,8 @@ constexpr size_t kMaxAnswers = 4096;
 OpaqueRegions OpaqueRegions::fromPixels(const uint8_t* rgba, int width, int height, int pitch) {
     OpaqueRegions map;
     if (!rgba || width <= 0 || height <= 0 || pitch < width * 4) return map;
+    // runs and rectangles are kept in 16 bits: a larger picture is never opaque
+    if (width > 0xffff || height > 0xffff) return map;
     // a run a row for any picture, and one per kPixelsPerRun pixels beyond
     const size_t budget =
         static_cast<size_t>(height) + static_cast<size_t>(width) * static_cast<size_t>(height) / kPixelsPerRun;
@@ -28,10 +30,12 @@ OpaqueRegions OpaqueRegions::fromPixels(const uint8_t* rgba, int width, int heig
             const int begin = x;
             while (x < width && row[x * 4 + 3] == 255) ++x;
             if (map.runs_.size() >= budget) return OpaqueRegions();
-            map.runs_.push_back(Run{begin, x});
+            map.runs_.push_back(Run{static_cast<uint16_t>(begin), static_cast<uint16_t>(x)});
         }
     }
     map.rowFirst_.push_back(static_cast<uint32_t>(map.runs_.size()));
+    // kept for the picture's life: no room beyond the runs themselves
+    map.runs_.shrink_to_fit();
     map.width_ = width;
     map.height_ = height;
     return map;
@@ -45,8 +49,6 @@ bool OpaqueRegions::covers(int x, int y, int w, int h) const {
 OpaqueRegions::Band OpaqueRegions::opaqueBand(int x, int y, int w, int h) const {
     if (w <= 0 || h <= 0 || x < 0 || y < 0 || x > width_ - w || y > height_ - h) return Band();
     if (runs_.empty()) return Band();
-    // every coordinate fits 16 bits for the pictures a renderer takes; larger ones are not kept
-    if (width_ > 0xffff || height_ > 0xffff) return scan(x, y, w, h);
     const uint64_t key = static_cast<uint64_t>(x) | static_cast<uint64_t>(y) << 16 | static_cast<uint64_t>(w) << 32 |
                          static_cast<uint64_t>(h) << 48;
     const auto known = answers_.find(key);

@@ -29,7 +29,7 @@ public:
 
 private:
     struct Run {
-        int32_t begin = 0, end = 0;  // [begin, end)
+        uint16_t begin = 0, end = 0;  // [begin, end); pictures wider than 16 bits keep no runs
     };
     bool rowCovers(int row, int x, int w) const;
     Band scan(int x, int y, int w, int h) const;

@@ -55,17 +55,18 @@ SDL_Texture* SdlRenderer::uploadPicture(SDL_Renderer* renderer, SDL_Surface* pic
     if (software && (windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_ARGB8888)) {
         // streaming, so our own filler can read its pixels in place (the software renderer keeps
         // them in one surface either way)
-        SDL_Texture* texture = nullptr;
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, converted->w,
-                                        converted->h);
-            if (texture && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch) != 0) {
-                SDL_DestroyTexture(texture);
-                texture = nullptr;
-            }
-            SDL_FreeSurface(converted);
+        // The pixels are converted straight into the texture's own, with no copy between.
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture->w, picture->h);
+        void* texels = nullptr;
+        int pitch = 0;
+        if (texture && SDL_LockTexture(texture, nullptr, &texels, &pitch) == 0) {
+            const bool converted = SDL_ConvertPixels(picture->w, picture->h, picture->format->format, picture->pixels,
+                                                     picture->pitch, SDL_PIXELFORMAT_ARGB8888, texels, pitch) == 0;
+            SDL_UnlockTexture(texture);
+            if (converted) return texture;
         }
-        if (texture) return texture;
+        if (texture) SDL_DestroyTexture(texture);
     }
     return SDL_CreateTextureFromSurface(renderer, picture);
 }

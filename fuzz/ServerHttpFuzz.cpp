@@ -40,9 +40,10 @@ struct Served {
         limits.idleSeconds = 1;
         limits.requestSeconds = 2;
         listener = std::make_unique<HttpListener>(
-            [this](const std::string& method, const std::string& path, const std::vector<uint8_t>& body) {
+            [this](const std::string& method, const std::string& path, const std::vector<uint8_t>& body,
+                   const HttpHeaders& headers) {
                 std::lock_guard<std::mutex> lock(mutex);
-                return game->handleHttp(method, path, body);
+                return game->handleHttp(method, path, body, headers);
             },
             limits);
         fresh();
