@@ -50,6 +50,9 @@ Texture* Texture::createWithFile(const std::string& fullPath) {
         delete texture;
         return nullptr;
     }
+    // Up to the renderer at once, so the decoded pixels go now rather than at the first draw: a
+    // sheet loaded for pictures not drawn yet is not held twice meanwhile.
+    if (SdlRenderer* backend = SdlRenderer::active()) (void)texture->deviceTexture(backend->sdlRenderer());
     texture->autorelease();
     return texture;
 }

@@ -94,7 +94,7 @@ TEST_F(TextureLife, APictureFromAFileIsHeldOnlyByTheRendererAndComesBackForTheNe
     Held held(TextureCache::shared().addImage("pic.png"));
     Texture* texture = held.texture;
     ASSERT_NE(texture, nullptr);
-    EXPECT_TRUE(texture->holdsPixels());  // nothing drew it yet
+    EXPECT_FALSE(texture->holdsPixels());  // up to the renderer as it loaded, before any draw
 
     show(texture);
     expectDrawn("first renderer");
