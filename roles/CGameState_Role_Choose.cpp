@@ -1,61 +1,41 @@
 #include "roles/CGameState_Role_Choose.h"
 
-#include <cstring>
-#include <string>
-
-#include "core/logic/ImageIds.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
+#include "core/logic/ImageIds.h"
 #include "core/logic/RandomSource.h"
 #include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Log.h"
-#include "engine/RepeatForever.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "net/logic/OnlineRequest.h"
+#include "roles/LobbyReplies.h"
+#include "roles/RoleCardParts.h"
 #include "roles/RolePageParts.h"
 #include "roles/logic/RoleRules.h"
 #include "roles/logic/StageRules.h"
-#include "toolkit/EffectSound.h"
-#include "toolkit/PanelParts.h"
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CCMyEditBox.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
-#include "toolkit/CDrawNumber.h"
 #include "toolkit/DialogLayer.h"
-#include "toolkit/DressOutfit.h"
+#include "toolkit/EffectSound.h"
 #include "toolkit/GameMenu_PlayerInfo.h"
-#include "toolkit/ReplyTable.h"
+#include "toolkit/PanelParts.h"
 #include "toolkit/RunStart.h"
 #include "toolkit/ScreenRegistry.h"
 
 using namespace RolePageParts;
 using PanelParts::picture;
+using RoleCardParts::cardX;
 
 namespace {
 
-// role cards
-const eng::Size kFrameSize(170, 142);
-constexpr float kCardX0 = 101;
-constexpr float kCardStep = 200;
-constexpr float kBaseY = 237;
-constexpr float kFrameY = 300;
-constexpr float kFigureY = 246;
-constexpr float kSelectedMarkLift = 5;  // the mark stands out of the unpressed frame's corner
-constexpr float kTrialIconDx = 28;      // from the frame's middle
-constexpr float kTrialIconDrop = 20;    // from the frame's top
-constexpr float kPriceDx = -13;
-constexpr float kPriceY = 251;
-constexpr float kPriceScale = 0.85f;
-constexpr float kPriceIconX = -15;
 // the puff over a locked role trying on headgear
 constexpr int kPuffSkeleton = 223;
 constexpr float kPuffDx = -54;
@@ -68,25 +48,8 @@ constexpr float kCornerInset = 78;  // back and go: 78 from the side, 74 up
 constexpr float kCornerY = 74;
 constexpr int kItemsFace = IMG_FACE_WIDE;
 constexpr float kItemsY = 170;
-// the lobby
-// The name box stands over the highlighted card, clear of the card's frame and the figure in it,
-// below the status bar; its text keeps clear of the box's wooden border.
-const eng::Size kNameBoxSize(166, 32);
-constexpr float kNameBoxAboveFrame = 4;
-constexpr float kNameTextPadding = 12;
-constexpr int kNameBoxZ = 6;
-constexpr const char* kNameFont = "fonts/Paint Boy.ttf";
-constexpr float kNameFontSize = 25;
-constexpr int kFriendSkeleton = 224;
-constexpr float kFriendDrop = 64;
-constexpr int kLobbyZ = 5;
 
 constexpr int kGoZ = 5;
-constexpr int kSelectedBaseZ = 2;
-constexpr int kCardZ = 1;
-constexpr int kPriceZ = 2;
-
-float cardX(int role) { return kCardX0 + kCardStep * static_cast<float>(role); }
 
 CCTotalManager* total() { return CCTotalManager::shared(); }
 stuAppSave_tag& save() { return total()->appSave; }
@@ -95,58 +58,22 @@ void saveProfile() {
     if (!total()->SaveDataData(SAVE_PROFILE)) eng::log("role page: the profile could not be saved");
 }
 
-// Puts a mark on a frame image at the point given from the frame's and the mark's sizes.
-void addMark(eng::Node* frame, int imageId, eng::Vec2 (*at)(eng::Size f, eng::Size m)) {
-    eng::Sprite* mark = picture(imageId);
-    if (frame && mark) place(frame, mark, at(frame->getContentSize(), mark->getContentSize()));
-}
-
-// The marks of a card's frame image, as the card's look asks.
-void addFrameMarks(eng::Node* frame, const RoleRules::CardLook& look, bool pressedImage) {
-    if (look.selectedMark) {
-        if (pressedImage)
-            addMark(frame, IMG_MARK_SELECTED,
-                    [](eng::Size f, eng::Size m) { return eng::Vec2(f.width - m.width / 2, f.height - m.height / 2); });
-        else
-            addMark(frame, IMG_MARK_SELECTED, [](eng::Size f, eng::Size m) {
-                return eng::Vec2(f.width - m.width / 2 + kSelectedMarkLift,
-                                 f.height - m.height / 2 + kSelectedMarkLift);
-            });
-    }
-    if (look.lock)
-        addMark(frame, IMG_LOCK,
-                [](eng::Size f, eng::Size m) { return eng::Vec2(f.width - m.width / 2, f.height - m.height / 2); });
-    if (look.trialRuns > 0) {
-        eng::Sprite* icon = picture(IMG_ICON_TRIAL);
-        if (!icon) return;
-        const eng::Vec2 at(kFrameSize.width / 2 + kTrialIconDx, kFrameSize.height - kTrialIconDrop);
-        place(frame, icon, at);
-        place(frame, digits(look.trialRuns, IMG_DIGITS_PRICE), eng::Vec2(at.x + icon->getContentSize().width / 2, at.y));
-    }
-}
-
-// The name the server gave the player, read within its 32 bytes.
-std::string playerName() {
-    const char* name = total()->userData.myName;
-    return std::string(name, strnlen(name, sizeof total()->userData.myName));
-}
-
 }  // namespace
 
 CGameState_Role_Choose* CGameState_Role_Choose::create() { return eng::makeAutoreleased<CGameState_Role_Choose>(); }
 
 CGameState_Role_Choose::~CGameState_Role_Choose() {
     if (nameBox) nameBox->setDelegate(nullptr);
+    if (carousel) carousel->release();
 }
 
 bool CGameState_Role_Choose::init() {
     if (!eng::Layer::init()) return false;
     windowSize = eng::Director::shared().getWinSize();
-    const stuAppSave_tag& s = save();
-    pageRole = static_cast<int16_t>(s.currentRole);
-    stageAngles = StageCarousel::initialAngles(s.currentStage);
-    stageToBuy = static_cast<int16_t>(s.currentStage);
-    std::memcpy(stageOwnedSeen, s.stageOwned, sizeof stageOwnedSeen);
+    pageRole = static_cast<int16_t>(save().currentRole);
+    carousel = StageCarouselLayer::create(this);
+    if (!carousel) return false;
+    carousel->retain();
     Select_Role(static_cast<unsigned short>(pageRole));
     schedule(eng::updateSelector(&CGameState_Role_Choose::OnTimer));
     setTouchMode(TouchMode::OneByOne);
@@ -166,7 +93,6 @@ void CGameState_Role_Choose::Select_Role(unsigned short sel) {
     const float w = windowSize.width, h = windowSize.height;
     // Every node pointer of the last build went with its children.
     for (CCSpineNode*& figure : roleSpines) figure = nullptr;
-    for (int s = 0; s < kStageCount; ++s) stageItems[s] = nullptr, stageMenus[s] = nullptr;
     goNormal = goPressed = nullptr;
     goItem = nullptr;
     goMenu = nullptr;
@@ -176,16 +102,26 @@ void CGameState_Role_Choose::Select_Role(unsigned short sel) {
     place(this, picture(IMG_MENU_BACKGROUND), eng::Vec2(w / 2, h / 2));
     if (GameMenu_PlayerInfo* bar = GameMenu_PlayerInfo::create()) addChild(bar);
     for (int r = 0; r < kRoleCount; ++r) {
-        addRoleCard(r, sel);
+        RoleCardParts::addCard(this, r, sel, this, eng::menuHandler(&CGameState_Role_Choose::ChangeClothes),
+                               eng::menuHandler(&CGameState_Role_Choose::Click_Role), TOUCH_PRIO_PAGE);
         addFigure(r, sel);
     }
     addGoButton();
     if (isOnline()) addLobbyControls(sel);
     addButton(kRoundFace, kBackLabel, eng::menuHandler(&CGameState_Role_Choose::backCallback),
               eng::Vec2(kCornerInset, kCornerY), 0);
-    Show_Stage();
-    addButton(kItemsFace, IMG_LABEL_ITEMS, eng::menuHandler(&CGameState_Role_Choose::Goto_Daoju), eng::Vec2(w / 2, kItemsY),
-              0);
+    addCarousel();
+    addButton(kItemsFace, IMG_LABEL_ITEMS, eng::menuHandler(&CGameState_Role_Choose::Goto_Daoju),
+              eng::Vec2(w / 2, kItemsY), 0);
+}
+
+// The carousel keeps its layer and its turn across a rebuild of the page: the cards of the last
+// build go, the layer goes back on the page, and its cards are drawn there afresh.
+void CGameState_Role_Choose::addCarousel() {
+    if (!carousel) return;
+    carousel->Clean_Stage();
+    if (!carousel->getParent()) addChild(carousel, Z_CAROUSEL);
+    carousel->Show_Stage();
 }
 
 eng::MenuItemSprite* CGameState_Role_Choose::addButton(int faceId, int labelId, eng::MenuHandler handler, eng::Vec2 at,
@@ -197,59 +133,15 @@ eng::MenuItemSprite* CGameState_Role_Choose::addButton(int faceId, int labelId, 
     return item;
 }
 
-void CGameState_Role_Choose::addRoleCard(int r, int sel) {
-    const float x = cardX(r);
-    const RoleRules::CardLook look = RoleRules::cardLook(save(), r, sel);
-    // The base: the wardrobe button under the highlighted role, a plain plate under the others.
-    if (r == sel) {
-        addButton(IMG_BASE_CARD, IMG_LABEL_WARDROBE, eng::menuHandler(&CGameState_Role_Choose::ChangeClothes),
-                  eng::Vec2(x, kBaseY), kSelectedBaseZ);
-    } else if (eng::Sprite* base = picture(IMG_BASE_CARD)) {
-        base->setPosition(x, kBaseY);
-        addChild(base, kCardZ);
-    }
-    // The frame, with its marks on both images.
-    eng::Scale9Sprite* normal = nineSlice(IMG_PANEL_INFO, kFrameSize);
-    eng::Scale9Sprite* pressed = nineSlice(IMG_PANEL_INFO, kFrameSize);
-    if (normal && pressed) {
-        addFrameMarks(normal, look, false);
-        addFrameMarks(pressed, look, true);
-        ButtonFactory::makePressedImage(pressed);
-        eng::MenuHandler handler = r == sel ? eng::menuHandler(&CGameState_Role_Choose::ChangeClothes)
-                                            : eng::menuHandler(&CGameState_Role_Choose::Click_Role);
-        if (eng::MenuItemSprite* frame = eng::MenuItemSprite::create(normal, pressed, this, handler)) {
-            frame->setTag(r);
-            if (CCMyMenu* menu = menuOf(frame, TOUCH_PRIO_PAGE, eng::Vec2(x, kFrameY))) addChild(menu, kCardZ);
-        }
-    }
-    // The price of a role not yet bought, with a diamond.
-    if (look.price) {
-        if (CDrawNumber* price = digits(RoleRules::price(r), IMG_DIGITS_PRICE)) {
-            price->setPosition(x + kPriceDx, kPriceY);
-            price->setScale(kPriceScale);
-            place(price, picture(IMG_DIAMOND), eng::Vec2(kPriceIconX, 0));
-            addChild(price, kPriceZ);
-        }
-    }
-}
-
 void CGameState_Role_Choose::addFigure(int r, int sel) {
-    CCSpineNode* figure = CCSpineNode::create(r);
+    CCSpineNode* figure = RoleCardParts::cardFigure(r, r == sel);
     if (!figure) return;
-    figure->setPosition(cardX(r), kFigureY);
-    if (r == ROLE_MONK) {
-        figure->MySetSking("toushi", "player4_tstg0");
-        figure->MySetSking("head", "player4_tstou0");
-    }
-    changeSkin(static_cast<short>(r), figure, 0);
-    figure->runAction(eng::RepeatForever::create(CCRunSpine::create(r == sel ? "run" : "standby")));
-    addChild(figure, kCardZ, TAG_FIGURE + r);
+    addChild(figure, RoleCardParts::kCardZ, TAG_FIGURE + r);
     roleSpines[r] = figure;
 }
 
 void CGameState_Role_Choose::changeSkin(short role, CCSpineNode* figure, short head) {
-    if (!figure) return;
-    for (int16_t id : RoleRules::cardHeads(save(), role, head)) DressHead(figure, role, id);
+    RoleCardParts::dress(role, figure, head);
 }
 
 void CGameState_Role_Choose::addGoButton() {
@@ -266,52 +158,26 @@ void CGameState_Role_Choose::addGoButton() {
 void CGameState_Role_Choose::makeGoImages() {
     const bool owned = StageRules::canRunCurrent(save());
     const int face = owned ? kRoundFace : IMG_BTN_ROUND_LOCKED;
-    const int label = isOnline() ? (owned ? IMG_LABEL_DUEL_GO : IMG_LABEL_DUEL_LOCKED) : (owned ? IMG_LABEL_GO : IMG_LABEL_LOCKED);
+    const int label =
+        isOnline() ? (owned ? IMG_LABEL_DUEL_GO : IMG_LABEL_DUEL_LOCKED) : (owned ? IMG_LABEL_GO : IMG_LABEL_LOCKED);
     goNormal = pictureWithLabel(face, label);
     goPressed = pictureWithLabel(face, label);
     if (goPressed) ButtonFactory::makePressedImage(goPressed);
 }
 
+// The go button's look follows the current stage.
+void CGameState_Role_Choose::stagesShown() {
+    makeGoImages();
+    if (goItem && goNormal && goPressed) {
+        goItem->setNormalImage(goNormal);
+        goItem->setSelectedImage(goPressed);
+    }
+}
+
 void CGameState_Role_Choose::addLobbyControls(int sel) {
-    const float w = windowSize.width, h = windowSize.height;
-    if (CCMyEditBox* box = CCMyEditBox::create(TOUCH_PRIO_NAME_BOX, kNameBoxSize, IMG_PLATE_SMALL)) {
-        box->setText(playerName());
-        box->setPosition(
-            eng::Vec2(cardX(sel), kFrameY + kFrameSize.height / 2 + kNameBoxAboveFrame + kNameBoxSize.height / 2));
-        box->setTextPadding(kNameTextPadding);
-        box->setFont(kNameFont, kNameFontSize);
-        box->setFontColor(eng::Color3B(255, 0, 0));
-        box->setPlaceHolder("");
-        box->setPlaceholderFontColor(eng::Color3B(255, 255, 255));
-        box->setMaxLength(kNameLength);
-        box->setReturnType(eng::EditBoxReturnType::DONE);
-        box->setDelegate(this);
-        addChild(box, kNameBoxZ);
-        nameBox = box;
-    }
-    if (eng::Sprite* tab = picture(IMG_TAB_FRIENDS)) {
-        tab->setPosition(w - tab->getContentSize().width / 2, h / 2 - kFriendDrop);
-        addChild(tab, kLobbyZ, TAG_FRIEND_TAB);
-    }
-    // The friend button: its picture carries the animated friend figure, on both images.
-    auto friendFace = [](bool pressedImage) -> eng::Sprite* {
-        eng::Sprite* face = picture(IMG_BTN_FRIENDS);
-        if (!face) return nullptr;
-        if (CCSpineNode* figure = CCSpineNode::create(kFriendSkeleton)) {
-            figure->runAction(eng::RepeatForever::create(CCRunSpine::create("animation")));
-            place(face, figure, eng::Vec2(face->getContentSize().width / 2, face->getContentSize().height / 2));
-        }
-        if (pressedImage) ButtonFactory::makePressedImage(face);
-        return face;
-    };
-    eng::Sprite* normal = friendFace(false);
-    eng::Sprite* pressed = friendFace(true);
-    if (normal && pressed) {
-        eng::MenuItemSprite* item = eng::MenuItemSprite::create(
-            normal, pressed, this, eng::menuHandler(&CGameState_Role_Choose::OpenFriend_List));
-        const eng::Vec2 at(w - normal->getContentSize().width / 2, h / 2 - kFriendDrop);
-        if (CCMyMenu* menu = menuOf(item, TOUCH_PRIO_PAGE, at)) addChild(menu, kLobbyZ, TAG_FRIEND_BUTTON);
-    }
+    nameBox = LobbyControls::addNameBox(this, sel, this);
+    LobbyControls::addFriendButton(this, this, eng::menuHandler(&CGameState_Role_Choose::OpenFriend_List),
+                                   TOUCH_PRIO_PAGE);
 }
 
 // ---- role cards -------------------------------------------------------------------------------
@@ -330,23 +196,20 @@ void CGameState_Role_Choose::Click_Role(eng::Ref* sender) {
         return;
     }
     if (RoleRules::price(r) > 0)
-        addPriceDialog(eng::menuHandler(&CGameState_Role_Choose::UnLockRole), DLG_PRICE_DIAMOND, RoleRules::price(r));
+        askPrice(this, eng::menuHandler(&CGameState_Role_Choose::UnLockRole), DLG_PRICE_DIAMOND, RoleRules::price(r));
 }
 
-void CGameState_Role_Choose::addPriceDialog(eng::MenuHandler handler, int kind, int value) {
-    DialogLayer* dialog = DialogLayer::create(this, handler, kind, value);
-    if (!dialog) return;
-    // Opened over the Items button and the carousel: on a board of its own, so that nothing of the
-    // page shows between its buttons.
-    dialog->addBoard();
-    addChild(dialog, Z_DIALOG, TAG_DIALOG);
+void CGameState_Role_Choose::askPrice(eng::Ref* target, eng::MenuHandler handler, int kind, int value) {
+    RolePriceDialog::open(this, target, handler, kind, value);
 }
+
+void CGameState_Role_Choose::closePrice() { RolePriceDialog::close(this); }
 
 void CGameState_Role_Choose::UnLockRole(eng::Ref*) {
     playEffect(SND_CONFIRM);
-    removeChildByTag(TAG_DIALOG);
+    closePrice();
     if (RoleRules::buy(save(), pageRole) != RoleRules::Purchase::Bought) {
-        addPriceDialog(eng::menuHandler(&CGameState_Role_Choose::sureUnLockRole), DLG_NO_DIAMOND, 0);
+        askPrice(this, eng::menuHandler(&CGameState_Role_Choose::sureUnLockRole), DLG_NO_DIAMOND, 0);
         return;
     }
     saveProfile();
@@ -356,7 +219,7 @@ void CGameState_Role_Choose::UnLockRole(eng::Ref*) {
 
 void CGameState_Role_Choose::sureUnLockRole(eng::Ref*) {
     playEffect(SND_CONFIRM);
-    removeChildByTag(TAG_DIALOG);
+    closePrice();
     ScreenRegistry::openShop();
 }
 
@@ -403,51 +266,23 @@ void CGameState_Role_Choose::keyBackClicked() { backCallback(this); }
 
 // ---- the lobby's friend panel -----------------------------------------------------------------
 
-void CGameState_Role_Choose::OpenFriend_List(eng::Ref*) {
-    FriendPanelTags tags;
-    tags.firstPiece = kFriendPanelFirstTag;
-    tags.closedButton = TAG_FRIEND_BUTTON;
-    tags.closedTab = TAG_FRIEND_TAB;
-    tags.messageBox = kMessageBoxTags[0];
-    tags.messageCatcher = kMessageBoxTags[1];
-    tags.confirmation = TAG_DIALOG;
-    tags.notice = TAG_SEND_NOTICE;
-    ScreenRegistry::openFriendPanel(this, tags);
-}
+void CGameState_Role_Choose::OpenFriend_List(eng::Ref*) { LobbyFriendPanel::open(this); }
 
-// The panel closes its message box and shows the message-sent notice; without a panel there is
-// only the box to take away.
-void CGameState_Role_Choose::DeleteDialog_Frame(eng::Ref*) {
-    if (ScreenRegistry::closeFriendMessage(this)) return;
-    for (int tag : kMessageBoxTags) removeChildrenTagged(tag, tag);
-}
+void CGameState_Role_Choose::DeleteDialog_Frame(eng::Ref*) { LobbyFriendPanel::closeMessage(this); }
 
-// The rename: whenever editing of the name box ends, its text goes to the server (cut to the name
-// field at a character boundary). Nothing waits for the answer, which only updates the name kept.
+// The rename: whenever editing of the name box ends, its text goes to the server.
 void CGameState_Role_Choose::editBoxEditingDidEnd(eng::EditBox* box) {
     if (!box || box != nameBox) return;
-    OnlineRequest rename = net::makeRequest(REQ_SET_NAME, static_cast<int32_t>(save().playerId));
-    rename.text = box->getText();
-    total()->userData.send(rename);
-}
-
-void CGameState_Role_Choose::removeChildrenTagged(int first, int last) {
-    for (int tag = first; tag <= last; ++tag)
-        while (eng::Node* child = getChildByTag(tag)) child->removeFromParentAndCleanup(true);
+    LobbyControls::sendName(box->getText());
 }
 
 // ---- every frame ------------------------------------------------------------------------------
 
 void CGameState_Role_Choose::OnTimer(float) {
-    const stuAppSave_tag& s = save();
-    if (std::memcmp(stageOwnedSeen, s.stageOwned, sizeof stageOwnedSeen) != 0) {
-        std::memcpy(stageOwnedSeen, s.stageOwned, sizeof stageOwnedSeen);
-        Clean_Stage();
-        Show_Stage();
-    }
-    (void)ReplyTable::follow(DoneFlag::MatchList);
+    if (carousel) carousel->followOwnedStages();
+    LobbyReplies::followDuelList();
     previewLockedRoles();
-    actOnLobbyFlags();
+    LobbyReplies::follow(this);
 }
 
 void CGameState_Role_Choose::previewLockedRoles() {
@@ -458,40 +293,21 @@ void CGameState_Role_Choose::previewLockedRoles() {
     for (int r = 1; r < kRoleCount; ++r) {
         if (!RoleRules::showsPreview(save(), r) || getChildByTag(TAG_PUFF + r)) continue;
         const int16_t head = RoleRules::previewHead(RandomSource::game().below(RoleRules::kPreviewChoices));
-        const float x = cardX(r);
         removeChildByTag(TAG_FIGURE + r);
         roleSpines[r] = nullptr;
-        if (CCSpineNode* figure = CCSpineNode::create(r)) {
-            figure->setPosition(x, kFigureY);
-            changeSkin(static_cast<short>(r), figure, head);
-            figure->runAction(eng::RepeatForever::create(CCRunSpine::create("standby")));
-            addChild(figure, kCardZ, TAG_FIGURE + r);
+        if (CCSpineNode* figure = RoleCardParts::tryingOnFigure(r, head)) {
+            addChild(figure, RoleCardParts::kCardZ, TAG_FIGURE + r);
             roleSpines[r] = figure;
         }
         CCSpineNode* puff = CCSpineNode::create(kPuffSkeleton);
         if (!puff) continue;  // without the puff the figure would be redressed on every frame
-        puff->setPosition(x + kPuffDx, kPuffY);
+        puff->setPosition(cardX(r) + kPuffDx, kPuffY);
         puff->runAction(eng::Sequence::create(eng::DelayTime::create(kPuffWait), CCRunSpine::create("animation"),
                                               eng::CallFuncN::create(this, kRemovers[r])));
-        addChild(puff, kCardZ, TAG_PUFF + r);
+        addChild(puff, RoleCardParts::kCardZ, TAG_PUFF + r);
     }
 }
 
 void CGameState_Role_Choose::Remove_Change_Cloth_Role_1(eng::Node*) { removeChildByTag(TAG_PUFF + 1); }
 void CGameState_Role_Choose::Remove_Change_Cloth_Role_2(eng::Node*) { removeChildByTag(TAG_PUFF + 2); }
 void CGameState_Role_Choose::Remove_Change_Cloth_Role_3(eng::Node*) { removeChildByTag(TAG_PUFF + 3); }
-
-void CGameState_Role_Choose::actOnLobbyFlags() {
-    CUserData& client = total()->userData;
-    if (ReplyTable::follow(DoneFlag::MailBox)) {
-        // the mail box opened
-    } else if (client.take(DoneFlag::SendMail)) {
-        DeleteDialog_Frame(nullptr);
-    } else if (client.take(DoneFlag::DeleteFriend)) {
-        removeChildrenTagged(kFriendPanelFirstTag, kFriendPanelLastTag);
-        OpenFriend_List(nullptr);
-    } else {
-        // a challenge from the friend panel: the duel, or its notice over the lobby
-        (void)ReplyTable::follow(DoneFlag::MatchPlayer);
-    }
-}

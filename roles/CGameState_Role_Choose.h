@@ -1,24 +1,32 @@
 #pragma once
 // The role and stage page, between the main menu and a run; in online mode the same page is the
-// lobby. Four role cards stand in a row: pressing one highlights that role and makes it current,
-// or, for a role not yet bought, asks for its price in diamonds (roles 2 and 3 may also be played
-// while they have trial runs left). The highlighted card leads to the wardrobe; locked roles keep
-// trying on random headgear behind a puff. Under the cards the stage carousel turns by dragging or
-// by its arrows (CGameState_Role_ChooseStages.cpp): the card in front is the current stage, and a
-// locked one is bought there for gold. Go starts a run (or the tutorial while it is pending) in
-// single play, and asks the server for the player's duels in the lobby; a locked current stage
-// only shows a two-second notice.
+// lobby. Four role cards stand in a row (RoleCardParts): pressing one highlights that role and
+// makes it current, or, for a role not yet bought, asks for its price in diamonds (RolePriceDialog;
+// roles 2 and 3 may also be played while they have trial runs left). The highlighted card leads to
+// the wardrobe; locked roles keep trying on random headgear behind a puff. Under the cards the
+// stage carousel, a child layer of its own (StageCarouselLayer), turns by dragging or by its
+// arrows: the card in front is the current stage, and a locked one is bought there for gold. Go
+// starts a run (or the tutorial while it is pending) in single play, and asks the server for the
+// player's duels in the lobby; a locked current stage only shows a two-second notice. The lobby
+// adds the name box and the friend panel (LobbyControls, LobbyFriendPanel).
 //
-// The page takes every touch at priority 1 without swallowing (the carousel follows one finger at
-// a time); its buttons are the game's menus at priority 1 and the stage cards at 2. Every frame it
-// redraws the carousel when the stage flags of the profile changed underneath it, and acts on the
-// server replies it waits for.
+// The page takes every touch at priority 1 without swallowing and hands it to the carousel (which
+// follows one finger at a time); its buttons are the game's menus at priority 1 and the stage
+// cards at 2. Every frame it redraws the carousel when the stage flags of the profile changed
+// underneath it, and acts on the server replies it waits for (LobbyReplies).
+//
+// This class is the page the rest of the game and the tests know: its tags and calls stay here,
+// and the carousel's calls are handed on to the carousel layer.
 #include <cstdint>
 
 #include "engine/EditBoxDelegate.h"
 #include "engine/Layer.h"
 #include "engine/MenuItem.h"
-#include "roles/logic/StageCarousel.h"
+#include "roles/LobbyControls.h"
+#include "roles/LobbyFriendPanel.h"
+#include "roles/RolePriceDialog.h"
+#include "roles/StageCarouselHost.h"
+#include "roles/StageCarouselLayer.h"
 
 class CCMyMenu;
 class CCSpineNode;
@@ -26,34 +34,38 @@ namespace eng {
 class EditBox;
 }
 
-class CGameState_Role_Choose : public eng::Layer, public eng::EditBoxDelegate {
+class CGameState_Role_Choose : public eng::Layer, public eng::EditBoxDelegate, public StageCarouselHost {
 public:
     // ---- children found by tag ----
-    static constexpr int TAG_DIALOG = 6;        // the confirm dialog, at Z_DIALOG
-    static constexpr int TAG_FIGURE = 16;       // + role
-    static constexpr int TAG_STAGE_CARD = 100;  // + stage: the card inside its menu
-    static constexpr int TAG_STAGE_MENU = 200;  // + stage
-    static constexpr int TAG_LEFT_ARROW = 204;
-    static constexpr int TAG_RIGHT_ARROW = 205;
+    static constexpr int TAG_DIALOG = RolePriceDialog::kTag;  // the confirm dialog, at Z_DIALOG
+    static constexpr int TAG_FIGURE = 16;                     // + role
+    // The carousel's, on its layer.
+    static constexpr int TAG_STAGE_CARD = StageCarouselLayer::TAG_STAGE_CARD;  // + stage: the card inside its menu
+    static constexpr int TAG_STAGE_MENU = StageCarouselLayer::TAG_STAGE_MENU;  // + stage
+    static constexpr int TAG_LEFT_ARROW = StageCarouselLayer::TAG_LEFT_ARROW;
+    static constexpr int TAG_RIGHT_ARROW = StageCarouselLayer::TAG_RIGHT_ARROW;
     static constexpr int TAG_STAGE_NOTICE = 300;
-    static constexpr int TAG_PUFF = 400;           // + role 1..3
-    static constexpr int TAG_FRIEND_BUTTON = 500;  // lobby
-    static constexpr int TAG_FRIEND_TAB = 501;     // lobby
-    static constexpr int kFriendPanelFirstTag = 502;
-    static constexpr int kFriendPanelLastTag = 509;
-    static constexpr int kMessageBoxTags[2] = {1000, 1001};
-    static constexpr int TAG_SEND_NOTICE = 1100;
+    static constexpr int TAG_PUFF = 400;                                        // + role 1..3
+    static constexpr int TAG_FRIEND_BUTTON = LobbyControls::TAG_FRIEND_BUTTON;  // lobby
+    static constexpr int TAG_FRIEND_TAB = LobbyControls::TAG_FRIEND_TAB;        // lobby
+    static constexpr int kFriendPanelFirstTag = LobbyFriendPanel::kFirstTag;
+    static constexpr int kFriendPanelLastTag = LobbyFriendPanel::kLastTag;
+    static constexpr const int (&kMessageBoxTags)[2] = LobbyFriendPanel::kMessageBoxTags;
+    static constexpr int TAG_SEND_NOTICE = LobbyFriendPanel::TAG_SEND_NOTICE;
     static constexpr int TAG_GO = 701;  // single play's go button
     // Above the stage cards, whose depth rises to kZFactor at the front, so that the dialog's dim
     // and panel cover the carousel too.
-    static constexpr int Z_DIALOG = static_cast<int>(StageCarousel::kZFactor) + 10;
+    static constexpr int Z_DIALOG = RolePriceDialog::kZ;
+    // The carousel layer: over the page's cards and buttons (depths up to 6), under the friend
+    // panel and the dialogs.
+    static constexpr int Z_CAROUSEL = 7;
 
     static constexpr int TOUCH_PRIO_PAGE = 1;
-    static constexpr int TOUCH_PRIO_STAGE_CARD = 2;
-    static constexpr int TOUCH_PRIO_NAME_BOX = 0;
+    static constexpr int TOUCH_PRIO_STAGE_CARD = StageCarouselLayer::TOUCH_PRIO_STAGE_CARD;
+    static constexpr int TOUCH_PRIO_NAME_BOX = LobbyControls::TOUCH_PRIO_NAME_BOX;
     static constexpr float kButtonFade = 0.4f;
     static constexpr float kNoticeSeconds = 2;
-    static constexpr int kNameLength = 4;  // characters
+    static constexpr int kNameLength = LobbyControls::kNameLength;  // characters
 
     // Null when the page cannot be built.
     static CGameState_Role_Choose* create();
@@ -85,7 +97,7 @@ public:
     // Ending an edit of the name box sends the name to the server.
     void editBoxEditingDidEnd(eng::EditBox* box) override;
 
-    // ---- the stage carousel ----
+    // ---- the stage carousel, handed on to its layer ----
     void Show_Stage();
     void Clean_Stage();
     void adjustPosition();
@@ -107,9 +119,10 @@ public:
 
     // ---- for checks ----
     int getPageRole() const { return pageRole; }
-    const StageCarousel::Angles& getStageAngles() const { return stageAngles; }
+    const StageCarousel::Angles& getStageAngles() const;
     eng::MenuItemSprite* getStageItem(int stage) const;
     CCMyMenu* getStageMenu(int stage) const;
+    StageCarouselLayer* getCarousel() const { return carousel; }
     eng::MenuItemSprite* getGoItem() const { return goItem; }
     eng::EditBox* getNameBox() const { return nameBox; }
     bool isOnline() const;
@@ -120,33 +133,26 @@ protected:
     friend T* eng::makeAutoreleased(Args&&... args);
     using eng::Layer::init;
 
+    // ---- what the carousel asks of the page ----
+    void stagesShown() override;
+    void askPrice(eng::Ref* target, eng::MenuHandler handler, int kind, int value) override;
+    void closePrice() override;
+
 private:
-    void addRoleCard(int role, int sel);
     void addFigure(int role, int sel);
     void addGoButton();
     void makeGoImages();
     void addLobbyControls(int sel);
     eng::MenuItemSprite* addButton(int faceId, int labelId, eng::MenuHandler handler, eng::Vec2 at, int z,
                                    int tag = -1);
+    void addCarousel();
     void previewLockedRoles();
-    void actOnLobbyFlags();
-    void removeChildrenTagged(int first, int last);
-    void placeCards();
-    void addStageCard(int stage);
-    void addArrow(StageCarousel::Arrow arrow);
-    void addPriceDialog(eng::MenuHandler handler, int kind, int value);
 
     eng::Size windowSize;
     int16_t pageRole = 0;
-    CCSpineNode* roleSpines[kRoleCount] = {};           // children
-    eng::MenuItemSprite* stageItems[kStageCount] = {};  // children of stageMenus
-    CCMyMenu* stageMenus[kStageCount] = {};             // children
-    StageCarousel::Angles stageAngles{};
-    StageCarousel::Drag drag;  // touchStart, touchNow, touchInCarousel, carouselDragged
-    int dragTouchId = -1;      // the finger the carousel follows
-    int16_t stageToBuy = 0;
-    uint8_t stageOwnedSeen[kStageCount] = {};
-    eng::Node* goNormal = nullptr;  // images of goItem
+    CCSpineNode* roleSpines[kRoleCount] = {};  // children
+    StageCarouselLayer* carousel = nullptr;    // retained: kept with its turn across a rebuild
+    eng::Node* goNormal = nullptr;             // images of goItem
     eng::Node* goPressed = nullptr;
     eng::MenuItemSprite* goItem = nullptr;  // child of goMenu
     CCMyMenu* goMenu = nullptr;             // child

@@ -11,6 +11,9 @@
 #            the result, back to the main menu
 #   stage1..stage3 - the solo session's files with that stage owned and chosen: the title, "Play
 #            Solo", go, the stage's run to the revive offer
+#   stages - the title, "Play Solo", the carousel turned to a locked stage by its arrow, that
+#            stage's price dialog and its No, a drag stopped half way and let go, go on a locked
+#            stage (its notice), then a role's price dialog and its No
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 out="$2"
@@ -95,4 +98,24 @@ for n in 1 2 3; do
 IN
 done
 
+play stages "$work/solo" "600 620 660 690 700 730 760 800 830 870" <<'IN'
+420 down 400 240
+421 up 400 240
+500 down 500 90
+501 up 500 90
+560 down 615 78
+561 up 615 78
+600 down 400 78
+601 up 400 78
+640 down 300 158
+641 up 300 158
+680 swipe 250 70 330 70 20
+720 swipe 330 70 250 70 4
+750 down 722 74
+751 up 722 74
+810 down 501 330
+811 up 501 330
+850 down 300 158
+851 up 300 158
+IN
 ls "$out" | wc -l | xargs echo "files written to $out:"

@@ -1,5 +1,6 @@
 // The stage carousel on the role and stage page: the cards of a new profile, the arrows, drags and
-// their snap, buying a stage, and the cards that take no presses.
+// their snap, buying a stage, the cards that take no presses, a rebuilt page, and the lobby's friend
+// panel over the carousel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -269,6 +270,40 @@ TEST_F(Carousel, CardsAtTheSidesAndBehindTakeNoPresses) {
         EXPECT_EQ(dialog(), nullptr);
         expectAtRest(p, 0);
     }
+}
+
+// The carousel keeps its layer across a rebuild of the page: the cards and arrows of the last build
+// go with it, the new ones are there once, and the arrows still turn.
+TEST_F(Carousel, ARebuiltPageDrawsItsCarouselOnceAndTheArrowsStillTurn) {
+    profile().appSave.roleOwned[1] = 1;
+    Page* p = showPage();
+    harness().tap(kLeftArrow);
+    harness().tap(cardFrame(1));  // the page is built again
+    ASSERT_EQ(p->getPageRole(), 1);
+    StageCarouselLayer* carousel = p->getCarousel();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->getParent(), p);
+    EXPECT_EQ(all<CCMyMenu>(carousel).size(), size_t(kStageCount + 2));
+    expectAtRest(p, 1);
+    harness().tap(kRightArrow);
+    expectAtRest(p, 0);
+    EXPECT_EQ(fileInt(kSaveCurrentStage), 0);
+}
+
+// In the lobby the open friend panel stands over the whole carousel, the card in front too.
+TEST_F(Carousel, TheOpenFriendPanelCoversTheCarousel) {
+    profile().gameMode = MODE_ONLINE;
+    Page* p = showPage(GS_ROLE_CHOOSE_ONLINE);
+    p->OpenFriend_List(nullptr);
+    harness().step();
+    int pieces = 0;
+    for (int tag = Page::kFriendPanelFirstTag; tag <= Page::kFriendPanelLastTag; ++tag) {
+        eng::Node* piece = p->getChildByTag(tag);
+        if (!piece) continue;
+        ++pieces;
+        EXPECT_GT(piece->getZOrder(), p->getCarousel()->getZOrder()) << tag;
+    }
+    EXPECT_GT(pieces, 0);
 }
 
 }  // namespace
