@@ -386,9 +386,6 @@ bool CGameState_MainMenu::actOnDoneFlags() {
         CCTotalManager::shared()->loginRewardAskedDay = net::dayOf(client.now());
         ReplyTable::open(DoneFlag::LoginReward);
     } else if (client.take(DoneFlag::DeleteFriend)) {
-        for (int tag = kFriendPanelFirstTag; tag <= kFriendPanelLastTag; ++tag) {
-            while (eng::Node* child = getChildByTag(tag)) child->removeFromParentAndCleanup(true);
-        }
         FriendPanelTags tags;
         tags.firstPiece = kFriendPanelFirstTag;
         tags.messageBox = kMessageBoxTags[0];
@@ -399,7 +396,7 @@ bool CGameState_MainMenu::actOnDoneFlags() {
         tags.panelZ = 8;
         tags.modalZ = 9;
         tags.noticeZ = 9;
-        ScreenRegistry::openFriendPanel(this, tags);
+        ScreenRegistry::reopenFriendPanel(this, tags);
     } else {
         return false;
     }

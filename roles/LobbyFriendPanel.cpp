@@ -15,9 +15,7 @@ void removeChildrenTagged(eng::Node* lobby, int first, int last) {
         while (eng::Node* child = lobby->getChildByTag(tag)) child->removeFromParentAndCleanup(true);
 }
 
-}  // namespace
-
-void open(eng::Node* lobby) {
+FriendPanelTags tagsOfLobby() {
     FriendPanelTags tags;
     tags.firstPiece = kFirstTag;
     tags.closedButton = LobbyControls::TAG_FRIEND_BUTTON;
@@ -27,18 +25,18 @@ void open(eng::Node* lobby) {
     // The delete-friend confirmation stands where the page's price question would.
     tags.confirmation = RolePriceDialog::kTag;
     tags.notice = TAG_SEND_NOTICE;
-    ScreenRegistry::openFriendPanel(lobby, tags);
+    return tags;
 }
+
+}  // namespace
+
+void open(eng::Node* lobby) { ScreenRegistry::openFriendPanel(lobby, tagsOfLobby()); }
 
 void closeMessage(eng::Node* lobby) {
     if (!lobby || ScreenRegistry::closeFriendMessage(lobby)) return;
     for (int tag : kMessageBoxTags) removeChildrenTagged(lobby, tag, tag);
 }
 
-void reopen(eng::Node* lobby) {
-    if (!lobby) return;
-    removeChildrenTagged(lobby, kFirstTag, kLastTag);
-    open(lobby);
-}
+void reopen(eng::Node* lobby) { ScreenRegistry::reopenFriendPanel(lobby, tagsOfLobby()); }
 
 }  // namespace LobbyFriendPanel

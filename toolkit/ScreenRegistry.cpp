@@ -150,6 +150,13 @@ bool ScreenRegistry::openFriendPanel(eng::Node* host, const FriendPanelTags& tag
     return true;
 }
 
+bool ScreenRegistry::reopenFriendPanel(eng::Node* host, const FriendPanelTags& tags) {
+    if (!host) return false;
+    for (int tag = tags.firstPiece; tag < tags.firstPiece + 8; ++tag)
+        while (eng::Node* piece = host->getChildByTag(tag)) piece->removeFromParentAndCleanup(true);
+    return openFriendPanel(host, tags);
+}
+
 bool ScreenRegistry::closeFriendMessage(eng::Node* host) {
     return table().friendMessageCloser && table().friendMessageCloser(host);
 }

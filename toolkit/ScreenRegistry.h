@@ -85,6 +85,9 @@ public:
     static bool openShop();
     // False (logged) when no friend panel is registered.
     static bool openFriendPanel(eng::Node* host, const FriendPanelTags& tags);
+    // Takes the open panel's eight pieces off host and opens the panel again from the current friend
+    // list, as after a friend was deleted; false (logged) when no friend panel is registered.
+    static bool reopenFriendPanel(eng::Node* host, const FriendPanelTags& tags);
     // False when no friend panel is registered or none was opened on host.
     static bool closeFriendMessage(eng::Node* host);
 
