@@ -1,15 +1,15 @@
 #include "app/CCGameState_Logo_Pre.h"
 
-#include "toolkit/ScreenRegistry.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/FadeIn.h"
 #include "engine/FadeOut.h"
 #include "engine/LayerColor.h"
+#include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "toolkit/ScreenRegistry.h"
 
 namespace {
 constexpr float kFirstLogoStand = 0.7f;

@@ -1,16 +1,16 @@
 #include "app/CGameState_Logo.h"
 
-#include "engine/Scene.h"
-#include "toolkit/ScreenRegistry.h"
 #include "core/CCSoundManager.h"
 #include "engine/CallFuncN.h"
 #include "engine/Director.h"
 #include "engine/RepeatForever.h"
+#include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/TouchDispatcher.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
+#include "toolkit/ScreenRegistry.h"
 
 namespace {
 constexpr int kLateEffectFrame = 100;
@@ -57,7 +57,8 @@ void CGameState_Logo::ChangeScence(eng::Node*) {
 void CGameState_Logo::OnTimer(float) {
     int seen = frameCount++;
     if (seen == 0) playEffect(SND_LOGO_FIRST);
-    else if (seen == kLateEffectFrame - 1) playEffect(SND_LOGO_LATE);
+    else if (seen == kLateEffectFrame - 1)
+        playEffect(SND_LOGO_LATE);
 }
 
 void CGameState_Logo::repeatAction(eng::Node* node) {

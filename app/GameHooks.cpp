@@ -18,7 +18,6 @@ void GameHooks::connectSaveNotice() {
     CCTotalManager::shared()->onSaveFailure = [] { SaveFailureBox::showPending(); };
 }
 
-
 void GameHooks::pauseLiveRun() {
     CGameLayer* run = CGameLayer::live();
     if (!run || !run->runActive) return;

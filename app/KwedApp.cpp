@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/ScreenTable.h"
 #include "app/GameHooks.h"
+#include "app/ScreenTable.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"

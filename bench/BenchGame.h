@@ -22,9 +22,7 @@ public:
     bool ok() const { return game_.ok(); }
     eng::testing::TestHarness& harness() { return game_.harness(); }
 
-    static bool running(CGameLayer* run) {
-        return run && run->isScheduled(eng::updateSelector(&CGameLayer::myUpdate));
-    }
+    static bool running(CGameLayer* run) { return run && run->isScheduled(eng::updateSelector(&CGameLayer::myUpdate)); }
     // A dying runner's death is played out by step (one frame a call) and the runner revived;
     // false when the run could not be revived (it ended, or no revive offer came).
     static bool revive(CGameLayer* run, const std::function<void()>& step) {

@@ -15,17 +15,17 @@
 #include "BenchGame.h"
 #include "app/KwedApp.h"
 #include "app/ScreenTable.h"
-#include "toolkit/CGameScene.h"
-#include "toolkit/ScreenRegistry.h"
 #include "core/CCDefManager.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
-#include "core/logic/RandomSource.h"
 #include "core/SingleTon.h"
+#include "core/logic/RandomSource.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "engine/testing/TestHarness.h"
 #include "run/CGameLayer.h"
+#include "toolkit/CGameScene.h"
+#include "toolkit/ScreenRegistry.h"
 #include "track/CMyMapLayer.h"
 
 namespace {
@@ -52,7 +52,8 @@ public:
         if (!scene) return nullptr;
         eng::Director& d = eng::Director::shared();
         if (d.getRunningScene()) d.replaceScene(scene);
-        else d.runWithScene(scene);
+        else
+            d.runWithScene(scene);
         d.mainLoop(kFrame);
         CGameLayer* run = CGameLayer::live();
         if (run) enterBand(run, band);
@@ -68,7 +69,6 @@ public:
         return BenchGame::revive(run, [] { eng::Director::shared().mainLoop(kFrame); });
     }
     static bool dying(CGameLayer* run) { return run->deathTicks > 0 || !running(run); }
-
 };
 
 std::map<int, double>& figures() {
@@ -129,8 +129,7 @@ int main(int argc, char** argv) {
             std::printf("continuing run tick, band %d from %d m: %.1f us\n", kBands[index].number, kBands[index].first,
                         perTick);
     const auto ten = figures().find(kBandTen);
-    if (ten != figures().end())
-        std::printf("continuing run tick at band 10: %.1f us (target 40 us)\n", ten->second);
+    if (ten != figures().end()) std::printf("continuing run tick at band 10: %.1f us (target 40 us)\n", ten->second);
     benchmark::Shutdown();
     return 0;
 }

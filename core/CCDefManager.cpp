@@ -25,6 +25,4 @@ bool CCDefManager::Reload() {
     return true;
 }
 
-std::string CCDefManager::fullPathResourcePath(const char* name) const {
-    return writablePath_ + (name ? name : "");
-}
+std::string CCDefManager::fullPathResourcePath(const char* name) const { return writablePath_ + (name ? name : ""); }

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "core/CCResManager.h"
-#include "core/logic/FrameRectMath.h"
 #include "core/SingleTon.h"
+#include "core/logic/FrameRectMath.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -86,14 +86,13 @@ eng::SpriteFrame* CCImageManager::GetCCFrameByIdRect(int32_t id, eng::Rect rect)
     eng::SpriteFrame* source = GetCCFrameById(id);
     if (!source) return nullptr;
     const eng::Rect& r = source->getRect();
-    FrameCut cut = cutFrameRect({rect.origin.x, rect.origin.y, rect.size.width, rect.size.height},
-                                {r.origin.x, r.origin.y, r.size.width, r.size.height}, source->isRotated(),
-                                source->getOffset().x, source->getOffset().y, source->getOriginalSize().width,
-                                source->getOriginalSize().height);
-    return eng::SpriteFrame::create(source->getTexture(),
-                                    eng::Rect(cut.sheetRect.x, cut.sheetRect.y, cut.sheetRect.w, cut.sheetRect.h),
-                                    source->isRotated(), eng::Vec2(cut.offsetX, cut.offsetY),
-                                    eng::Size(cut.width, cut.height));
+    FrameCut cut =
+        cutFrameRect({rect.origin.x, rect.origin.y, rect.size.width, rect.size.height},
+                     {r.origin.x, r.origin.y, r.size.width, r.size.height}, source->isRotated(), source->getOffset().x,
+                     source->getOffset().y, source->getOriginalSize().width, source->getOriginalSize().height);
+    return eng::SpriteFrame::create(
+        source->getTexture(), eng::Rect(cut.sheetRect.x, cut.sheetRect.y, cut.sheetRect.w, cut.sheetRect.h),
+        source->isRotated(), eng::Vec2(cut.offsetX, cut.offsetY), eng::Size(cut.width, cut.height));
 }
 
 eng::Sprite* CCImageManager::GetCCSpriteByIdRect(int32_t id, eng::Rect rect) const {

@@ -30,7 +30,8 @@ bool CCResManager::ReloadRes() {
         packBytes_ = std::move(bytes);
         return true;
     }
-    if (read != DataFiles::ReadResult::Missing) eng::log("%s in the writable directory is broken; copying it again", kPackFile);
+    if (read != DataFiles::ReadResult::Missing)
+        eng::log("%s in the writable directory is broken; copying it again", kPackFile);
 
     if (!DataFiles::readPackageFile(kPackFile, bytes)) {
         eng::log("%s is not in the package", kPackFile);

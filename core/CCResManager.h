@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/logic/ResPack.h"
 #include "core/SingleTon.h"
+#include "core/logic/ResPack.h"
 
 class CCResManager {
 public:

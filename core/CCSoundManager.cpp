@@ -50,7 +50,8 @@ int CCSoundManager::GetSoundById(int id) const {
         long mid = (lo + hi) / 2;
         if (table_[size_t(mid)].id == id) return int(mid);
         if (id < table_[size_t(mid)].id) hi = mid - 1;
-        else lo = mid + 1;
+        else
+            lo = mid + 1;
     }
     return -1;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/SingleTon.h"
 #include "core/CCResManager.h"
+#include "core/SingleTon.h"
 #include "engine/Log.h"
 
 namespace {
@@ -35,7 +35,8 @@ const stuSpineExp* CCSpineManager::GetRoleById(uint32_t id) const {
         uint32_t at = skeletons_[mid].id;
         if (at == id) return &skeletons_[mid];
         if (id < at) hi = mid;
-        else lo = mid + 1;
+        else
+            lo = mid + 1;
     }
     return nullptr;
 }

@@ -33,8 +33,10 @@ Loaded readRecord(const std::string& path, const std::vector<uint8_t>& fresh, st
 
 void logLoad(const char* name, Loaded how, bool repaired) {
     if (how == Loaded::Unreadable) eng::log("%s cannot be read; using a new record", name);
-    else if (how == Loaded::Resized) eng::log("%s has the wrong size; repaired", name);
-    else if (repaired) eng::log("%s has values out of range; repaired", name);
+    else if (how == Loaded::Resized)
+        eng::log("%s has the wrong size; repaired", name);
+    else if (repaired)
+        eng::log("%s has values out of range; repaired", name);
 }
 
 bool copyName(char (&dst)[kNameBytes], const char* text) {

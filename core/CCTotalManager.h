@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/SingleTon.h"
+#include "core/TotalManagerProfile.h"
 #include "core/logic/ProfileRecords.h"
 #include "core/logic/SaveFailureNotice.h"
-#include "core/SingleTon.h"
 #include "net/CUserData.h"
 #include "net/logic/DuelRunInput.h"
 #include "net/logic/OnlineRecords.h"
-#include "core/TotalManagerProfile.h"
 
 namespace eng {
 class Layer;
@@ -65,12 +65,12 @@ public:
     int32_t appVersion = 0;
 
     // ---- run-time state ----
-    int32_t gameMode = MODE_MENU;          // GameModeType
+    int32_t gameMode = MODE_MENU;  // GameModeType
     uint8_t quickStart = 0;
     uint8_t fromRoleChoose = 0;
     int32_t levelAtRunStart = 0;
     int32_t runScore = 0;
-    int32_t runDistance = 0;               // metres
+    int32_t runDistance = 0;  // metres
     int32_t runGold = 0;
     int32_t runKills = 0;
     int32_t runJumps = 0;
@@ -85,12 +85,12 @@ public:
     std::vector<stuOnlineStateNode_tag> myStateNodes;
     stuOnlineMapInfo_tag pendingMapInfo;
     stuOnlineStateNode_tag pendingStateNode;
-    CUserData userData;                    // the server client, reading and writing this profile
-    DuelRunInput duelRun;                  // set by the duel screen before each duel run starts
-    SaveFailureNotice saveNotice;          // the first failed write of this launch
-    std::function<void()> onSaveFailure;   // set by start-up: shows saveNotice when it can
+    CUserData userData;                   // the server client, reading and writing this profile
+    DuelRunInput duelRun;                 // set by the duel screen before each duel run starts
+    SaveFailureNotice saveNotice;         // the first failed write of this launch
+    std::function<void()> onSaveFailure;  // set by start-up: shows saveNotice when it can
     uint8_t streakNoticePending = 0;
-    int64_t loginRewardAskedDay = -1;      // the local day the daily reward was last asked on
+    int64_t loginRewardAskedDay = -1;  // the local day the daily reward was last asked on
     // The shop and the run on stage, not retained; the run sets and clears its own (CGameLayer::live()
     // is its typed view), the shop its own.
     eng::Layer* liveShop = nullptr;

@@ -3,9 +3,7 @@
 #include "core/CCTotalManager.h"
 #include "core/logic/SaveIndexes.h"
 
-int32_t TotalManagerProfile::onlinePlayerId() const {
-    return static_cast<int32_t>(profile_.appSave.playerId);
-}
+int32_t TotalManagerProfile::onlinePlayerId() const { return static_cast<int32_t>(profile_.appSave.playerId); }
 
 bool TotalManagerProfile::storeOnlinePlayerId(int32_t playerId) {
     profile_.appSave.playerId = static_cast<uint32_t>(playerId);

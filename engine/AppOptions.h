@@ -10,14 +10,14 @@
 namespace eng {
 
 struct AppOptions {
-    std::string assetsDir;   // empty: the file utilities' default
-    std::string dataDir;     // empty: the file utilities' default
+    std::string assetsDir;  // empty: the file utilities' default
+    std::string dataDir;    // empty: the file utilities' default
     bool headless = false;
     long frames = 0;         // 0: run until quit
     std::string screenshot;  // empty: none
     bool hasSeed = false;
     uint32_t seed = 0;
-    std::string inputFile;   // empty: none
+    std::string inputFile;  // empty: none
 
     // An option of the application's: "--name VALUE". The engine's own options come first, so an
     // extra of the same name is never reached.

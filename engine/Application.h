@@ -21,7 +21,6 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-
     // Set up the director and the first scene; false stops the program.
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}

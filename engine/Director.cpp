@@ -14,9 +14,7 @@
 namespace eng {
 
 namespace {
-TransitionFade* asTransition(Scene* s) {
-    return s && s->isTransition() ? static_cast<TransitionFade*>(s) : nullptr;
-}
+TransitionFade* asTransition(Scene* s) { return s && s->isTransition() ? static_cast<TransitionFade*>(s) : nullptr; }
 }  // namespace
 
 Director& Director::shared() {
@@ -104,8 +102,7 @@ void Director::applyReplace(Scene* scene) {
     }
     if (stack_.back() == scene) return;
     Scene* old = nullptr;
-    if (asTransition(stack_.back()))
-        abortTransition();  // what it had on stage has left it
+    if (asTransition(stack_.back())) abortTransition();  // what it had on stage has left it
     else
         old = stack_.back();
     RefGuard<Scene> keepOld(stack_.back());

@@ -282,9 +282,7 @@ bool EditBox::handleKey(EditBoxKey key) {
     return true;
 }
 
-void EditBox::blink(float) {
-    caretShown_ = !caretShown_;
-}
+void EditBox::blink(float) { caretShown_ = !caretShown_; }
 
 // --- touches
 

@@ -109,8 +109,8 @@ private:
     static EditBox* editing_;  // not retained; cleared when that box stops editing or goes
 
     Scale9Sprite* backgrounds_[3] = {nullptr, nullptr, nullptr};  // retained
-    Label* textLabel_ = nullptr;         // our child
-    Label* placeholderLabel_ = nullptr;  // our child
+    Label* textLabel_ = nullptr;                                  // our child
+    Label* placeholderLabel_ = nullptr;                           // our child
     std::string text_;
     std::string placeholder_;
     std::string fontName_;

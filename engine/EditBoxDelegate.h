@@ -12,7 +12,10 @@ public:
     virtual void editBoxEditingDidBegin(EditBox* box) { (void)box; }
     virtual void editBoxEditingDidEnd(EditBox* box) { (void)box; }
     // The text changed by typing or deleting (not by setText).
-    virtual void editBoxTextChanged(EditBox* box, const std::string& text) { (void)box; (void)text; }
+    virtual void editBoxTextChanged(EditBox* box, const std::string& text) {
+        (void)box;
+        (void)text;
+    }
     // The return key was pressed (after editing has ended).
     virtual void editBoxReturn(EditBox* box) { (void)box; }
 };

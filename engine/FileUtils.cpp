@@ -107,9 +107,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return name;
 }
 
-bool FileUtils::isFileExist(const std::string& name) const {
-    return isRegularFile(fullPathForFilename(name));
-}
+bool FileUtils::isFileExist(const std::string& name) const { return isRegularFile(fullPathForFilename(name)); }
 
 std::vector<unsigned char> FileUtils::getFileData(const std::string& name, bool* ok) const {
     std::vector<unsigned char> data;

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/AssetPath.h"
-#include "engine/Utf8.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 namespace eng {
 
@@ -98,8 +98,7 @@ TTF_Font* FontCache::font(const std::string& name, int pointSize) {
     if (!opened) {
         static std::set<std::string> reported;
         if (reported.insert(file).second) {
-            log("fonts: cannot open a font for \"%s\" (%s)", sanitizeUtf8(name).c_str(),
-                         file.c_str());
+            log("fonts: cannot open a font for \"%s\" (%s)", sanitizeUtf8(name).c_str(), file.c_str());
         }
     }
     fonts_[key] = opened;

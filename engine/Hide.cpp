@@ -1,7 +1,7 @@
 #include "engine/Hide.h"
 
-#include "engine/Show.h"
 #include "engine/Node.h"
+#include "engine/Show.h"
 
 namespace eng {
 

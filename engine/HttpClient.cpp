@@ -124,8 +124,8 @@ struct HttpClient::Impl {
     bool stopping = false;
     std::atomic<bool> abort{false};
     Settings settings;
-    size_t pending = 0;        // sent and not yet delivered
-    unsigned generation = 0;   // bumped by shutdown; completions of an older one are dropped
+    size_t pending = 0;       // sent and not yet delivered
+    unsigned generation = 0;  // bumped by shutdown; completions of an older one are dropped
     bool dispatching = false;
 
     void startWorker() {
@@ -190,7 +190,8 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
                          request.body.empty() ? kEmpty : reinterpret_cast<const char*>(request.body.data()));
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        if (now.connectTimeout > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(now.connectTimeout));
+        if (now.connectTimeout > 0)
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(now.connectTimeout));
         Progress progress;
         progress.abort = &abort;
         progress.touch();
@@ -215,7 +216,10 @@ struct HttpClient::Impl {
         if (curl_multi_add_handle(multi, easy) == CURLM_OK) {
             int running = 1;
             while (running > 0) {
-                if (abort) { cancelled = true; break; }
+                if (abort) {
+                    cancelled = true;
+                    break;
+                }
                 if (curl_multi_perform(multi, &running) != CURLM_OK) break;
                 if (running == 0) break;
                 if (now.readTimeout > 0 && progress.connected &&

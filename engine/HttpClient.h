@@ -14,11 +14,11 @@
 namespace eng {
 
 struct HttpResponse {
-    bool succeeded = false;       // transport OK and HTTP status 2xx
-    long status = 0;              // HTTP status, 0 when no answer came
+    bool succeeded = false;  // transport OK and HTTP status 2xx
+    long status = 0;         // HTTP status, 0 when no answer came
     std::vector<unsigned char> body;
-    std::string error;            // transport error text, empty on success
-    int requestTag = 0;           // the tag the request was sent with
+    std::string error;   // transport error text, empty on success
+    int requestTag = 0;  // the tag the request was sent with
     // The final answer's header fields: names in lower case, of a repeated field the last value,
     // values without the surrounding blanks. At most kMaxHeaderFields fields of at most
     // kMaxHeaderLine bytes each are kept; longer lines are dropped.
@@ -34,7 +34,7 @@ struct HttpRequest {
     // holding a line break or a zero byte, is not sent: it fails at once.
     std::vector<std::pair<std::string, std::string>> headers;
     int tag = 0;
-    Ref* target = nullptr;            // retained from send() until the completion has run
+    Ref* target = nullptr;  // retained from send() until the completion has run
     std::function<void(const HttpResponse&)> onDone;
 };
 

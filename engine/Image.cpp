@@ -27,8 +27,8 @@ bool Image::savePng(const std::string& path) const {
         log("image: nothing to write to \"%s\"", path.c_str());
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_,
-                                                              height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
+                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         log("image: %s", SDL_GetError());
         return false;

@@ -28,12 +28,9 @@ Vec2 InputRouter::windowToDesign(float x, float y, int windowWidth, int windowHe
 
 InputRouter::WindowChange InputRouter::handleEvent(const SDL_Event& e, int windowWidth, int windowHeight) {
     switch (e.type) {
-        case SDL_QUIT:
-            return WindowChange::Quit;
-        case SDL_APP_WILLENTERBACKGROUND:
-            return WindowChange::Background;
-        case SDL_APP_DIDENTERFOREGROUND:
-            return WindowChange::Foreground;
+        case SDL_QUIT: return WindowChange::Quit;
+        case SDL_APP_WILLENTERBACKGROUND: return WindowChange::Background;
+        case SDL_APP_DIDENTERFOREGROUND: return WindowChange::Foreground;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) return WindowChange::Background;
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) return WindowChange::Foreground;
@@ -78,9 +75,7 @@ InputRouter::WindowChange InputRouter::handleEvent(const SDL_Event& e, int windo
             touchUp(id, Vec2(e.tfinger.x * design_.width, (1.0f - e.tfinger.y) * design_.height));
             break;
         }
-        case SDL_TEXTINPUT:
-            text(e.text.text);
-            break;
+        case SDL_TEXTINPUT: text(e.text.text); break;
         case SDL_KEYDOWN: {
             const SDL_Keycode key = e.key.keysym.sym;
             // An edit box being typed into takes its editing keys first (backspace repeats).
@@ -89,11 +84,11 @@ InputRouter::WindowChange InputRouter::handleEvent(const SDL_Event& e, int windo
             if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && EditBox::handleKey(EditBoxKey::RETURN)) break;
             if (key == SDLK_ESCAPE && EditBox::handleKey(EditBoxKey::ESCAPE)) break;
             if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) keyBack();
-            else if (key == SDLK_F1 || key == SDLK_MENU) keyMenu();
+            else if (key == SDLK_F1 || key == SDLK_MENU)
+                keyMenu();
             break;
         }
-        default:
-            break;
+        default: break;
     }
     return WindowChange::None;
 }

@@ -95,8 +95,10 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             std::string which;
             in >> which;
             if (which == "back") e.kind = Event::Kind::KeyBack;
-            else if (which == "menu") e.kind = Event::Kind::KeyMenu;
-            else return fail("key back or key menu expected");
+            else if (which == "menu")
+                e.kind = Event::Kind::KeyMenu;
+            else
+                return fail("key back or key menu expected");
             events.push_back(e);
         } else if (verb == "text") {
             // The rest of the line, as written: one space ends the verb, the text keeps the rest.
@@ -106,8 +108,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             if (rest.empty()) return fail("text needs a STRING");
             if (rest.size() > kMaxTextBytes)
                 return fail("a text holds at most " + std::to_string(kMaxTextBytes) + " bytes");
-            if (rest.find('\0') != std::string::npos || sanitizeUtf8(rest) != rest)
-                return fail("a text must be UTF-8");
+            if (rest.find('\0') != std::string::npos || sanitizeUtf8(rest) != rest) return fail("a text must be UTF-8");
             e.kind = Event::Kind::Text;
             e.text = static_cast<uint32_t>(texts.size());
             texts.push_back(std::move(rest));
@@ -148,8 +149,8 @@ bool InputScript::load(const std::string& path, std::string& error) {
 }
 
 void InputScript::feed(long frame, InputRouter& router) const {
-    auto it = std::lower_bound(events_.begin(), events_.end(), frame,
-                               [](const Event& e, long f) { return e.frame < f; });
+    auto it =
+        std::lower_bound(events_.begin(), events_.end(), frame, [](const Event& e, long f) { return e.frame < f; });
     for (; it != events_.end() && it->frame == frame; ++it) {
         switch (it->kind) {
             case Event::Kind::Down: router.touchDown(0, it->location); break;

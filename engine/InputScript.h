@@ -4,8 +4,8 @@
 //   FRAME key back | FRAME key menu | FRAME text STRING
 // in design points (y up). A text event types the rest of its line (after the one space that
 // follows "text") into the edit box being edited, as the keyboard would; it must be valid UTF-8
-// of at most kMaxTextBytes bytes, and does nothing while no box is being edited. FRAME counts the frames already run: events of frame N are
-// fed just before the frame that follows N frames (frame 0 comes before the first frame). A swipe
+// of at most kMaxTextBytes bytes, and does nothing while no box is being edited. FRAME counts the frames already run:
+// events of frame N are fed just before the frame that follows N frames (frame 0 comes before the first frame). A swipe
 // presses at its start, moves once on each of the next FRAMES frames and lets go at its end.
 // Blank lines and lines starting with '#' are ignored. The touches use finger 0.
 // A swipe lasts at most 600 frames and a script holds at most 1,000,000 events; a script past

@@ -51,8 +51,7 @@ void KeypadDispatcher::dispatch(bool back) {
     for (const auto& h : snapshot) {
         if (h->removed) continue;
         RefGuard<Ref> keep(h->owner);
-        if (back)
-            h->delegate->keyBackClicked();
+        if (back) h->delegate->keyBackClicked();
         else
             h->delegate->keyMenuClicked();
     }

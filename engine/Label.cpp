@@ -166,8 +166,8 @@ void Label::updateTexture() {
     Metrics m;
     m.size = fontSize_;
     m.font = FontCache::shared().font(font_, static_cast<int>(std::lround(fontSize_)));
-    const std::vector<std::string> lines = text.empty() ? std::vector<std::string>()
-                                                        : layoutLines(text, m, dimensions_.width);
+    const std::vector<std::string> lines =
+        text.empty() ? std::vector<std::string>() : layoutLines(text, m, dimensions_.width);
     lineCount_ = static_cast<int>(lines.size());
     std::vector<int> widths;
     int widest = 0;

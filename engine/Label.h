@@ -18,8 +18,8 @@ public:
     static Label* create(const std::string& text, const std::string& font, float fontSize);
     static Label* create(const std::string& text, const std::string& font, float fontSize, Size dimensions,
                          TextHAlignment hAlignment, TextVAlignment vAlignment = TextVAlignment::TOP);
-    [[nodiscard]] bool initWithString(const std::string& text, const std::string& font, float fontSize,
-                                      Size dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
+    [[nodiscard]] bool initWithString(const std::string& text, const std::string& font, float fontSize, Size dimensions,
+                                      TextHAlignment hAlignment, TextVAlignment vAlignment);
 
     // Text may hold any bytes: it ends at a NUL, and malformed UTF-8 shows as a replacement mark.
     void setString(const std::string& text);

@@ -44,8 +44,7 @@ void Layer::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) return;
     touchEnabled_ = enabled;
     if (!isRunning()) return;
-    if (enabled)
-        registerWithTouchDispatcher();
+    if (enabled) registerWithTouchDispatcher();
     else
         TouchDispatcher::shared().removeDelegate(this);
 }
@@ -79,8 +78,7 @@ void Layer::setKeypadEnabled(bool enabled) {
     if (keypadEnabled_ == enabled) return;
     keypadEnabled_ = enabled;
     if (!isRunning()) return;
-    if (enabled)
-        KeypadDispatcher::shared().addDelegate(this);
+    if (enabled) KeypadDispatcher::shared().addDelegate(this);
     else
         KeypadDispatcher::shared().removeDelegate(this);
 }

@@ -61,10 +61,8 @@ class MenuItemSprite : public MenuItem {
 public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr);
     static MenuItemSprite* create(Node* normal, Node* selected, Ref* target, MenuHandler handler);
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target,
-                                  MenuHandler handler);
-    [[nodiscard]] bool initWithNormal(Node* normal, Node* selected, Node* disabled, Ref* target,
-                                      MenuHandler handler);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target, MenuHandler handler);
+    [[nodiscard]] bool initWithNormal(Node* normal, Node* selected, Node* disabled, Ref* target, MenuHandler handler);
 
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
@@ -88,7 +86,7 @@ private:
     // Shows the image for the current state with the visibility the one shown before had.
     void carryOver(Node* before);
 
-    Node* normal_ = nullptr;         // children of the item
+    Node* normal_ = nullptr;  // children of the item
     Node* selectedImage_ = nullptr;
     Node* disabled_ = nullptr;
 };
@@ -100,10 +98,8 @@ public:
     static MenuItemToggle* create(Ref* target, MenuHandler handler, I... items) {
         return createWithItems(target, handler, std::vector<MenuItem*>{items...});
     }
-    static MenuItemToggle* createWithItems(Ref* target, MenuHandler handler,
-                                           const std::vector<MenuItem*>& items);
-    [[nodiscard]] bool initWithItems(Ref* target, MenuHandler handler,
-                                     const std::vector<MenuItem*>& items);
+    static MenuItemToggle* createWithItems(Ref* target, MenuHandler handler, const std::vector<MenuItem*>& items);
+    [[nodiscard]] bool initWithItems(Ref* target, MenuHandler handler, const std::vector<MenuItem*>& items);
     ~MenuItemToggle() override;
 
     void setSelectedIndex(unsigned index);

@@ -17,8 +17,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Ref* target
     return create(normal, selected, nullptr, target, handler);
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
-                                       MenuHandler handler) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target, MenuHandler handler) {
     MenuItemSprite* item = new MenuItemSprite();
     if (!item->initWithNormal(normal, selected, disabled, target, handler)) {
         delete item;
@@ -28,8 +27,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
     return item;
 }
 
-bool MenuItemSprite::initWithNormal(Node* normal, Node* selected, Node* disabled, Ref* target,
-                                    MenuHandler handler) {
+bool MenuItemSprite::initWithNormal(Node* normal, Node* selected, Node* disabled, Ref* target, MenuHandler handler) {
     if (!initWithTarget(target, handler)) return false;
     setNormalImage(normal);
     setSelectedImage(selected);

@@ -2,8 +2,7 @@
 
 namespace eng {
 
-MenuItemToggle* MenuItemToggle::createWithItems(Ref* target, MenuHandler handler,
-                                                const std::vector<MenuItem*>& items) {
+MenuItemToggle* MenuItemToggle::createWithItems(Ref* target, MenuHandler handler, const std::vector<MenuItem*>& items) {
     MenuItemToggle* toggle = new MenuItemToggle();
     if (!toggle->initWithItems(target, handler, items)) {
         delete toggle;
@@ -29,9 +28,7 @@ MenuItemToggle::~MenuItemToggle() {
     for (MenuItem* item : items_) item->release();
 }
 
-MenuItem* MenuItemToggle::getSelectedItem() const {
-    return index_ < items_.size() ? items_[index_] : nullptr;
-}
+MenuItem* MenuItemToggle::getSelectedItem() const { return index_ < items_.size() ? items_[index_] : nullptr; }
 
 void MenuItemToggle::setSelectedIndex(unsigned index) {
     if (items_.empty() || index >= items_.size() || index == index_) return;

@@ -23,7 +23,9 @@ class Node;
 // A member callback of a node, called with the time since its last call.
 using UpdateSelector = void (Ref::*)(float);
 template <class T>
-UpdateSelector updateSelector(void (T::*f)(float)) { return static_cast<UpdateSelector>(f); }
+UpdateSelector updateSelector(void (T::*f)(float)) {
+    return static_cast<UpdateSelector>(f);
+}
 
 class Node : public Ref {
 public:
@@ -42,7 +44,10 @@ public:
     virtual void setAnchorPoint(Vec2 a);
     Vec2 getAnchorPoint() const { return anchor_; }
     void setIgnoreAnchorPointForPosition(bool ignore);
-    void setScale(float s) { setScaleX(s); setScaleY(s); }
+    void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
     virtual void setScaleX(float s);
     virtual void setScaleY(float s);
     float getScale() const { return scaleX_; }

@@ -54,8 +54,12 @@ T* makeAutoreleased(Args&&... args) {
 template <class T>
 class RefGuard {
 public:
-    explicit RefGuard(T* object) : object_(object) { if (object_) object_->retain(); }
-    ~RefGuard() { if (object_) object_->release(); }
+    explicit RefGuard(T* object) : object_(object) {
+        if (object_) object_->retain();
+    }
+    ~RefGuard() {
+        if (object_) object_->release();
+    }
     RefGuard(const RefGuard&) = delete;
     RefGuard& operator=(const RefGuard&) = delete;
     T* get() const { return object_; }

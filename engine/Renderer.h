@@ -8,9 +8,9 @@ namespace eng {
 class Texture;
 
 struct Vertex {
-    Vec2 pos;      // design points, y up
-    Vec2 uv;       // texture coordinates 0..1, v down (row 0 is the image's top)
-    Color4B color; // multiplied with the texel; alpha includes the node's opacity
+    Vec2 pos;       // design points, y up
+    Vec2 uv;        // texture coordinates 0..1, v down (row 0 is the image's top)
+    Color4B color;  // multiplied with the texel; alpha includes the node's opacity
 };
 
 class Renderer {

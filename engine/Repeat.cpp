@@ -5,9 +5,7 @@
 
 namespace eng {
 
-Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
-    return makeAutoreleased<Repeat>(action, times);
-}
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return makeAutoreleased<Repeat>(action, times); }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times) {
     if (!action) return false;

@@ -2,9 +2,7 @@
 
 namespace eng {
 
-RepeatForever* RepeatForever::create(ActionInterval* action) {
-    return makeAutoreleased<RepeatForever>(action);
-}
+RepeatForever* RepeatForever::create(ActionInterval* action) { return makeAutoreleased<RepeatForever>(action); }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
     if (!action) return false;

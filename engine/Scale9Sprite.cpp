@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "engine/Log.h"
 
 namespace eng {
 

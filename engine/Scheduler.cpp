@@ -86,8 +86,8 @@ void Scheduler::schedule(Node* target, UpdateSelector selector, float interval) 
     addTimer(target, std::move(t));
 }
 
-void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback,
-                         float interval, bool once) {
+void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback, float interval,
+                         bool once) {
     if (!target || !callback) return;
     interval = std::max(0.0f, interval);
     if (Timer* t = findTimer(target, key)) {
@@ -191,8 +191,7 @@ void Scheduler::update(float dt) {
 
 void Scheduler::purge() {
     for (auto& e : entries_) {
-        e->timers.erase(std::remove_if(e->timers.begin(), e->timers.end(),
-                                       [](const auto& t) { return t->dead; }),
+        e->timers.erase(std::remove_if(e->timers.begin(), e->timers.end(), [](const auto& t) { return t->dead; }),
                         e->timers.end());
     }
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),

@@ -28,8 +28,8 @@ public:
 
     // Scheduling an existing selector or key again changes its interval only.
     void schedule(Node* target, UpdateSelector selector, float interval);
-    void schedule(Node* target, const std::string& key, std::function<void(float)> callback,
-                  float interval, bool once = false);
+    void schedule(Node* target, const std::string& key, std::function<void(float)> callback, float interval,
+                  bool once = false);
     void unschedule(Node* target, UpdateSelector selector);
     void unschedule(Node* target, const std::string& key);
     bool isScheduled(const Node* target, UpdateSelector selector) const;

@@ -126,9 +126,7 @@ void ScrollView::setContentOffsetInDuration(Vec2 offset, float seconds) {
     schedule(updateSelector(&ScrollView::animateStep));
 }
 
-bool ScrollView::isAnimating() const {
-    return animating_ && isScheduled(updateSelector(&ScrollView::animateStep));
-}
+bool ScrollView::isAnimating() const { return animating_ && isScheduled(updateSelector(&ScrollView::animateStep)); }
 
 void ScrollView::animateStep(float dt) {
     animElapsed_ += dt;
@@ -217,7 +215,8 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
 
 void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
     if (container_) container_->removeAllChildrenWithCleanup(cleanup);
-    else Node::removeAllChildrenWithCleanup(cleanup);
+    else
+        Node::removeAllChildrenWithCleanup(cleanup);
 }
 
 // --- touches

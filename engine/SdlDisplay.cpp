@@ -44,8 +44,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(bool headless, const std::string& t
     if (headless) {
         display->sdlRenderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
     } else {
-        display->sdlRenderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED |
-                                                                            SDL_RENDERER_TARGETTEXTURE);
+        display->sdlRenderer_ =
+            SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!display->sdlRenderer_) display->sdlRenderer_ = SDL_CreateRenderer(display->window_, -1, 0);
     }
     if (!display->sdlRenderer_) {

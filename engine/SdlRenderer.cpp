@@ -79,8 +79,7 @@ Vec2 SdlRenderer::designToPixel(Vec2 design, Size designSize, int pixelWidth, in
 
 Vec2 SdlRenderer::pixelToDesign(Vec2 pixel, Size designSize, int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return Vec2();
-    return Vec2(pixel.x * designSize.width / pixelWidth,
-                designSize.height - pixel.y * designSize.height / pixelHeight);
+    return Vec2(pixel.x * designSize.width / pixelWidth, designSize.height - pixel.y * designSize.height / pixelHeight);
 }
 
 void SdlRenderer::beginFrame(Color4B clearColor) {
@@ -123,8 +122,8 @@ void SdlRenderer::drawGeometry(size_t from, size_t to) {
     if (to <= from) return;
     // untextured triangles blend by the renderer's draw mode, textured ones by the texture's
     if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(renderer_, batchTexture_, batch_.data() + from, static_cast<int>(to - from), nullptr,
-                           0) != 0) {
+    if (SDL_RenderGeometry(renderer_, batchTexture_, batch_.data() + from, static_cast<int>(to - from), nullptr, 0) !=
+        0) {
         static bool reported = false;
         if (!reported) {
             log("renderer: SDL_RenderGeometry failed: %s", SDL_GetError());

@@ -90,9 +90,12 @@ bool readFrame(const XMLElement* dict, int format, FrameDescription& frame) {
         if (!numbersOf(dictValue(dict, "sourceSize"), source, 2)) source[0] = rect[2], source[1] = rect[3];
         frame.rotated = format == 2 && boolOf(dictValue(dict, "rotated"));
     }
-    for (float v : rect) if (!sane(v)) return false;
-    for (float v : offset) if (!sane(v)) return false;
-    for (float v : source) if (!sane(v)) return false;
+    for (float v : rect)
+        if (!sane(v)) return false;
+    for (float v : offset)
+        if (!sane(v)) return false;
+    for (float v : source)
+        if (!sane(v)) return false;
     if (rect[0] < 0 || rect[1] < 0 || rect[2] < 0 || rect[3] < 0 || source[0] < 0 || source[1] < 0) return false;
     frame.rect = Rect(rect[0], rect[1], rect[2], rect[3]);
     frame.offset = Vec2(offset[0], offset[1]);
@@ -101,8 +104,8 @@ bool readFrame(const XMLElement* dict, int format, FrameDescription& frame) {
         frame.sourceColorRect = Rect(color[0], color[1], color[2], color[3]);
     } else {
         // where the trimmed part sits, from the offset (y up) and the sizes
-        frame.sourceColorRect = Rect(source[0] / 2 + offset[0] - rect[2] / 2, source[1] / 2 - offset[1] - rect[3] / 2,
-                                     rect[2], rect[3]);
+        frame.sourceColorRect =
+            Rect(source[0] / 2 + offset[0] - rect[2] / 2, source[1] / 2 - offset[1] - rect[3] / 2, rect[2], rect[3]);
     }
     return true;
 }
@@ -162,7 +165,8 @@ bool parseSheetDescription(const std::string& xml, SheetDescription& out, std::s
         int frameFormat = format;
         if (!metadata || !dictValue(metadata, "format")) {
             if (dictValue(value, "textureRect")) frameFormat = 3;
-            else if (dictValue(value, "frame")) frameFormat = 2;
+            else if (dictValue(value, "frame"))
+                frameFormat = 2;
         }
         if (readFrame(value, frameFormat, frame)) out.frames.push_back(frame);
     }

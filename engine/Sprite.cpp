@@ -1,12 +1,11 @@
 #include "engine/Sprite.h"
 
-
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "engine/Log.h"
 
 namespace eng {
 
@@ -125,9 +124,10 @@ void Sprite::draw(Renderer& renderer, const Affine& nodeToWorld) {
     const Size content = getContentSize();
     const float height = frame_->getOriginalSize().height;
     // the picture's corners in picture space (y down), bottom-left first, anticlockwise
-    const Vec2 picture[4] = {
-        {trimmed.minX(), trimmed.maxY()}, {trimmed.maxX(), trimmed.maxY()},
-        {trimmed.maxX(), trimmed.minY()}, {trimmed.minX(), trimmed.minY()}};
+    const Vec2 picture[4] = {{trimmed.minX(), trimmed.maxY()},
+                             {trimmed.maxX(), trimmed.maxY()},
+                             {trimmed.maxX(), trimmed.minY()},
+                             {trimmed.minX(), trimmed.minY()}};
     const Color3B c = getColor();
     const Color4B colour(c.r, c.g, c.b, getOpacity());
     Vertex quad[4];

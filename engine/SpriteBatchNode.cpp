@@ -1,9 +1,8 @@
 #include "engine/SpriteBatchNode.h"
 
-
+#include "engine/Log.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "engine/Log.h"
 
 namespace eng {
 

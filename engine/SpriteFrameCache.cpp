@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "engine/AssetPath.h"
+#include "engine/Log.h"
 #include "engine/SheetDescription.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "engine/Log.h"
 
 namespace eng {
 
@@ -73,8 +73,7 @@ void SpriteFrameCache::addSheet(const std::string& plist, const SheetDescription
         texture = TextureCache::shared().addImage(directoryOf(plistPath) + sheet.textureFileName);
     }
     if (!texture) {
-        log("sprite frames: sheet \"%s\" has no texture \"%s\"", plist.c_str(),
-                     textureName.c_str());
+        log("sprite frames: sheet \"%s\" has no texture \"%s\"", plist.c_str(), textureName.c_str());
         failedSheets_.insert(plist);
         return;
     }
@@ -85,8 +84,7 @@ void SpriteFrameCache::addSheet(const std::string& plist, const SheetDescription
         const float regionW = d.rotated ? d.rect.size.height : d.rect.size.width;
         const float regionH = d.rotated ? d.rect.size.width : d.rect.size.height;
         if (d.rect.origin.x + regionW > limit.width + 0.5f || d.rect.origin.y + regionH > limit.height + 0.5f) {
-            log("sprite frames: frame \"%s\" of \"%s\" lies outside its texture", d.name.c_str(),
-                         plist.c_str());
+            log("sprite frames: frame \"%s\" of \"%s\" lies outside its texture", d.name.c_str(), plist.c_str());
             continue;
         }
         SpriteFrame* frame = SpriteFrame::create(texture, d.rect, d.rotated, d.offset, d.sourceSize);

@@ -33,10 +33,10 @@ private:
     SpriteFrameCache() = default;
     void addSheet(const std::string& plist, const SheetDescription& sheet, const std::string& plistPath);
 
-    std::map<std::string, SpriteFrame*> frames_;               // retained
-    std::map<std::string, std::string> frameSheet_;            // frame name -> sheet it came from
-    std::set<std::string> loadedSheets_;                       // sheets whose frames are all here
-    std::set<std::string> failedSheets_;                       // reported once, not retried
+    std::map<std::string, SpriteFrame*> frames_;     // retained
+    std::map<std::string, std::string> frameSheet_;  // frame name -> sheet it came from
+    std::set<std::string> loadedSheets_;             // sheets whose frames are all here
+    std::set<std::string> failedSheets_;             // reported once, not retried
     unsigned long generation_ = 0;
 };
 

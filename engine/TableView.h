@@ -67,8 +67,8 @@ private:
     Size cellSize_;
     bool loaded_ = false;
     bool laying_ = false;
-    std::vector<TableViewCell*> used_;  // retained, the cells in view
-    std::vector<TableViewCell*> free_;  // retained, waiting for reuse
+    std::vector<TableViewCell*> used_;      // retained, the cells in view
+    std::vector<TableViewCell*> free_;      // retained, waiting for reuse
     TableViewCell* touchedCell_ = nullptr;  // retained while highlighted
 };
 

@@ -80,11 +80,10 @@ Texture* Texture::createRenderTarget(int pixelWidth, int pixelHeight, Size point
     SdlRenderer* backend = SdlRenderer::active();
     SDL_Renderer* renderer = backend ? backend->sdlRenderer() : nullptr;
     if (!renderer || pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
-    SDL_Texture* device = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                            pixelWidth, pixelHeight);
+    SDL_Texture* device =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
     if (!device) {
-        log("texture: cannot make a %dx%d render target: %s", pixelWidth, pixelHeight,
-                     SDL_GetError());
+        log("texture: cannot make a %dx%d render target: %s", pixelWidth, pixelHeight, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);

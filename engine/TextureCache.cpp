@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/AssetPath.h"
-#include "engine/Texture.h"
 #include "engine/Log.h"
+#include "engine/Texture.h"
 
 namespace eng {
 

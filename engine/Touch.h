@@ -1,9 +1,9 @@
 #pragma once
 // One finger (or the mouse button) from press to release. Locations are design points, y up.
+#include <vector>
+
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
-
-#include <vector>
 
 namespace eng {
 

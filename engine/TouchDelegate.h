@@ -12,7 +12,10 @@ public:
     virtual ~TouchDelegate() = default;
 
     // targeted
-    virtual bool touchBegan(Touch* touch) { (void)touch; return false; }
+    virtual bool touchBegan(Touch* touch) {
+        (void)touch;
+        return false;
+    }
     virtual void touchMoved(Touch* touch) { (void)touch; }
     virtual void touchEnded(Touch* touch) { (void)touch; }
     virtual void touchCancelled(Touch* touch) { (void)touch; }

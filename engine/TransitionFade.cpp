@@ -35,8 +35,7 @@ TransitionFade::~TransitionFade() {
 uint8_t TransitionFade::getFadeOpacity() const {
     const float half = duration_ / 2;
     float a;
-    if (!swapped_)
-        a = half > 0 ? std::min(1.0f, elapsed_ / half) : 1.0f;
+    if (!swapped_) a = half > 0 ? std::min(1.0f, elapsed_ / half) : 1.0f;
     else
         a = half > 0 ? 1.0f - std::min(1.0f, (elapsed_ - half) / half) : 0.0f;
     return static_cast<uint8_t>(std::lround(255.0f * std::clamp(a, 0.0f, 1.0f)));

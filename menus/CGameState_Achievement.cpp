@@ -54,8 +54,8 @@ void CGameState_Achievement::fillCard(eng::Node* cell, unsigned card) {
         cell->addChild(title);
     }
     if (eng::Label* description =
-            eng::Label::create(PanelParts::text(AchievementCards::descriptionText(id)), UiStyle::kFont, kDescriptionSize,
-                               kDescriptionBox, eng::TextHAlignment::CENTER)) {
+            eng::Label::create(PanelParts::text(AchievementCards::descriptionText(id)), UiStyle::kFont,
+                               kDescriptionSize, kDescriptionBox, eng::TextHAlignment::CENTER)) {
         description->setColor(kCardInk);
         description->setAnchorPoint(eng::Vec2(0.5f, 1));
         description->setPosition(size.width / 2, size.height / 2 + kDescriptionAboveMiddle);

@@ -1,7 +1,5 @@
 #include "menus/CGameState_MainMenu.h"
 
-#include "toolkit/RunStart.h"
-#include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
@@ -26,6 +24,8 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/ReplyTable.h"
+#include "toolkit/RunStart.h"
+#include "toolkit/ScreenRegistry.h"
 
 namespace {
 
@@ -71,9 +71,8 @@ eng::Sprite* soloFace() {
         label->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
         face->addChild(label);
     }
-    addPiece(face, IMG_PIECE_CLOUD, [](eng::Size f, eng::Size d) {
-        return eng::Vec2(d.width / 2, f.height + d.height / 2 - kSoloPieceSink);
-    });
+    addPiece(face, IMG_PIECE_CLOUD,
+             [](eng::Size f, eng::Size d) { return eng::Vec2(d.width / 2, f.height + d.height / 2 - kSoloPieceSink); });
     return face;
 }
 
@@ -84,9 +83,8 @@ eng::Sprite* startFace() {
         label->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
         face->addChild(label);
     }
-    addPiece(face, IMG_PIECE_PLAY, [](eng::Size f, eng::Size) {
-        return eng::Vec2(kStartPieceX, f.height - kStartPieceDrop);
-    });
+    addPiece(face, IMG_PIECE_PLAY,
+             [](eng::Size f, eng::Size) { return eng::Vec2(kStartPieceX, f.height - kStartPieceDrop); });
     return face;
 }
 
@@ -173,16 +171,17 @@ void CGameState_MainMenu::addOptionControls() {
         normal->setVisible(false);
         pressed->setVisible(false);
         const float fh = normal->getContentSize().height;
-        addButton(eng::MenuItemSprite::create(normal, pressed, this, eng::menuHandler(&CGameState_MainMenu::IsOpenOption)),
-                  eng::Vec2(kOptionsX, fh / 2 + kOptionsBottom), kButtonZ);
+        addButton(
+            eng::MenuItemSprite::create(normal, pressed, this, eng::menuHandler(&CGameState_MainMenu::IsOpenOption)),
+            eng::Vec2(kOptionsX, fh / 2 + kOptionsBottom), kButtonZ);
     }
     // The four entries, bottom to top; touch areas only, disabled while the panel is folded.
     for (int k = 0; k < kOptionCount; ++k) {
         eng::Sprite* entryImage = picture(IMG_ROUND_TILE);
         if (!entryImage) continue;
         entryImage->setVisible(false);
-        eng::MenuItemSprite* entry = eng::MenuItemSprite::create(entryImage, nullptr, this,
-                                                                 eng::menuHandler(&CGameState_MainMenu::OpenHelp));
+        eng::MenuItemSprite* entry =
+            eng::MenuItemSprite::create(entryImage, nullptr, this, eng::menuHandler(&CGameState_MainMenu::OpenHelp));
         if (!entry) continue;
         entry->setTag(TAG_OPTION_HELP + k);
         const float fh = entryImage->getContentSize().height;
@@ -201,7 +200,8 @@ void CGameState_MainMenu::addPlayButtons() {
     const float w = winSize.width;
     addButton(pressButton(soloFace, this, eng::menuHandler(&CGameState_MainMenu::Choose_Single_Mode)),
               eng::Vec2(w / 2 + kSoloDx, kPlayRowY), kButtonZ);
-    if (eng::MenuItemSprite* start = pressButton(startFace, this, eng::menuHandler(&CGameState_MainMenu::LeavetoGame))) {
+    if (eng::MenuItemSprite* start =
+            pressButton(startFace, this, eng::menuHandler(&CGameState_MainMenu::LeavetoGame))) {
         start->setTag(TAG_START);
         addButton(start, eng::Vec2(w / 2 + kStartDx, kPlayRowY), kButtonZ);
     }
@@ -209,9 +209,11 @@ void CGameState_MainMenu::addPlayButtons() {
 
 void CGameState_MainMenu::addCornerButtons() {
     const float w = winSize.width;
-    addButton(ButtonFactory::imageButton(IMG_BTN_MORE, this, eng::menuHandler(&CGameState_MainMenu::Click_GengDuoYouxi)),
-              eng::Vec2(w - kMoreGamesFromRight, kMoreGamesY), kButtonZ);
-    if (eng::MenuItemSprite* exit = pressButton(exitFace, this, eng::menuHandler(&CGameState_MainMenu::clickGameExit))) {
+    addButton(
+        ButtonFactory::imageButton(IMG_BTN_MORE, this, eng::menuHandler(&CGameState_MainMenu::Click_GengDuoYouxi)),
+        eng::Vec2(w - kMoreGamesFromRight, kMoreGamesY), kButtonZ);
+    if (eng::MenuItemSprite* exit =
+            pressButton(exitFace, this, eng::menuHandler(&CGameState_MainMenu::clickGameExit))) {
         const float fh = exit->getContentSize().height;
         addButton(exit, eng::Vec2(w - kExitFromRight, fh / 2 + kOptionsBottom), kButtonZ);
     }
@@ -302,12 +304,8 @@ void CGameState_MainMenu::OpenHelp(eng::Ref* sender) {
     if (!node) return;
     CCTotalManager* total = CCTotalManager::shared();
     switch (node->getTag()) {
-        case TAG_OPTION_HELP:
-            ScreenRegistry::replaceWith(GS_HELP);
-            break;
-        case TAG_OPTION_ABOUT:
-            ScreenRegistry::replaceWith(GS_ABOUT);
-            break;
+        case TAG_OPTION_HELP: ScreenRegistry::replaceWith(GS_HELP); break;
+        case TAG_OPTION_ABOUT: ScreenRegistry::replaceWith(GS_ABOUT); break;
         case TAG_OPTION_EFFECTS: {
             total->appSet.effectsOn = total->appSet.effectsOn ? 0 : 1;
             showSwitchSkins();
@@ -322,8 +320,7 @@ void CGameState_MainMenu::OpenHelp(eng::Ref* sender) {
             (void)total->SaveDataData(SAVE_SETTINGS);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -80,7 +80,7 @@ private:
     CCSpineNode* titleSpine = nullptr;   // child
     CCSpineNode* optionSpine = nullptr;  // child
     eng::Size winSize;
-    eng::Menu* optionMenus[kOptionCount] = {};     // children, bottom to top
+    eng::Menu* optionMenus[kOptionCount] = {};  // children, bottom to top
     unsigned short mode = 0;
     eng::Sprite* optionSprites[kOptionCount] = {};  // the entries' invisible images
     int frameCount = 0;

@@ -19,7 +19,7 @@ constexpr eng::Color3B kCardInk(122, 37, 8);
 constexpr eng::Size kTextBox(130, 110);
 constexpr float kProgressY = 35;
 constexpr float kProgressGap = 10;  // between the counts and the "/" between them
-constexpr float kCardMargin = 12;  // long counts are drawn smaller to stay this far inside the card
+constexpr float kCardMargin = 12;   // long counts are drawn smaller to stay this far inside the card
 
 eng::Label* cardLabel(const std::string& text, eng::Vec2 at, eng::Vec2 anchor) {
     eng::Label* label = eng::Label::create(text, UiStyle::kFont, CGameState_Task::kTextSize);

@@ -49,7 +49,7 @@ constexpr float kTopPictureY = 215;
 constexpr float kMiddlePictureY = 120;
 // By item (BuffType): the buff icons of the run.
 constexpr int kBuffIcons[kItemCount] = {IMG_ITEM_DOUBLE_GOLD, IMG_ITEM_GOURD, IMG_ITEM_HALO, IMG_ITEM_CLOUD,
-                                         IMG_ITEM_SHIELD};
+                                        IMG_ITEM_SHIELD};
 
 // The info button: a touch area with the buff icon and a slowly blinking shine on it.
 constexpr int kInfoArea = 110;

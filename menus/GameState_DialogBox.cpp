@@ -1,6 +1,5 @@
 #include "menus/GameState_DialogBox.h"
 
-#include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
@@ -19,6 +18,7 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenRegistry.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
@@ -31,7 +31,7 @@ constexpr int kBackLabel = IMG_LABEL_BACK;
 
 constexpr int kFigureZ = 100;
 constexpr float kViewBottom = 60;
-constexpr float kPageShiftX = 20;   // the page sits 20 points right of the centre
+constexpr float kPageShiftX = 20;  // the page sits 20 points right of the centre
 constexpr float kTitleFromTop = 65;
 constexpr float kLeftColumnX = 78;
 constexpr float kCaptionY = 274;
@@ -138,7 +138,8 @@ void GameState_DialogBox::addTutorialSwitch() {
     eng::MenuItemSprite* on = toggleState(IMG_TOGGLE_ON);
     eng::MenuItemSprite* off = toggleState(IMG_TOGGLE_OFF);
     if (!on || !off) return;
-    tutorialToggle = eng::MenuItemToggle::create(this, eng::menuHandler(&GameState_DialogBox::jiaochengCallback), on, off);
+    tutorialToggle =
+        eng::MenuItemToggle::create(this, eng::menuHandler(&GameState_DialogBox::jiaochengCallback), on, off);
     if (!tutorialToggle) return;
     tutorialToggle->setSelectedIndex(CCTotalManager::shared()->appSave.tutorialPending ? 0 : 1);
     tutorialToggle->setPosition(kLeftColumnX, kToggleY);
@@ -149,8 +150,8 @@ void GameState_DialogBox::addTutorialSwitch() {
 }
 
 void GameState_DialogBox::addBackButton() {
-    eng::MenuItemSprite* back = ButtonFactory::labelButton(kBackFace, kBackLabel, this,
-                                                           eng::menuHandler(&GameState_DialogBox::backCallback));
+    eng::MenuItemSprite* back =
+        ButtonFactory::labelButton(kBackFace, kBackLabel, this, eng::menuHandler(&GameState_DialogBox::backCallback));
     if (!back) return;
     back->setPosition(kLeftColumnX, kBackY);
     if (eng::Menu* menu = eng::Menu::create(back)) {

@@ -4,9 +4,9 @@
 // lies above or below, and a back button to the main menu. A running figure shows while the page
 // settles; the text can be dragged from the 60th frame on. The help page also carries the switch
 // that turns the tutorial run on or off for the next start.
-#include "toolkit/GameStateType.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
+#include "toolkit/GameStateType.h"
 
 class CCSpineNode;
 namespace eng {
@@ -65,8 +65,8 @@ private:
     int lineCount = 0;
     int firstTextId = 0;
     GameStateType state = GS_HELP;
-    CCSpineNode* loadingSpine = nullptr;  // child until the page is ready, then null
-    CCSpineNode* upArrow = nullptr;       // child
-    CCSpineNode* downArrow = nullptr;     // child
+    CCSpineNode* loadingSpine = nullptr;            // child until the page is ready, then null
+    CCSpineNode* upArrow = nullptr;                 // child
+    CCSpineNode* downArrow = nullptr;               // child
     eng::MenuItemToggle* tutorialToggle = nullptr;  // in a child menu; help page only
 };

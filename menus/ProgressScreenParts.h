@@ -12,7 +12,7 @@ class Scene;
 class TableView;
 class TableViewDataSource;
 class TableViewDelegate;
-}
+}  // namespace eng
 
 namespace ProgressScreenParts {
 

@@ -36,8 +36,7 @@ void replaceList(std::vector<T>& list, int32_t& count, const std::vector<T>& fro
 }  // namespace
 
 CUserData::CUserData()
-    : clock_([] { return static_cast<int64_t>(std::time(nullptr)); }),
-      self_(std::make_shared<CUserData*>(this)) {
+    : clock_([] { return static_cast<int64_t>(std::time(nullptr)); }), self_(std::make_shared<CUserData*>(this)) {
     Initial();
 }
 
@@ -169,8 +168,8 @@ void CUserData::testHttp(int32_t requestType, const eng::HttpResponse* response)
     if (refused) eng::log("request %d refused by the server", requestType);
     if (status != net::ReplyStatus::Ok) {
         showMessage(kMsgNetError);
-        eng::log("reply of %zu bytes to request %d not usable (type %d)", response->body.size(),
-               requestType, reply.type);
+        eng::log("reply of %zu bytes to request %d not usable (type %d)", response->body.size(), requestType,
+                 reply.type);
         return;
     }
     // The key first: the id it belongs to is saved next.
@@ -187,65 +186,48 @@ void CUserData::store(const OnlineReply& reply) {
         localTimeAtReply = clock_();
     }
     switch (reply.type) {
-    case RPL_NAME:
-        std::copy(std::begin(reply.name), std::end(reply.name), std::begin(myName));
-        break;
-    case RPL_RUN_SAVED:
-    case RPL_QUICK_MATCH:
-    case RPL_SCORE_SAVED:
-    case RPL_MATCH_PLAYER:
-    case RPL_MATCH_STARTED:
-        curMatch = reply.match;
-        break;
-    case RPL_RUN:
-        oppRunHead = reply.runHead;
-        oppMapInfos = reply.mapInfos;
-        oppStateNodes = reply.stateNodes;
-        // Only a whole run is replayed: a cut one would replay part of a track as if it were all.
-        oppRunReady = reply.complete ? 1 : 0;
-        break;
-    case RPL_FRIEND_ADDED:
-    case RPL_FRIEND_DELETED:
-        replaceList(friends, friendCount, reply.persons);
-        break;
-    case RPL_SERVER_TIME:
-        if (profile_) {
-            net::DailyLoginState state = profile_->dailyLoginState();
-            net::applyDailyLogin(state, reply.serverClock);
-            if (!profile_->storeDailyLoginState(state)) eng::log("daily reward not saved");
-        }
-        break;
-    case RPL_LOGIN:
-        if (profile_ && !profile_->storeOnlinePlayerId(reply.playerId)) eng::log("player id not saved");
-        std::copy(std::begin(reply.name), std::end(reply.name), std::begin(myName));
-        replaceList(friends, friendCount, reply.persons);
-        break;
-    case RPL_MATCH_LIST:
-        replaceList(matches, matchCount, reply.matches);
-        break;
-    case RPL_MAIL_BOX:
-        replaceList(mails, mailCount, reply.mails);
-        break;
-    case RPL_NOTICE:
-        showMessage(kMsgNotice);
-        break;
-    case RPL_BOX_OPENED:
-        curMatch = reply.match;
-        boxReward = reply.boxReward;
-        break;
-    case RPL_RANK_LISTS:
-        replaceList(topRanks, topRankCount, reply.topRanks);
-        replaceList(totalRanks, totalRankCount, reply.totalRanks);
-        replaceList(friendRanks, friendRankCount, reply.friendRanks);
-        break;
-    case RPL_PERSON:
-        foundPerson = reply.person;
-        break;
-    case RPL_NOTICE2:
-        showMessage(kMsgNotice2);
-        break;
-    default:
-        break;  // RPL_MAIL_SENT carries nothing
+        case RPL_NAME: std::copy(std::begin(reply.name), std::end(reply.name), std::begin(myName)); break;
+        case RPL_RUN_SAVED:
+        case RPL_QUICK_MATCH:
+        case RPL_SCORE_SAVED:
+        case RPL_MATCH_PLAYER:
+        case RPL_MATCH_STARTED: curMatch = reply.match; break;
+        case RPL_RUN:
+            oppRunHead = reply.runHead;
+            oppMapInfos = reply.mapInfos;
+            oppStateNodes = reply.stateNodes;
+            // Only a whole run is replayed: a cut one would replay part of a track as if it were all.
+            oppRunReady = reply.complete ? 1 : 0;
+            break;
+        case RPL_FRIEND_ADDED:
+        case RPL_FRIEND_DELETED: replaceList(friends, friendCount, reply.persons); break;
+        case RPL_SERVER_TIME:
+            if (profile_) {
+                net::DailyLoginState state = profile_->dailyLoginState();
+                net::applyDailyLogin(state, reply.serverClock);
+                if (!profile_->storeDailyLoginState(state)) eng::log("daily reward not saved");
+            }
+            break;
+        case RPL_LOGIN:
+            if (profile_ && !profile_->storeOnlinePlayerId(reply.playerId)) eng::log("player id not saved");
+            std::copy(std::begin(reply.name), std::end(reply.name), std::begin(myName));
+            replaceList(friends, friendCount, reply.persons);
+            break;
+        case RPL_MATCH_LIST: replaceList(matches, matchCount, reply.matches); break;
+        case RPL_MAIL_BOX: replaceList(mails, mailCount, reply.mails); break;
+        case RPL_NOTICE: showMessage(kMsgNotice); break;
+        case RPL_BOX_OPENED:
+            curMatch = reply.match;
+            boxReward = reply.boxReward;
+            break;
+        case RPL_RANK_LISTS:
+            replaceList(topRanks, topRankCount, reply.topRanks);
+            replaceList(totalRanks, totalRankCount, reply.totalRanks);
+            replaceList(friendRanks, friendRankCount, reply.friendRanks);
+            break;
+        case RPL_PERSON: foundPerson = reply.person; break;
+        case RPL_NOTICE2: showMessage(kMsgNotice2); break;
+        default: break;  // RPL_MAIL_SENT carries nothing
     }
 }
 
@@ -324,7 +306,8 @@ void CUserData::showUploadMessage(int code) {
     if (ui_->showMessage(code)) return;
     // Another box is open; its closing moves the run on.
     if (code == kMsgRunUploaded) runClosedPending_ = true;
-    else scoreClosedPending_ = true;
+    else
+        scoreClosedPending_ = true;
 }
 
 void CUserData::messageBoxClosed(int code) {

@@ -170,14 +170,14 @@ private:
     std::function<int64_t()> clock_;
     bool addressSet_ = false;
     net::ServerAddress address_;
-    int inFlight_ = 0;            // every request sent, not yet completed
-    int inFlightWaiting_ = 0;     // those that show the waiting layer (all but the rename)
+    int inFlight_ = 0;                 // every request sent, not yet completed
+    int inFlightWaiting_ = 0;          // those that show the waiting layer (all but the rename)
     bool runClosedPending_ = false;    // message 4 refused: raise on the next box closing
     bool scoreClosedPending_ = false;  // message 5 refused
     int32_t replyTo_[static_cast<size_t>(DoneFlag::Count_)] = {};
     int32_t challengedId_ = 0;
-    std::string keyPath_;              // empty: the key is kept in memory only
-    net::PlayerKeyRecord key_;         // playerId 0: no key
+    std::string keyPath_;       // empty: the key is kept in memory only
+    net::PlayerKeyRecord key_;  // playerId 0: no key
     // Completions hold a weak handle, so one arriving after the client is gone does nothing.
     std::shared_ptr<CUserData*> self_;
 };

@@ -1,6 +1,6 @@
-#include "net/OnlineTransport.h"
-
 #include <utility>
+
+#include "net/OnlineTransport.h"
 
 namespace net {
 

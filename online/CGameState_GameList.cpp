@@ -93,8 +93,8 @@ void CGameState_GameList::build() {
         bg->setPosition(w / 2, h / 2);
         addChild(bg);
     }
-    if (eng::Scale9Sprite* board =
-            PanelParts::frame(eng::Size(kViewWidth + 2 * kBoardMargin, kViewHeight + 2 * kBoardMargin), IMG_BOARD_DARK)) {
+    if (eng::Scale9Sprite* board = PanelParts::frame(
+            eng::Size(kViewWidth + 2 * kBoardMargin, kViewHeight + 2 * kBoardMargin), IMG_BOARD_DARK)) {
         board->setPosition(w / 2, kListBottom + kViewHeight / 2);
         addChild(board);
     }
@@ -153,7 +153,8 @@ void CGameState_GameList::addRow(size_t i) {
     const eng::MenuHandler handlers[RANK_LIST_COUNT] = {eng::menuHandler(&CGameState_GameList::MatchZuiGaoPaihang),
                                                         eng::menuHandler(&CGameState_GameList::MatchZongPaihang),
                                                         eng::menuHandler(&CGameState_GameList::MatchHaoYouPaihang)};
-    eng::MenuItemSprite* button = ButtonFactory::labelButton(IMG_BTN_CHALLENGE, IMG_LABEL_CHALLENGE, this, handlers[shown]);
+    eng::MenuItemSprite* button =
+        ButtonFactory::labelButton(IMG_BTN_CHALLENGE, IMG_LABEL_CHALLENGE, this, handlers[shown]);
     if (!button) return;
     button->setTag(TAG_CHALLENGE + static_cast<int>(i));
     CCMyMenu* menu = OnlineScreenParts::menuOf(button, eng::Vec2(kRowLeft + kChallengeX, y + kRowHeight / 2));

@@ -104,7 +104,8 @@ void CGameState_GameRank::addNameRow() {
         frame->setPosition(w - kSearchFromRight, kNameBoxY);
         addChild(frame);
     }
-    searchButton = ButtonFactory::imageButton(IMG_BTN_SEARCH, this, eng::menuHandler(&CGameState_GameRank::Search_Name));
+    searchButton =
+        ButtonFactory::imageButton(IMG_BTN_SEARCH, this, eng::menuHandler(&CGameState_GameRank::Search_Name));
     if (!searchButton) return;
     searchButton->setPosition(w - kSearchFromRight, kNameBoxY);
     if (CCMyMenu* menu = CCMyMenu::createWithItem(TOUCH_PRIO_MENU, searchButton)) {

@@ -204,8 +204,8 @@ void CGameState_VS::addBoard() {
             if (value == 0) continue;
             const float x = w / 2 + (col == 0 ? -kScoreDx : kScoreDx);
             const std::string text = std::to_string(value);
-            place(this, CDrawNumber::create(text, IMG_DIGITS_SMALL, 10, '0', CDrawNumber::ALIGN_CENTER), eng::Vec2(x, y),
-                  Z_VS);
+            place(this, CDrawNumber::create(text, IMG_DIGITS_SMALL, 10, '0', CDrawNumber::ALIGN_CENTER),
+                  eng::Vec2(x, y), Z_VS);
         }
     }
 }
@@ -233,9 +233,9 @@ void CGameState_VS::addPlayButton() {
 
 void CGameState_VS::addAddFriendButton() {
     if (isFriend(match().oppId)) return;
-    eng::MenuItem* item = addButton(
-        pictureWithLabel(IMG_BTN_ADD, IMG_LABEL_ADD), pressedPictureWithLabel(IMG_BTN_ADD, IMG_LABEL_ADD),
-        eng::menuHandler(&CGameState_VS::Click_Add_Friend), kAddFriendAt, TAG_VS_ADD_FRIEND);
+    eng::MenuItem* item =
+        addButton(pictureWithLabel(IMG_BTN_ADD, IMG_LABEL_ADD), pressedPictureWithLabel(IMG_BTN_ADD, IMG_LABEL_ADD),
+                  eng::menuHandler(&CGameState_VS::Click_Add_Friend), kAddFriendAt, TAG_VS_ADD_FRIEND);
     if (item) item->setAnchorPoint(eng::Vec2(0.5f, 0));
 }
 

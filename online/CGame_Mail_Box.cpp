@@ -92,8 +92,8 @@ bool CGame_Mail_Box::init() {
     if (eng::ScrollView* list = buildList(-1)) list->setContentOffset(eng::Vec2(0, openingOffsetY(getMailCount())));
     // With no messages the frame would stand empty: a line says what it is for.
     if (mailCopy.empty())
-        if (eng::Label* hint =
-                PanelParts::fittedLabel(PanelParts::text(kNoMailText), PanelParts::innerSize(kInnerSize), UiStyle::kInk)) {
+        if (eng::Label* hint = PanelParts::fittedLabel(PanelParts::text(kNoMailText), PanelParts::innerSize(kInnerSize),
+                                                       UiStyle::kInk)) {
             hint->setPosition(w / 2, h / 2);
             addChild(hint);
         }
@@ -162,14 +162,14 @@ void CGame_Mail_Box::addRow(eng::ScrollView* list, int position, int m, float to
         container->addChild(name);
     }
     if (offersAddFriend(mail.fromId, playerId(), friends())) {
-        eng::MenuItemSprite* add =
-            ButtonFactory::labelButton(IMG_BTN_ADD, IMG_LABEL_ADD, this, eng::menuHandler(&CGame_Mail_Box::Click_Add_Friend));
+        eng::MenuItemSprite* add = ButtonFactory::labelButton(IMG_BTN_ADD, IMG_LABEL_ADD, this,
+                                                              eng::menuHandler(&CGame_Mail_Box::Click_Add_Friend));
         if (add) add->setTag(kButtonTag + m);
         // Clipped like the rest: scrolled out of the list, the button takes no touch.
         if (CCMyMenu* menu = menuOf(add, eng::Vec2(kAddX, line), clip)) list->addChild(menu, 0, TAG_ADD_FRIEND);
     }
-    eng::MenuItemSprite* reply =
-        ButtonFactory::labelButton(IMG_BTN_REPLY, IMG_LABEL_REPLY, this, eng::menuHandler(&CGame_Mail_Box::MessageToMailer));
+    eng::MenuItemSprite* reply = ButtonFactory::labelButton(IMG_BTN_REPLY, IMG_LABEL_REPLY, this,
+                                                            eng::menuHandler(&CGame_Mail_Box::MessageToMailer));
     if (reply) reply->setTag(kButtonTag + m);
     if (CCMyMenu* menu = menuOf(reply, eng::Vec2(kReplyX, line), clip)) list->addChild(menu);
 }

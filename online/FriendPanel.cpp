@@ -64,7 +64,7 @@ constexpr float kButtonLineDrop = 95;  // the expanded row's buttons
 // picture) and of each other.
 constexpr float kRowInnerRim = 6;
 constexpr float kButtonGap = 4;
-const eng::Size kDeleteSize(76, 42);   // the wooden face, cut down to the row's buttons
+const eng::Size kDeleteSize(76, 42);  // the wooden face, cut down to the row's buttons
 // the notice
 const eng::Size kNoticeSize(332, 88);
 
@@ -202,9 +202,10 @@ void FriendPanel::addOpenPieces() {
         if (CCMyMenu* menu = menuOf(ButtonFactory::imageButton(imageId, this, handler), at))
             host->addChild(menu, tags_.panelZ, pieceTag(buttonPiece));
     };
-    topButton(kSearchFromRight, IMG_BTN_SEARCH, eng::menuHandler(&FriendPanel::Goto_Search_Inteface), PIECE_SEARCH_FRAME,
-              PIECE_SEARCH);
-    topButton(kMailFromRight, IMG_BTN_MAIL, eng::menuHandler(&FriendPanel::Goto_Mail_Box), PIECE_MAIL_FRAME, PIECE_MAIL);
+    topButton(kSearchFromRight, IMG_BTN_SEARCH, eng::menuHandler(&FriendPanel::Goto_Search_Inteface),
+              PIECE_SEARCH_FRAME, PIECE_SEARCH);
+    topButton(kMailFromRight, IMG_BTN_MAIL, eng::menuHandler(&FriendPanel::Goto_Mail_Box), PIECE_MAIL_FRAME,
+              PIECE_MAIL);
 }
 
 void FriendPanel::CloseFriend_List(eng::Ref*) {
@@ -301,11 +302,14 @@ void FriendPanel::addRow(eng::ScrollView* list, const stuOnlinePersonInfo_tag& p
         int tag;
     };
     Button buttons[] = {
-        {sizedButton(IMG_BASE_CARD, kDeleteSize, IMG_LABEL_DELETE, this, eng::menuHandler(&FriendPanel::Click_DeleteFriend)),
+        {sizedButton(IMG_BASE_CARD, kDeleteSize, IMG_LABEL_DELETE, this,
+                     eng::menuHandler(&FriendPanel::Click_DeleteFriend)),
          kDeleteTag + k},
-        {ButtonFactory::labelButton(IMG_BTN_CHALLENGE, IMG_LABEL_CHALLENGE, this, eng::menuHandler(&FriendPanel::MatchFriend)),
+        {ButtonFactory::labelButton(IMG_BTN_CHALLENGE, IMG_LABEL_CHALLENGE, this,
+                                    eng::menuHandler(&FriendPanel::MatchFriend)),
          kChallengeTag + k},
-        {ButtonFactory::labelButton(IMG_BTN_MESSAGE, IMG_LABEL_SEND, this, eng::menuHandler(&FriendPanel::MessageFriend)),
+        {ButtonFactory::labelButton(IMG_BTN_MESSAGE, IMG_LABEL_SEND, this,
+                                    eng::menuHandler(&FriendPanel::MessageFriend)),
          kMessageTag + k},
     };
     std::vector<float> widths;

@@ -72,9 +72,10 @@ bool OnlineMessageBox::init(int32_t to, const Handlers& handlers) {
         field->setDelegate(handlers.delegate);
         addChild(field);
     }
-    closeButton = OnlineScreenParts::sizedButton(IMG_BASE_CARD, kButtonSize, IMG_LABEL_BACK, handlers.target, handlers.close);
-    sendButton =
-        OnlineScreenParts::sizedButton(IMG_BTN_MESSAGE, kButtonSize, handlers.sendLabel, handlers.target, handlers.send);
+    closeButton =
+        OnlineScreenParts::sizedButton(IMG_BASE_CARD, kButtonSize, IMG_LABEL_BACK, handlers.target, handlers.close);
+    sendButton = OnlineScreenParts::sizedButton(IMG_BTN_MESSAGE, kButtonSize, handlers.sendLabel, handlers.target,
+                                                handlers.send);
     if (!closeButton || !sendButton) return false;
     closeButton->setPosition(eng::Vec2(w / 2 - kButtonsApart, h / 2));
     sendButton->setPosition(eng::Vec2(w / 2 + kButtonsApart, h / 2));

@@ -5,9 +5,9 @@
 #include "core/CCImageManager.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "toolkit/PanelParts.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/PanelParts.h"
 
 namespace RolePageParts {
 

@@ -6,8 +6,8 @@
 #include "core/logic/ImageIds.h"
 #include "engine/Sprite.h"
 #include "roles/logic/WardrobeRules.h"
-#include "toolkit/PanelParts.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/PanelParts.h"
 
 using PanelParts::picture;
 

@@ -13,7 +13,6 @@ class Sprite;
 
 namespace WardrobeRowParts {
 
-
 // The frame picture with the icon centred on it.
 eng::Sprite* iconFrame(int frameId, int iconId);
 // The button face squeezed to 0.9 of its width with a label centred on it; pressed, to 0.85.

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "toolkit/CGameScene.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
@@ -15,6 +14,7 @@
 #include "toolkit/Add_Scrool_Effect.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/CGameScene.h"
 #include "toolkit/EffectSound.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTypes.h"

@@ -21,7 +21,7 @@
 namespace eng {
 class Scene;
 class Sprite;
-}
+}  // namespace eng
 class CCSpineNode;
 class CGamePlayer;
 class CMyMapLayer;

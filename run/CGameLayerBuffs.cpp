@@ -7,10 +7,8 @@
 #include "engine/Director.h"
 #include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
-#include "track/CGameEnemy.h"
 #include "run/CGameLayer.h"
 #include "run/CGamePlayer.h"
-#include "track/CGameTools.h"
 #include "run/logic/BuffEffects.h"
 #include "run/logic/CloudSparks.h"
 #include "run/logic/KnockBack.h"
@@ -21,6 +19,8 @@
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
 #include "track/CCMapNode.h"
+#include "track/CGameEnemy.h"
+#include "track/CGameTools.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTables.h"
 
@@ -182,7 +182,8 @@ void CGameLayer::reanimateCoins(bool doubled) {
 
 void CGameLayer::doubleGoldTick(const BuffTick& t) {
     if (t.phase == BuffPhase::Started) reanimateCoins(true);
-    else if (t.phase == BuffPhase::Expired) reanimateCoins(false);
+    else if (t.phase == BuffPhase::Expired)
+        reanimateCoins(false);
 }
 
 void CGameLayer::gourdTick(const BuffTick& t) {
@@ -208,7 +209,8 @@ void CGameLayer::pulledCoins() {
         CGameTools* coin = node ? node->coins[size_t(c.index)] : nullptr;
         const TrackSegment& seg = st.segment(c.slot);
         if (coin && coin->getSkeleton())
-            coin->getSkeleton()->setPosition(seg.coinX[size_t(c.index)], seg.coinY[size_t(c.index)] + CCMapNode::kCoinLift);
+            coin->getSkeleton()->setPosition(seg.coinX[size_t(c.index)],
+                                             seg.coinY[size_t(c.index)] + CCMapNode::kCoinLift);
     }
     for (const CoinRef& c : pulled.collected) {
         CCMapNode* node = mapLayer->segments[size_t(c.slot)];

@@ -1,6 +1,4 @@
 // The run layer's input, its pause entry and what follows a death.
-#include "toolkit/ReplyTable.h"
-#include "toolkit/ScreenRegistry.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
@@ -17,6 +15,8 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ReplyTable.h"
+#include "toolkit/ScreenRegistry.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackTypes.h"
 
@@ -80,16 +80,15 @@ void CGameLayer::OnTimer(float) {
     CCTotalManager::shared()->liveRun = nullptr;
 }
 
-void CGameLayer::restartGame(eng::Ref*) {
-    ScreenRegistry::replaceWith(GS_RUN);
-}
+void CGameLayer::restartGame(eng::Ref*) { ScreenRegistry::replaceWith(GS_RUN); }
 
 // ---- after a death ------------------------------------------------------------------------------
 
 void CGameLayer::gameOver() {
     CCTotalManager* total = CCTotalManager::shared();
     if (RevivePrice::offerAfterDeath(total->gameMode, total->vsRevives)) showReviveOffer();
-    else gameJieSuan(nullptr);
+    else
+        gameJieSuan(nullptr);
 }
 
 void CGameLayer::gameRelive(eng::Ref*) {

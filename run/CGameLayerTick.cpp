@@ -2,7 +2,6 @@
 // run reads back from it (shown in the HUD).
 #include <cstdio>
 
-#include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
@@ -12,12 +11,10 @@
 #include "engine/RepeatForever.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
-#include "track/CGameEnemy.h"
 #include "run/CGameLayer.h"
 #include "run/CGamePlayer.h"
 #include "run/logic/AchievementRules.h"
 #include "run/logic/DeathDelay.h"
-#include "track/logic/EnemyTable.h"
 #include "run/logic/OpponentReplay.h"
 #include "run/logic/RunScore.h"
 #include "run/logic/SpeedBands.h"
@@ -27,8 +24,11 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenRegistry.h"
 #include "track/CCMapNode.h"
+#include "track/CGameEnemy.h"
 #include "track/CMyMapLayer.h"
+#include "track/logic/EnemyTable.h"
 #include "track/logic/TrackTypes.h"
 
 namespace {
@@ -47,7 +47,8 @@ void play(CCSpineNode* node, const char* name, bool forever) {
     CCRunSpine* a = CCRunSpine::create(name, node);
     if (!a) return;
     if (forever) node->runAction(eng::RepeatForever::create(a));
-    else node->runAction(a);
+    else
+        node->runAction(a);
 }
 void stopAndReset(CCSpineNode* node) {
     if (!node) return;
@@ -238,7 +239,8 @@ void CGameLayer::stateChange() {
     if (st.runnerState == runner->actionState) return;
     CCTotalManager* total = CCTotalManager::shared();
     StateNodeRecorder::trackStateChanged(total->myStateNodes, total->gameMode, st.runnerState, distance, tickCount);
-    if (!total->myStateNodes.empty() && total->gameMode == MODE_ONLINE) total->pendingStateNode = total->myStateNodes.back();
+    if (!total->myStateNodes.empty() && total->gameMode == MODE_ONLINE)
+        total->pendingStateNode = total->myStateNodes.back();
     CCSpineNode* body = runner->getSkeleton();
     switch (st.runnerState) {
         case AS_ON_PLATFORM:
@@ -284,7 +286,8 @@ void CGameLayer::deathSteps() {
         if (body) {
             stopAndReset(body);
             CCRunSpine* sinking = CCRunSpine::create("jump_step3", body);
-            body->runAction(eng::Spawn::create(eng::MoveTo::create(kFallSinkTime, eng::Vec2(runnerX, kFallSinkY)), sinking));
+            body->runAction(
+                eng::Spawn::create(eng::MoveTo::create(kFallSinkTime, eng::Vec2(runnerX, kFallSinkY)), sinking));
         }
         if (runner->dust) runner->dust->setVisible(false);
     } else {

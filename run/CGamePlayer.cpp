@@ -60,7 +60,8 @@ void CGamePlayer::showDust(const char* name, bool forever) {
     CCRunSpine* play = CCRunSpine::create(name, dust);
     if (!play) return;
     if (forever) dust->runAction(eng::RepeatForever::create(play));
-    else dust->runAction(play);
+    else
+        dust->runAction(play);
 }
 
 void CGamePlayer::run(eng::Node*) {
@@ -78,12 +79,16 @@ void CGamePlayer::run(eng::Node*) {
 int CGamePlayer::attackSound(int16_t weapon) {
     switch (weapon) {
         case 5401: return 24;
-        case 5402: case 5411: case 5416: return 25;
+        case 5402:
+        case 5411:
+        case 5416: return 25;
         case 5403: return 26;
-        case 5406: case 5409: return 27;
+        case 5406:
+        case 5409: return 27;
         case 5405: return 28;
         case 5408: return 29;
-        case 5414: case 5415: return 30;
+        case 5414:
+        case 5415: return 30;
         case 5407: return 31;
         default: return 0;
     }
@@ -131,7 +136,12 @@ int CGamePlayer::jumpSound(int32_t role) {
 
 void CGamePlayer::jump1(int32_t role) {
     switch (actionState) {
-        case AS_RUN: case AS_ATTACK: case AS_SLIP: case AS_JUMP: case AS_ON_PLATFORM: case AS_FALL: break;
+        case AS_RUN:
+        case AS_ATTACK:
+        case AS_SLIP:
+        case AS_JUMP:
+        case AS_ON_PLATFORM:
+        case AS_FALL: break;
         default: return;
     }
     previousState = actionState;
@@ -140,7 +150,8 @@ void CGamePlayer::jump1(int32_t role) {
     playEffect(jumpSound(role));
     CCTotalManager* total = CCTotalManager::shared();
     if (jumpCount == 0) total->runJumps += 1;
-    else if (jumpCount == 1) total->runDoubleJumps += 1;
+    else if (jumpCount == 1)
+        total->runDoubleJumps += 1;
     jumpCount += 1;
     actionState = AS_JUMP;
     jumpPhase = JP_TAKEOFF;

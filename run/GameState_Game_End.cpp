@@ -1,14 +1,13 @@
 #include "run/GameState_Game_End.h"
 
-#include "toolkit/ScreenRegistry.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/ImageIds.h"
 #include "core/logic/SaveIndexes.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/LayerColor.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
@@ -19,6 +18,7 @@
 #include "toolkit/ButtonFactory.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenRegistry.h"
 #include "toolkit/UiStyle.h"
 
 using namespace PanelParts;
@@ -74,10 +74,11 @@ bool GameState_Game_End::init() {
     if (online) {
         upperMenu = addButton(kUpperFace, IMG_LABEL_MAINMENU_DUEL, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
                               kUpperButton);
-        lowerMenu = addButton(IMG_FACE_RIGHT, IMG_LABEL_DUEL, eng::menuHandler(&GameState_Game_End::GotoVS), kLowerButton);
+        lowerMenu =
+            addButton(IMG_FACE_RIGHT, IMG_LABEL_DUEL, eng::menuHandler(&GameState_Game_End::GotoVS), kLowerButton);
     } else {
-        upperMenu = addButton(kUpperFace, IMG_LABEL_AGAIN, eng::menuHandler(&GameState_Game_End::RestartRun),
-                              kUpperButton);
+        upperMenu =
+            addButton(kUpperFace, IMG_LABEL_AGAIN, eng::menuHandler(&GameState_Game_End::RestartRun), kUpperButton);
         lowerMenu = addButton(IMG_FACE_RIGHT, IMG_LABEL_MAINMENU, eng::menuHandler(&GameState_Game_End::GotoMainMenu),
                               kLowerButton);
     }

@@ -10,7 +10,7 @@
 namespace eng {
 class Menu;
 class ScrollView;
-}
+}  // namespace eng
 
 class GameState_Game_End : public eng::Layer, public eng::ScrollViewDelegate {
 public:

@@ -23,9 +23,9 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/DialogLayer.h"
-#include "toolkit/ScreenRegistry.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenRegistry.h"
 #include "toolkit/UiStyle.h"
 
 using namespace PanelParts;
@@ -47,7 +47,6 @@ ReviveCounters counters() {
     return ReviveCounters{total->runRevives, total->vsRevives};
 }
 }  // namespace
-
 
 GameState_Game_Relive* GameState_Game_Relive::create(CGameLayer* runLayer) {
     return eng::makeAutoreleased<GameState_Game_Relive>(runLayer);
@@ -154,8 +153,8 @@ void GameState_Game_Relive::Play_Relive_Action(eng::Ref*) {
         return;
     }
     if (getChildByTag(TAG_DIALOG)) return;
-    if (DialogLayer* ask = DialogLayer::create(this, eng::menuHandler(&GameState_Game_Relive::Go_to_Shop),
-                                               DLG_NO_DIAMOND, 0)) {
+    if (DialogLayer* ask =
+            DialogLayer::create(this, eng::menuHandler(&GameState_Game_Relive::Go_to_Shop), DLG_NO_DIAMOND, 0)) {
         ask->addBoard();  // the offer's own buttons and texts would show between the question's
         addChild(ask, kDialogZ, TAG_DIALOG);
     }
@@ -235,6 +234,7 @@ void GameState_Game_Relive::releaseTouches(eng::Touch* touch, bool cancelled) {
         h.tracked = 0;
         eng::RefGuard<CCMyMenu> keep(h.menu);
         if (cancelled) h.menu->touchCancelled(touch);
-        else h.menu->touchEnded(touch);
+        else
+            h.menu->touchEnded(touch);
     }
 }

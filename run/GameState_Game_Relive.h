@@ -57,8 +57,8 @@ protected:
     using eng::Layer::init;
 
     eng::Size winSize;
-    int32_t diamondsSeen = 0;  // the balance when the offer was built
-    CGameLayer* runLayer = nullptr;  // not retained: the offer's parent
+    int32_t diamondsSeen = 0;            // the balance when the offer was built
+    CGameLayer* runLayer = nullptr;      // not retained: the offer's parent
     CCSpineNode* reviveSpine = nullptr;  // child
     uint8_t giveUpTracked = 0;
     uint8_t reviveTracked = 0;

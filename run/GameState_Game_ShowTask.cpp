@@ -154,7 +154,8 @@ void GameState_Game_ShowTask::addProgress(eng::Node* cell, int slot, float cx) {
         float x;
         float anchorX;
     };
-    const Part parts[3] = {{number(task.progress[k]), cx - 10, 1.0f}, {"/", cx, 0.5f}, {number(row->target), cx + 10, 0.0f}};
+    const Part parts[3] = {
+        {number(task.progress[k]), cx - 10, 1.0f}, {"/", cx, 0.5f}, {number(row->target), cx + 10, 0.0f}};
     for (const Part& p : parts) {
         eng::Label* l = label(p.text, kInk);
         if (!l) continue;

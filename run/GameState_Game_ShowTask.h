@@ -16,12 +16,10 @@ namespace eng {
 class Menu;
 class Sprite;
 class TableView;
-}
+}  // namespace eng
 class CGameLayer;
 
-class GameState_Game_ShowTask : public eng::Layer,
-                                public eng::TableViewDataSource,
-                                public eng::TableViewDelegate {
+class GameState_Game_ShowTask : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
 public:
     static constexpr int kSlots = 3;
     static constexpr int kMarkFrame = 20;
@@ -58,7 +56,7 @@ protected:
     CGameLayer* runLayer = nullptr;  // not retained: the panel's parent
     eng::Size winSize;
     int frameCount = 0;
-    eng::Menu* menu = nullptr;        // child
+    eng::Menu* menu = nullptr;  // child
     std::array<int, kSlots> shownTextId{};
     std::array<eng::Sprite*, kSlots> doneMark{};  // retained until the cell carrying it is rebuilt
     eng::TableView* tableView = nullptr;          // child

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
@@ -31,6 +30,7 @@
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenRegistry.h"
 #include "toolkit/UiStyle.h"
 #include "track/CCMapNode.h"
 #include "track/logic/MapLibrary.h"
@@ -117,9 +117,9 @@ bool GameState_Game_Teach::init() {
     const eng::Size full = whole ? whole->getContentSize() : eng::Size();
     const float shown = std::min(full.width, std::ceil(kGroundStep / kGroundScaleX));
     for (int i = 0; whole && i < w.width / kGroundStep; ++i) {
-        eng::Sprite* s = shown < full.width
-                             ? CCImageManager::shared()->GetCCSpriteByIdRect(IMG_STAGE0_SKY, eng::Rect(0, 0, shown, full.height))
-                             : PanelParts::picture(IMG_STAGE0_SKY);
+        eng::Sprite* s = shown < full.width ? CCImageManager::shared()->GetCCSpriteByIdRect(
+                                                  IMG_STAGE0_SKY, eng::Rect(0, 0, shown, full.height))
+                                            : PanelParts::picture(IMG_STAGE0_SKY);
         if (!s) break;
         s->setAnchorPoint(eng::Vec2(0, 0));
         s->setScaleX(kGroundScaleX);
@@ -367,9 +367,8 @@ void GameState_Game_Teach::dialog(int textId, int kind) {
     if (!textBox) return;
     textBox->setPosition(w.width / 2 + 130, w.height - 70);
     addChild(textBox, kHintZ);
-    if (eng::Label* words = eng::Label::create(PanelParts::text(unsigned(textId)), UiStyle::kFont,
-                                               UiStyle::kFontSize, kTextSize, eng::TextHAlignment::LEFT,
-                                               eng::TextVAlignment::CENTER)) {
+    if (eng::Label* words = eng::Label::create(PanelParts::text(unsigned(textId)), UiStyle::kFont, UiStyle::kFontSize,
+                                               kTextSize, eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)) {
         words->setColor(UiStyle::kInk);
         words->setAnchorPoint(eng::Vec2(0, 0.5f));
         words->setPosition(28, 49);

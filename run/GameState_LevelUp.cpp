@@ -77,8 +77,7 @@ bool GameState_LevelUp::init(GameState_Game_End* resultScreen) {
         word->setPosition(wordX, levelY);
         box->addChild(word);
     }
-    if (CDrawNumber* n = digits(level, eng::Vec2(wordX + wholeWidth(word) + 10, levelY)))
-        box->addChild(n);
+    if (CDrawNumber* n = digits(level, eng::Vec2(wordX + wholeWidth(word) + 10, levelY))) box->addChild(n);
 
     // The reward line: the gold part (coin, "x", 50 x L), then the diamond part (diamond, "x", 1).
     // The pieces stand side by side by their own widths and the line is centred on the panel, so

@@ -35,7 +35,7 @@ constexpr int kPanelZ = 29;
 constexpr int kTileZ = 30;
 constexpr int kBackZ = 31;
 constexpr int kDialogZ = 10;
-constexpr int kSwitchOnFirst = 5174;   // + k: 5175 music, 5176 effects
+constexpr int kSwitchOnFirst = 5174;  // + k: 5175 music, 5176 effects
 
 // The face of a pause button: the wooden board, an ornament at each end (the left one mirrored)
 // and the action's label in the middle.

@@ -13,7 +13,7 @@ class LayerColor;
 class Menu;
 class RenderTexture;
 class Scene;
-}
+}  // namespace eng
 
 class PauseLayer : public eng::Layer {
 public:
@@ -58,7 +58,7 @@ public:
     eng::Menu* settingsBackMenu = nullptr;              // on the settings veil
     uint8_t active = 1;
     uint8_t quitDialogOpen = 0;
-    eng::LayerColor* settingsVeil = nullptr;            // child while the settings are open
+    eng::LayerColor* settingsVeil = nullptr;  // child while the settings are open
 
 protected:
     PauseLayer() = default;

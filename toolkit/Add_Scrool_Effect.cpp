@@ -66,9 +66,9 @@ bool Add_Scrool_Effect::init(int id) {
     scrollSpine = CCSpineNode::create(kScrollSkeleton);
     if (scrollSpine) {
         scrollSpine->setPosition(eng::Vec2(winSize.width / 2, kScrollY));
-        scrollSpine->runAction(eng::Sequence::create(
-            CCRunSpine::create("open", scrollSpine),
-            eng::CallFuncN::create(this, &Add_Scrool_Effect::Release), nullptr));
+        scrollSpine->runAction(eng::Sequence::create(CCRunSpine::create("open", scrollSpine),
+                                                     eng::CallFuncN::create(this, &Add_Scrool_Effect::Release),
+                                                     nullptr));
         addChild(scrollSpine);
         titleHolder = OpeningClip::create(this);
         if (titleHolder) addChild(titleHolder);

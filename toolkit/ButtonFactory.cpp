@@ -35,8 +35,7 @@ eng::MenuItemSprite* ButtonFactory::imageButton(int imageId, eng::Ref* target, e
     return eng::MenuItemSprite::create(normal, pressed, target, handler);
 }
 
-eng::MenuItemSprite* ButtonFactory::labelButton(int faceId, int labelId, eng::Ref* target,
-                                                eng::MenuHandler handler) {
+eng::MenuItemSprite* ButtonFactory::labelButton(int faceId, int labelId, eng::Ref* target, eng::MenuHandler handler) {
     eng::Sprite* normal = faceWithLabel(faceId, labelId);
     eng::Sprite* pressed = faceWithLabel(faceId, labelId);
     if (!normal || !pressed) return nullptr;

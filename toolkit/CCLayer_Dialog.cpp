@@ -103,8 +103,8 @@ bool CCLayer_Dialog::initToolInfo(int item) {
         lv->setPosition(eng::Vec2(W / 2 + 35, H / 2 + 70));
         panel->addChild(lv);
     }
-    if (CDrawNumber* number = CDrawNumber::create(std::to_string(level), IMG_DIGITS_PRICE, 10, '0',
-                                                  CDrawNumber::ALIGN_LEFT)) {
+    if (CDrawNumber* number =
+            CDrawNumber::create(std::to_string(level), IMG_DIGITS_PRICE, 10, '0', CDrawNumber::ALIGN_LEFT)) {
         number->setPosition(eng::Vec2(W / 2 + 50, H / 2 + 70));
         panel->addChild(number);
     }

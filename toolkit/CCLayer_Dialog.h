@@ -49,6 +49,6 @@ private:
     static bool show(CCLayer_Dialog* layer);
     void finishClosing();
 
-    bool closing_ = false;  // touched away, waiting for that touch to end
+    bool closing_ = false;                           // touched away, waiting for that touch to end
     static inline CCLayer_Dialog* shown_ = nullptr;  // not retained; its parent owns it
 };

@@ -37,7 +37,10 @@ CCMoveToBezier* CCMoveToBezier::create(float duration, eng::Vec2 point, float cx
 
 bool CCMoveToBezier::init(float duration, eng::Vec2 point, float x1, float y1, float x2, float y2) {
     if (!CCMoveToLine::init(duration, point)) return false;
-    cx1 = x1; cy1 = y1; cx2 = x2; cy2 = y2;
+    cx1 = x1;
+    cy1 = y1;
+    cx2 = x2;
+    cy2 = y2;
     return true;
 }
 

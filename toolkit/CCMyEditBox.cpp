@@ -15,8 +15,7 @@ eng::Scale9Sprite* backgroundOf(int imageId) {
 
 }  // namespace
 
-CCMyEditBox* CCMyEditBox::create(int priority, eng::Size size, int normalId, int highlightedId,
-                                 int disabledId) {
+CCMyEditBox* CCMyEditBox::create(int priority, eng::Size size, int normalId, int highlightedId, int disabledId) {
     CCMyEditBox* box = new CCMyEditBox();
     if (!box->init(priority, size, backgroundOf(normalId))) {
         delete box;

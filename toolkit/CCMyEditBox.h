@@ -10,8 +10,7 @@ class Scale9Sprite;
 
 class CCMyEditBox : public eng::EditBox {
 public:
-    static CCMyEditBox* create(int priority, eng::Size size, int normalId, int highlightedId = -1,
-                               int disabledId = -1);
+    static CCMyEditBox* create(int priority, eng::Size size, int normalId, int highlightedId = -1, int disabledId = -1);
     [[nodiscard]] virtual bool init(int priority, eng::Size size, eng::Scale9Sprite* background);
 
     void registerWithTouchDispatcher() override;

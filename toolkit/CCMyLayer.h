@@ -12,7 +12,9 @@ class CCMyLayer : public eng::Layer {
 public:
     using ExitCallback = void (eng::Ref::*)(bool isOk);
     template <class T>
-    static ExitCallback exitCallback(void (T::*f)(bool)) { return static_cast<ExitCallback>(f); }
+    static ExitCallback exitCallback(void (T::*f)(bool)) {
+        return static_cast<ExitCallback>(f);
+    }
 
     static CCMyLayer* create(int priority);
     [[nodiscard]] virtual bool init(int priority);

@@ -33,8 +33,7 @@ void CCMyMenu::registerWithTouchDispatcher() {
 
 bool CCMyMenu::touchBegan(eng::Touch* touch) {
     const eng::Vec2 at = touch->getLocation();
-    if (visibleRect.size.width != 0 && visibleRect.size.height != 0 && !visibleRect.containsPoint(at))
-        return false;
+    if (visibleRect.size.width != 0 && visibleRect.size.height != 0 && !visibleRect.containsPoint(at)) return false;
     touchStart = at;
     moved = false;
     return eng::Menu::touchBegan(touch);

@@ -43,7 +43,10 @@ CCMyScaleToBezier* CCMyScaleToBezier::create(float duration, float sx, float sy,
 
 bool CCMyScaleToBezier::init(float duration, float sx, float sy, float x1, float y1, float x2, float y2) {
     if (!CCMyScaleToLine::init(duration, sx, sy)) return false;
-    cx1 = x1; cy1 = y1; cx2 = x2; cy2 = y2;
+    cx1 = x1;
+    cy1 = y1;
+    cx2 = x2;
+    cy2 = y2;
     return true;
 }
 

@@ -34,7 +34,10 @@ CCRotateToBezier* CCRotateToBezier::create(float duration, float angle, float cx
 
 bool CCRotateToBezier::init(float duration, float angle, float x1, float y1, float x2, float y2) {
     if (!CCRotateToLine::init(duration, angle)) return false;
-    cx1 = x1; cy1 = y1; cx2 = x2; cy2 = y2;
+    cx1 = x1;
+    cy1 = y1;
+    cx2 = x2;
+    cy2 = y2;
     return true;
 }
 

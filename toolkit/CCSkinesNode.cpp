@@ -53,7 +53,8 @@ void CCSkinesNode::SetSkinDisplay(int index) {
     }
     eng::SpriteFrame* frame = frameOf(index);
     if (frame) sprite->setDisplayFrame(frame);
-    else sprite->setVisible(false);  // a picture that is not in the image table shows nothing
+    else
+        sprite->setVisible(false);  // a picture that is not in the image table shows nothing
     defaultSkinDisplay();
 }
 

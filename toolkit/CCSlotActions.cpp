@@ -13,7 +13,10 @@ CCMySetCol_A* CCMySetCol_A::create(float duration, uint8_t r, uint8_t g, uint8_t
 
 bool CCMySetCol_A::init(float duration, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (!initWithDuration(duration)) return false;
-    red = r; green = g; blue = b; alpha = a;
+    red = r;
+    green = g;
+    blue = b;
+    alpha = a;
     return true;
 }
 

@@ -45,7 +45,7 @@ protected:
     using eng::Node::init;
 
     const stuSpineExp* spineExp = nullptr;
-    std::vector<CCBonesNode*> allBones;    // children in the tree
+    std::vector<CCBonesNode*> allBones;  // children in the tree
     std::vector<CCBonesNode*> rootBones;
     std::vector<CCSkinesNode*> slotNodes;  // null for slots without attachments
 

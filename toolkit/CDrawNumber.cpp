@@ -6,13 +6,11 @@
 #include "engine/Sprite.h"
 #include "toolkit/PanelParts.h"
 
-CDrawNumber* CDrawNumber::create(const char* text, int imageId, unsigned cells, unsigned firstChar,
-                                 uint8_t align) {
+CDrawNumber* CDrawNumber::create(const char* text, int imageId, unsigned cells, unsigned firstChar, uint8_t align) {
     return eng::makeAutoreleased<CDrawNumber>(text, imageId, cells, firstChar, align);
 }
 
-bool CDrawNumber::init(const char* text, int imageId_, unsigned cells_, unsigned firstChar_,
-                       uint8_t align_) {
+bool CDrawNumber::init(const char* text, int imageId_, unsigned cells_, unsigned firstChar_, uint8_t align_) {
     if (!eng::Node::init()) return false;
     align = align_;
     imageId = imageId_;

@@ -17,14 +17,12 @@ public:
     enum Align : uint8_t { ALIGN_LEFT = 0, ALIGN_CENTER = 1, ALIGN_RIGHT = 2 };
     using DoneHandler = void (eng::Ref::*)(eng::Node* sender);
 
-    static CDrawNumber* create(const char* text, int imageId, unsigned cells, unsigned firstChar,
-                               uint8_t align);
+    static CDrawNumber* create(const char* text, int imageId, unsigned cells, unsigned firstChar, uint8_t align);
     static CDrawNumber* create(const std::string& text, int imageId, unsigned cells, unsigned firstChar,
                                uint8_t align) {
         return create(text.c_str(), imageId, cells, firstChar, align);
     }
-    [[nodiscard]] virtual bool init(const char* text, int imageId, unsigned cells, unsigned firstChar,
-                                    uint8_t align);
+    [[nodiscard]] virtual bool init(const char* text, int imageId, unsigned cells, unsigned firstChar, uint8_t align);
 
     // Takes the strip's size from the image.
     void SetMap(int imageId);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "toolkit/ScreenRegistry.h"
 #include "core/CCImageManager.h"
 #include "core/CCResManager.h"
 #include "core/CCSoundManager.h"
@@ -18,14 +17,15 @@
 #include "toolkit/CDrawNumber.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenRegistry.h"
 #include "toolkit/UiStyle.h"
 
 namespace {
 
 struct KindLook {
-    unsigned text;    // string number; 0 for the picture kinds
-    int picture;      // image number shown instead of a text; 0 for none
-    int currency;     // icon after the price; 0 for the kinds without a price
+    unsigned text;  // string number; 0 for the picture kinds
+    int picture;    // image number shown instead of a text; 0 for none
+    int currency;   // icon after the price; 0 for the kinds without a price
     int leftLabel;
     int rightLabel;
 };
@@ -37,12 +37,12 @@ constexpr KindLook kLooks[DialogLayer::kKindCount] = {
     {502, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},            // DLG_NO_GOLD
     {499, 0, IMG_DIAMOND, IMG_LABEL_NO, IMG_LABEL_YES},  // DLG_PRICE_DIAMOND
     {500, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},            // DLG_NO_DIAMOND
-    {0, 5240, 0, IMG_LABEL_CANCEL, IMG_LABEL_OK},                 // DLG_EXIT_GAME
-    {0, 5243, 0, IMG_LABEL_CANCEL, IMG_LABEL_OK},                 // DLG_QUIT_RUN
+    {0, 5240, 0, IMG_LABEL_CANCEL, IMG_LABEL_OK},        // DLG_EXIT_GAME
+    {0, 5243, 0, IMG_LABEL_CANCEL, IMG_LABEL_OK},        // DLG_QUIT_RUN
     {1034, 0, 0, IMG_LABEL_NO, IMG_LABEL_YES},           // DLG_DELETE_FRIEND
     {450, 0, IMG_COIN, IMG_LABEL_NO, IMG_LABEL_YES},     // DLG_UPGRADE_GOLD
     {450, 0, IMG_DIAMOND, IMG_LABEL_NO, IMG_LABEL_YES},  // DLG_UPGRADE_DIAMOND
-    {0, 0, 0, IMG_LABEL_CANCEL, IMG_LABEL_OK},                    // DLG_EXCHANGE: text 1061 + value
+    {0, 0, 0, IMG_LABEL_CANCEL, IMG_LABEL_OK},           // DLG_EXCHANGE: text 1061 + value
 };
 
 constexpr eng::Size kPanelSize(390, 98);
@@ -95,8 +95,8 @@ void DialogLayer::initDialog(eng::Ref* target, eng::MenuHandler handler, int kin
     addContent(value);
 
     const KindLook& look = kLooks[kind];
-    eng::MenuItemSprite* left = ButtonFactory::labelButton(
-        IMG_FACE_LEFT, look.leftLabel, this, eng::menuHandler(&DialogLayer::cancelMenuItemCallback));
+    eng::MenuItemSprite* left = ButtonFactory::labelButton(IMG_FACE_LEFT, look.leftLabel, this,
+                                                           eng::menuHandler(&DialogLayer::cancelMenuItemCallback));
     eng::MenuItemSprite* right = ButtonFactory::labelButton(IMG_FACE_RIGHT, look.rightLabel, target, handler);
     if (left) left->setPosition(eng::Vec2(W / 2 - kButtonDx, H / 2 + kButtonDy));
     if (right) right->setPosition(eng::Vec2(W / 2 + kButtonDx, H / 2 + kButtonDy));
@@ -139,9 +139,8 @@ void DialogLayer::addContent(int value) {
         if (eng::Label* line = PanelParts::label(PanelParts::text(look.text), UiStyle::kInk))
             textWidth = std::min(textWidth, std::ceil(line->getContentSize().width));
     const eng::Size box(textWidth, inner.height);
-    eng::Label* label = PanelParts::fittedLabel(
-        PanelParts::text(look.text), box, UiStyle::kInk,
-        price ? eng::TextHAlignment::RIGHT : eng::TextHAlignment::CENTER);
+    eng::Label* label = PanelParts::fittedLabel(PanelParts::text(look.text), box, UiStyle::kInk,
+                                                price ? eng::TextHAlignment::RIGHT : eng::TextHAlignment::CENTER);
     const float x = std::floor((W - box.width - priceRoom) / 2);
     if (label) {
         label->setAnchorPoint(eng::Vec2(0, 0.5f));

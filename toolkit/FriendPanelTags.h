@@ -9,8 +9,8 @@ struct FriendPanelTags {
     int closedTab = -1;     // no closed panel (closing then takes the panel away)
     int messageBox = 0;     // the message box and the touch catcher under it
     int messageCatcher = 0;
-    int confirmation = 0;   // the delete-friend confirmation
-    int notice = 0;         // the message-sent notice
+    int confirmation = 0;  // the delete-friend confirmation
+    int notice = 0;        // the message-sent notice
     // Depths: the open panel, the confirmation and message box over it, the notice.
     int panelZ = 60;
     int modalZ = 110;

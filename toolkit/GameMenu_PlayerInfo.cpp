@@ -16,9 +16,9 @@
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
-#include "toolkit/ScreenRegistry.h"
 #include "toolkit/EffectSound.h"
 #include "toolkit/PanelParts.h"
+#include "toolkit/ScreenRegistry.h"
 
 namespace {
 
@@ -62,7 +62,6 @@ void addShine(eng::Node* image, int skeleton) {
 
 }  // namespace
 
-
 GameMenu_PlayerInfo* GameMenu_PlayerInfo::create() { return eng::makeAutoreleased<GameMenu_PlayerInfo>(); }
 
 bool GameMenu_PlayerInfo::init() {
@@ -104,8 +103,8 @@ float GameMenu_PlayerInfo::expBarScale(int level, int exp) {
 
 void GameMenu_PlayerInfo::addBalance(eng::Node* values, int amount, float x, float y) {
     const bool large = amount >= kLargeValue;
-    CDrawNumber* number = CDrawNumber::create(large ? std::string("1") : std::to_string(amount), IMG_DIGITS_COUNT,
-                                              10, '0', CDrawNumber::ALIGN_CENTER);
+    CDrawNumber* number = CDrawNumber::create(large ? std::string("1") : std::to_string(amount), IMG_DIGITS_COUNT, 10,
+                                              '0', CDrawNumber::ALIGN_CENTER);
     if (!number) return;
     if (large) {
         // The sign follows the glyphs 5 points after their end, on their centre line.
@@ -137,8 +136,8 @@ void GameMenu_PlayerInfo::show_Info() {
         values->addChild(bar);
     }
     placed(IMG_ICON_LEVEL, values, 55, y);
-    if (CDrawNumber* level = CDrawNumber::create(std::to_string(save.level), IMG_DIGITS_LEVEL, 10, '0',
-                                                 CDrawNumber::ALIGN_CENTER)) {
+    if (CDrawNumber* level =
+            CDrawNumber::create(std::to_string(save.level), IMG_DIGITS_LEVEL, 10, '0', CDrawNumber::ALIGN_CENTER)) {
         level->setPosition(eng::Vec2(55, y));
         values->addChild(level);
     }

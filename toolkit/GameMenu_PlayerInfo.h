@@ -16,9 +16,8 @@ public:
     // Balances from this value on are drawn as "1" and the million sign.
     static constexpr int kLargeValue = 999999;
     // The experience needed for each level, from level 1.
-    static constexpr int LEVEL_EXP[25] = {20,   70,   120,  170,  220,  270,  320,  370,  420,
-                                          500,  600,  900,  1200, 1500, 1800, 2100, 2400, 2700,
-                                          3000, 3100, 3200, 3400, 3700, 4100, 4600};
+    static constexpr int LEVEL_EXP[25] = {20,   70,   120,  170,  220,  270,  320,  370,  420,  500,  600,  900, 1200,
+                                          1500, 1800, 2100, 2400, 2700, 3000, 3100, 3200, 3400, 3700, 4100, 4600};
 
     static GameMenu_PlayerInfo* create();
     [[nodiscard]] bool init() override;

@@ -55,7 +55,8 @@ private:
         eng::RefGuard<ModalMenuLayer> self(this);
         eng::RefGuard<eng::Menu> keep(menu);
         if (cancelled) menu->touchCancelled(touch);
-        else menu->touchEnded(touch);
+        else
+            menu->touchEnded(touch);
     }
 
     const int modalPriority_;

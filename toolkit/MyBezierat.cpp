@@ -11,7 +11,8 @@ float MyBezierat(float cx1, float cy1, float cx2, float cy2, float t) {
     while (std::fabs(lo - hi) > 0.0001f) {
         float s = (lo + hi) * 0.5f;
         if (t < curve(cx1, cx2, s)) hi = s;
-        else lo = s;
+        else
+            lo = s;
     }
     return curve(cy1, cy2, (lo + hi) * 0.5f);
 }

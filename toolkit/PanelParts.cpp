@@ -24,8 +24,7 @@ eng::Label* label(const std::string& text, eng::Color3B colour) {
     return l;
 }
 
-eng::Label* fittedLabel(const std::string& text, eng::Size box, eng::Color3B colour,
-                        eng::TextHAlignment alignment) {
+eng::Label* fittedLabel(const std::string& text, eng::Size box, eng::Color3B colour, eng::TextHAlignment alignment) {
     // Measured with a free height first: the box's height would cut the lines it is meant to fit.
     eng::Label* l = eng::Label::create(text, UiStyle::kFont, UiStyle::kFontSize, eng::Size(box.width, 0), alignment,
                                        eng::TextVAlignment::CENTER);
@@ -58,8 +57,6 @@ eng::Scale9Sprite* frame(eng::Size size, int imageId) {
     return s;
 }
 
-float wholeWidth(const eng::Sprite* sprite) {
-    return sprite ? std::floor(sprite->getContentSize().width) : 0.0f;
-}
+float wholeWidth(const eng::Sprite* sprite) { return sprite ? std::floor(sprite->getContentSize().width) : 0.0f; }
 
 }  // namespace PanelParts

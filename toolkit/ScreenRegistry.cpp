@@ -48,7 +48,8 @@ eng::Scene* throughFade(eng::Scene* scene, float fade, eng::Color3B colour = eng
 
 void ScreenRegistry::registerState(GameStateType state, LayerMaker maker) {
     if (maker) table().states[state] = maker;
-    else table().states.erase(state);
+    else
+        table().states.erase(state);
 }
 
 void ScreenRegistry::registerScreen(LinkedScreen screen, SceneMaker maker) {
@@ -74,7 +75,8 @@ eng::Node* ScreenRegistry::makeLayer(GameStateType state) {
         return nullptr;
     }
     eng::Node* layer = it->second();
-    if (!layer) eng::log("the screen of game state %d could not be built; staying where we are", static_cast<int>(state));
+    if (!layer)
+        eng::log("the screen of game state %d could not be built; staying where we are", static_cast<int>(state));
     return layer;
 }
 

@@ -8,10 +8,10 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
-#include "track/CGameEnemy.h"
-#include "track/CGameTools.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
+#include "track/CGameEnemy.h"
+#include "track/CGameTools.h"
 #include "track/logic/MapRecord.h"
 #include "track/logic/TileDefs.h"
 #include "track/logic/TrackSegment.h"
@@ -108,7 +108,8 @@ void CCMapNode::syncObjects(const TrackSegment& seg, bool doubleGold) {
     addDecorations(seg);
     addEnemy(seg);
     if (seg.itemExists && !item) {
-        item = CGameTools::create(float(int(seg.itemX)), float(int(seg.itemY + kItemLift)), kItemBoxSkeleton, seg.itemContent);
+        item = CGameTools::create(float(int(seg.itemX)), float(int(seg.itemY + kItemLift)), kItemBoxSkeleton,
+                                  seg.itemContent);
         if (item) {
             addChild(item, kObjectZ);
             loop(item->getSkeleton(), "daoju");
@@ -117,8 +118,8 @@ void CCMapNode::syncObjects(const TrackSegment& seg, bool doubleGold) {
     }
     for (size_t i = 0; i < coins.size(); ++i) {
         if (!seg.coins[i] || coins[i]) continue;
-        CGameTools* c = CGameTools::create(float(int(seg.coinX[i])), float(int(seg.coinY[i] + kCoinLift)), kCoinSkeleton,
-                                           seg.coinContent[i]);
+        CGameTools* c = CGameTools::create(float(int(seg.coinX[i])), float(int(seg.coinY[i] + kCoinLift)),
+                                           kCoinSkeleton, seg.coinContent[i]);
         if (!c) continue;
         coins[i] = c;
         addChild(c, kObjectZ);
@@ -128,7 +129,8 @@ void CCMapNode::syncObjects(const TrackSegment& seg, bool doubleGold) {
     if (seg.special.kind != SPECIAL_NONE && !specialPickup) {
         specialPickup = CCSpineNode::create(kItemBoxSkeleton);
         if (specialPickup) {
-            specialPickup->MySetSking("daojutubiao", seg.special.kind == SPECIAL_DIAMOND ? "dj_zhunshi0" : "dj_xiangyun0");
+            specialPickup->MySetSking("daojutubiao",
+                                      seg.special.kind == SPECIAL_DIAMOND ? "dj_zhunshi0" : "dj_xiangyun0");
             specialPickup->setPosition(TrackSegment::kSpecialX, float(seg.special.y));
             specialPickup->setVisible(seg.special.visible);
             addChild(specialPickup, kSpecialZ);

@@ -10,10 +10,10 @@
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
-#include "track/logic/EnemyTable.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
+#include "track/logic/EnemyTable.h"
 #include "track/logic/TrackTables.h"
 #include "track/logic/TrackTypes.h"
 
@@ -116,8 +116,11 @@ int CGameEnemy::knockOutSound(int k) {
     switch (k) {
         case 1: return 16;
         case 2: return 18;
-        case 3: case 6: return 21;
-        case 4: case 5: case 8: return 23;
+        case 3:
+        case 6: return 21;
+        case 4:
+        case 5:
+        case 8: return 23;
         case 7: return 22;
         case 11: return 46;
         default: return 0;
@@ -136,7 +139,8 @@ void CGameEnemy::dead() {
             deadAction = playOnce("breaking");
         } else if (kind >= EK_GROUND_1 && kind <= EK_GROUND_8) {
             CCRunSpine* fly = CCRunSpine::create("fly", skeleton);
-            deadAction = skeleton->runAction(eng::Spawn::create(fly, eng::MoveBy::create(kFlyTime, eng::Vec2(800, 800))));
+            deadAction =
+                skeleton->runAction(eng::Spawn::create(fly, eng::MoveBy::create(kFlyTime, eng::Vec2(800, 800))));
         }
     }
     const int sound = knockOutSound(kind);

@@ -10,7 +10,7 @@
 namespace eng {
 class Action;
 class FiniteTimeAction;
-}
+}  // namespace eng
 class CCSpineNode;
 
 class CGameObject : public eng::Node {
@@ -36,9 +36,9 @@ public:
 
     int32_t actionState = -1;  // ActorStateType
     int32_t previousState = -1;
-    int32_t jumpPhase = 0;     // JumpPhaseType
+    int32_t jumpPhase = 0;  // JumpPhaseType
     int32_t jumpCount = 0;
-    int16_t kind = 0;          // runner: RoleType; enemy: EnemyKindType; pick-up: ToolType
+    int16_t kind = 0;  // runner: RoleType; enemy: EnemyKindType; pick-up: ToolType
 
 protected:
     CGameObject() = default;

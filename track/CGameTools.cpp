@@ -23,7 +23,8 @@ CGameTools* CGameTools::create(float x, float y, int skeletonId, int content) {
 
 const char* CGameTools::contentSkin(int content, int32_t role) {
     switch (content) {
-        case TC_FOOD: return role == 0 ? "dj_taozi" : role == 1 ? "dj_rou" : role == 2 ? "dj_tangseng10" : "dj_baigujing10";
+        case TC_FOOD:
+            return role == 0 ? "dj_taozi" : role == 1 ? "dj_rou" : role == 2 ? "dj_tangseng10" : "dj_baigujing10";
         case TC_DOUBLE_GOLD: return "dj_shuangbeijinbi";
         case TC_GOURD: return "dj_hulu";
         case TC_BUDDHA: return "dj_rulai";
@@ -56,7 +57,8 @@ void CGameTools::setContent(int content) {
 void CGameTools::setSizes() {
     centerToSides = kHalfWidth;
     centerToBottom = kHalfHeight;
-    hitbox = createBoundingBoxWithOrigin(BoxPoint{-kHalfWidth, -kHalfHeight}, BoxPoint{2 * kHalfWidth, 2 * kHalfHeight});
+    hitbox =
+        createBoundingBoxWithOrigin(BoxPoint{-kHalfWidth, -kHalfHeight}, BoxPoint{2 * kHalfWidth, 2 * kHalfHeight});
     attackBox = createBoundingBoxWithOrigin(BoxPoint{kHalfWidth, -10}, BoxPoint{20, 20});
 }
 
@@ -71,7 +73,8 @@ bool CGameTools::init(float x, float y, int skeletonId, long distance, int lastC
     if (!eng::Node::init() || !makeSkeleton(x, y, skeletonId)) return false;
     RandomSource& rng = RandomSource::game();
     const int d = static_cast<int>(distance);
-    contentCode = skeletonId == kCoinSkeleton ? track::drawCoinContent(rng, d) : track::drawItemContent(rng, d, lastContent);
+    contentCode =
+        skeletonId == kCoinSkeleton ? track::drawCoinContent(rng, d) : track::drawItemContent(rng, d, lastContent);
     setContent(contentCode);
     setSizes();
     return true;
@@ -86,5 +89,6 @@ void CGameTools::playCoin(bool doubleGold, bool forever) {
     stopSkeleton();
     const char* name = track::coinAnimation(kind, doubleGold);
     if (forever) playForever(name);
-    else playOnce(name);
+    else
+        playOnce(name);
 }

@@ -6,13 +6,13 @@
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Log.h"
-#include "track/CGameEnemy.h"
-#include "track/CGameTools.h"
 #include "engine/RepeatForever.h"
 #include "toolkit/CCRunSpine.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/EffectSound.h"
 #include "track/CCMapNode.h"
+#include "track/CGameEnemy.h"
+#include "track/CGameTools.h"
 #include "track/logic/MapLibrary.h"
 #include "track/logic/TrackCore.h"
 #include "track/logic/TrackTables.h"
@@ -84,7 +84,8 @@ void CMyMapLayer::mapUpdate(float dt) {
     in.replaying = duel && total->duelRun.replay;
     const TrackOutput out = core_->update(dt, in);
     if (runner) runner->jumpCount = out.jumpCount;
-    if (in.recording && total->myMapRecord.size() != core_->myMapRecord().size()) total->myMapRecord = core_->myMapRecord();
+    if (in.recording && total->myMapRecord.size() != core_->myMapRecord().size())
+        total->myMapRecord = core_->myMapRecord();
     applyEvents(core_->takeEvents());
     for (int s = 0; s < TRACK_SLOTS; ++s) {
         if (segments[size_t(s)]) segments[size_t(s)]->setPosition(st.segment(s).x, 0);
@@ -160,16 +161,15 @@ void CMyMapLayer::applyEvents(const TrackEvents& events) {
                 if (node && node->enemy && node->enemy->getSkeleton()) {
                     CCSpineNode* body = node->enemy->getSkeleton();
                     body->stopAllActions();
-                    if (CCRunSpine* a = CCRunSpine::create("attack", body)) body->runAction(eng::RepeatForever::create(a));
+                    if (CCRunSpine* a = CCRunSpine::create("attack", body))
+                        body->runAction(eng::RepeatForever::create(a));
                     node->enemy->actionState = AS_ATTACK;
                 }
                 break;
             case TrackEventType::EnemyKnockedOut:
                 if (node && node->enemy) node->enemy->dead();
                 break;
-            case TrackEventType::Sound:
-                playEffect(e.index);
-                break;
+            case TrackEventType::Sound: playEffect(e.index); break;
             case TrackEventType::Dust:
                 if (node) {
                     if (CCSpineNode* dust = CCSpineNode::create(kDustSkeleton)) {

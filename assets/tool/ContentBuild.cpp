@@ -1,16 +1,16 @@
 #include "assets/tool/ContentBuild.h"
 
-#include "assets/tool/art/ArtBuilder.h"
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "assets/tool/PackWriter.h"
 #include "assets/tool/SoundSource.h"
 #include "assets/tool/SoundSynth.h"
 #include "assets/tool/TextSource.h"
 #include "assets/tool/TrackSource.h"
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "assets/tool/art/ArtBuilder.h"
 
 namespace fs = std::filesystem;
 
@@ -75,8 +75,7 @@ bool addSounds(const fs::path& src, const fs::path& out, PackWriter& pack)
     }
     for (const SoundEntry& s : sounds) {
         const fs::path file = out / s.file;
-        if (!makeDirs(file.parent_path()) || !writeFileAtomically(file.string(), encodeWav(s.samples)))
-            return false;
+        if (!makeDirs(file.parent_path()) || !writeFileAtomically(file.string(), encodeWav(s.samples))) return false;
     }
     return pack.addFile(kSoundTableFile, encodeSoundTable(sounds));
 }

@@ -1,13 +1,13 @@
 #include "assets/tool/PackCheck.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 #include "assets/tool/PackReader.h"
 #include "core/CCResManager.h"
 #include "core/SingleTon.h"
 #include "engine/FileUtils.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 namespace fs = std::filesystem;
 

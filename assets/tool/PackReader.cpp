@@ -1,9 +1,9 @@
 #include "assets/tool/PackReader.h"
 
-#include "assets/tool/Gzip.h"
-
 #include <algorithm>
 #include <cstdio>
+
+#include "assets/tool/Gzip.h"
 
 namespace {
 constexpr size_t kTrailRecord = 40;
@@ -105,8 +105,7 @@ bool PackReader::parse(const Bytes& image)
 
 const PackReader::Entry* PackReader::find(const std::vector<Entry>& index, uint32_t id)
 {
-    auto it = std::lower_bound(index.begin(), index.end(), id,
-                               [](const Entry& e, uint32_t v) { return e.id < v; });
+    auto it = std::lower_bound(index.begin(), index.end(), id, [](const Entry& e, uint32_t v) { return e.id < v; });
     return (it != index.end() && it->id == id) ? &*it : nullptr;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Reads a resource pack image back with every count, offset and length checked, for the
 // tool's own check and for tests: strict about the layout the pack writer produces.
-#include "assets/tool/ByteBuffer.h"
-
 #include <cstdint>
 #include <string>
+
+#include "assets/tool/ByteBuffer.h"
 
 class PackReader {
 public:

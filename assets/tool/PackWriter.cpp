@@ -1,9 +1,9 @@
 #include "assets/tool/PackWriter.h"
 
-#include "assets/tool/Gzip.h"
-
 #include <cstdio>
 #include <limits>
+
+#include "assets/tool/Gzip.h"
 
 namespace {
 constexpr size_t kIndexEntry = 12;

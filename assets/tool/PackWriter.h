@@ -2,11 +2,11 @@
 // Writes the resource pack "res.z": the string index and one gzip member holding every text,
 // then the file index and one gzip member per data file, then the trailing record count.
 // Both indexes are sorted by id; ids must be unique.
-#include "assets/tool/ByteBuffer.h"
-
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "assets/tool/ByteBuffer.h"
 
 class PackWriter {
 public:

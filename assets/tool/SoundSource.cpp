@@ -1,13 +1,13 @@
 #include "assets/tool/SoundSource.h"
 
-#include "assets/tool/SoundSynth.h"
-#include "assets/tool/SourceLine.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <set>
 #include <sstream>
+
+#include "assets/tool/SoundSynth.h"
+#include "assets/tool/SourceLine.h"
 
 namespace {
 constexpr size_t kNameField = 200;
@@ -23,10 +23,14 @@ bool parseNotes(std::istringstream& in, std::vector<double>& notes, std::string&
 {
     std::string w;
     while (in >> w) {
-        if (w == "|") { stopWord = w; return true; }
+        if (w == "|") {
+            stopWord = w;
+            return true;
+        }
         double hz = 0;
         if (w == "-") hz = 0;
-        else if (!noteFrequency(w, hz)) return false;
+        else if (!noteFrequency(w, hz))
+            return false;
         notes.push_back(hz);
     }
     return true;
@@ -91,10 +95,9 @@ bool parseSoundSource(const std::string& source, std::vector<SoundEntry>& sounds
             double bpm;
             Wave bassWave{};
             std::vector<double> melody, bass;
-            if (!(in >> a >> waveName) || !parseNumber(a, bpm) || bpm < 30 || bpm > 300 ||
-                !parseWave(waveName, wave) || !parseNotes(in, melody, stop) || stop != "|" ||
-                !(in >> bassName) || !parseWave(bassName, bassWave) || !parseNotes(in, bass, stop) ||
-                melody.empty())
+            if (!(in >> a >> waveName) || !parseNumber(a, bpm) || bpm < 30 || bpm > 300 || !parseWave(waveName, wave) ||
+                !parseNotes(in, melody, stop) || stop != "|" || !(in >> bassName) || !parseWave(bassName, bassWave) ||
+                !parseNotes(in, bass, stop) || melody.empty())
                 return fail("tune needs BPM WAVE NOTE... | WAVE NOTE...");
             e.samples = synthTune(static_cast<int>(bpm), wave, melody, bassWave, bass);
         } else {

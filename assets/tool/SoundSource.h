@@ -5,11 +5,11 @@
 //   notes WAVE STEP NOTE...           a run of notes, STEP seconds each, "-" a rest
 //   tune BPM WAVE NOTE... | WAVE NOTE...   a loop of a lead and a bass voice in eighth notes
 // The file is the sound's name in the assets (e.g. "sounds/coin.wav").
-#include "assets/tool/ByteBuffer.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "assets/tool/ByteBuffer.h"
 
 struct SoundEntry {
     int32_t id = 0;
@@ -19,8 +19,7 @@ struct SoundEntry {
 
 // Parses and renders every sound; false with a "line N: ..." message on a fault (bad recipe,
 // repeated id, a file name that is not a plain relative path of at most 199 bytes).
-[[nodiscard]] bool parseSoundSource(const std::string& source, std::vector<SoundEntry>& sounds,
-                                    std::string& error);
+[[nodiscard]] bool parseSoundSource(const std::string& source, std::vector<SoundEntry>& sounds, std::string& error);
 
 // Data file 1: u32 count, then per sound (sorted by id) i32 id and the file name in 200 bytes.
 Bytes encodeSoundTable(std::vector<SoundEntry> sounds);

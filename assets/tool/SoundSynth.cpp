@@ -6,8 +6,8 @@
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kAttack = 0.005;   // seconds
-constexpr double kPeak = 0.55;      // of full scale, leaving room when voices mix
+constexpr double kAttack = 0.005;     // seconds
+constexpr double kPeak = 0.55;        // of full scale, leaving room when voices mix
 constexpr double kNoteRelease = 0.3;  // share of a note spent fading out
 
 // One sample of a wave at phase p (in cycles); noise keeps its own state.
@@ -15,13 +15,13 @@ double waveAt(Wave w, double p, uint32_t& noise)
 {
     const double f = p - std::floor(p);
     switch (w) {
-    case Wave::Sine: return std::sin(2 * kPi * f);
-    case Wave::Square: return f < 0.5 ? 0.6 : -0.6;
-    case Wave::Triangle: return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;
-    case Wave::Saw: return (2 * f - 1) * 0.7;
-    case Wave::Noise:
-        noise = noise * 1664525u + 1013904223u;
-        return (static_cast<double>(noise >> 8) / double(1u << 24)) * 2 - 1;
+        case Wave::Sine: return std::sin(2 * kPi * f);
+        case Wave::Square: return f < 0.5 ? 0.6 : -0.6;
+        case Wave::Triangle: return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;
+        case Wave::Saw: return (2 * f - 1) * 0.7;
+        case Wave::Noise:
+            noise = noise * 1664525u + 1013904223u;
+            return (static_cast<double>(noise >> 8) / double(1u << 24)) * 2 - 1;
     }
     return 0;
 }
@@ -62,11 +62,19 @@ std::vector<int16_t> toPcm(const std::vector<double>& mix)
 
 bool parseWave(const std::string& name, Wave& out)
 {
-    static const struct { const char* name; Wave wave; } kWaves[] = {
-        {"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle},
-        {"saw", Wave::Saw}, {"noise", Wave::Noise}};
+    static const struct {
+        const char* name;
+        Wave wave;
+    } kWaves[] = {{"sine", Wave::Sine},
+                  {"square", Wave::Square},
+                  {"triangle", Wave::Triangle},
+                  {"saw", Wave::Saw},
+                  {"noise", Wave::Noise}};
     for (const auto& w : kWaves)
-        if (name == w.name) { out = w.wave; return true; }
+        if (name == w.name) {
+            out = w.wave;
+            return true;
+        }
     return false;
 }
 
@@ -78,8 +86,13 @@ bool noteFrequency(const std::string& name, double& hz)
     if (letter < 'A' || letter > 'G') return false;
     int semis = kSemitone[letter - 'A'];
     size_t i = 1;
-    if (name[i] == '#') { ++semis; ++i; }
-    else if (name[i] == 'b') { --semis; ++i; }
+    if (name[i] == '#') {
+        ++semis;
+        ++i;
+    } else if (name[i] == 'b') {
+        --semis;
+        ++i;
+    }
     if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return false;
     const int octave = name[i] - '0';
     const int fromA4 = (octave - 4) * 12 + semis - 9;

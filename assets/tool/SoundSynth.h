@@ -1,11 +1,11 @@
 #pragma once
 // Small synthesiser for the game's sounds: glides, note runs and two-voice looping tunes, rendered
 // as 16-bit mono PCM and stored as WAV files.
-#include "assets/tool/ByteBuffer.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "assets/tool/ByteBuffer.h"
 
 constexpr int kSoundRate = 22050;
 

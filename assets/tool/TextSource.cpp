@@ -10,11 +10,21 @@ bool isValidUtf8(const std::string& s)
         const unsigned char c = static_cast<unsigned char>(s[i]);
         int extra;
         uint32_t cp;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { extra = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else
+            return false;
         if (i + extra >= s.size()) return false;
         for (int k = 1; k <= extra; ++k) {
             const unsigned char d = static_cast<unsigned char>(s[i + k]);
@@ -52,12 +62,17 @@ bool parseTextSource(const std::string& source, std::map<uint32_t, std::string>&
         ++q;
         std::string text;
         for (size_t i = q; i < line.size(); ++i) {
-            if (line[i] != '\\') { text += line[i]; continue; }
+            if (line[i] != '\\') {
+                text += line[i];
+                continue;
+            }
             if (i + 1 == line.size()) return fail("a lone backslash at the end");
             const char e = line[++i];
             if (e == 'n') text += '\n';
-            else if (e == '\\') text += '\\';
-            else return fail(std::string("unknown escape \\") + e);
+            else if (e == '\\')
+                text += '\\';
+            else
+                return fail(std::string("unknown escape \\") + e);
         }
         if (text.empty()) return fail("empty text");
         if (!isValidUtf8(text)) return fail("not UTF-8");

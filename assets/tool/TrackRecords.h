@@ -2,20 +2,20 @@
 // The track's data files in the pack: the tile definitions (data file 4), the unused companion
 // file (data file 5) and the map records (data file 100 + map number). Encoders write exactly
 // what the track reads; the decoders check every length and are used to verify built content.
-#include "assets/tool/ByteBuffer.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "assets/tool/ByteBuffer.h"
 
 constexpr uint32_t kMapRecordBase = 100;
 constexpr int kMaxMapCells = 32767;
 
 struct TileDef {
     uint32_t imageId = 0;
-    int16_t kind = 0;     // 0: drawn
-    uint16_t flags = 0;   // collision bits 0x01-0x08, 0x10/0x20 mirror, 0x40 collision 0x10
-    uint16_t srcX = 0;    // the tile's square inside its image, in points, y down
+    int16_t kind = 0;    // 0: drawn
+    uint16_t flags = 0;  // collision bits 0x01-0x08, 0x10/0x20 mirror, 0x40 collision 0x10
+    uint16_t srcX = 0;   // the tile's square inside its image, in points, y down
     uint16_t srcY = 0;
 };
 

@@ -1,13 +1,13 @@
 #include "assets/tool/TrackSource.h"
 
-#include "assets/tool/SourceLine.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "assets/tool/SourceLine.h"
 
 namespace {
 constexpr int kMaxTrackMapWidth = 34;  // coin slots run to width / 2 - 1 and must stay below 17
@@ -37,14 +37,23 @@ bool parsePicture(std::istringstream& in, GroundPicture& pic, std::string& why)
         why = "picture needs ID THEME KIND WIDTH HEIGHT";
         return false;
     }
-    if (kind != "ground" && kind != "plank") { why = "unknown picture kind " + kind; return false; }
+    if (kind != "ground" && kind != "plank") {
+        why = "unknown picture kind " + kind;
+        return false;
+    }
     pic.plank = kind == "plank";
     while (in >> word) {
         std::pair<int, int> p;
         if (word.rfind("thick=", 0) == 0) {
-            if (!toInt(word.substr(6), pic.thickness) || pic.thickness <= 0) { why = "bad " + word; return false; }
+            if (!toInt(word.substr(6), pic.thickness) || pic.thickness <= 0) {
+                why = "bad " + word;
+                return false;
+            }
         } else if (word.rfind("variant=", 0) == 0) {
-            if (!toInt(word.substr(8), pic.variant) || pic.variant < 0) { why = "bad " + word; return false; }
+            if (!toInt(word.substr(8), pic.variant) || pic.variant < 0) {
+                why = "bad " + word;
+                return false;
+            }
         } else if (word == "edge=left") {
             pic.edgeLeft = true;
         } else if (word == "edge=right") {
@@ -56,14 +65,23 @@ bool parsePicture(std::istringstream& in, GroundPicture& pic, std::string& why)
             return false;
         }
     }
-    if (pic.theme < 0 || pic.theme > 3) { why = "theme outside 0..3"; return false; }
+    if (pic.theme < 0 || pic.theme > 3) {
+        why = "theme outside 0..3";
+        return false;
+    }
     if (pic.surface.size() < 2 || pic.surface.front().first != 0 || pic.surface.back().first != pic.width) {
         why = "the surface must run from x 0 to the picture's width";
         return false;
     }
     for (size_t i = 1; i < pic.surface.size(); ++i)
-        if (pic.surface[i].first < pic.surface[i - 1].first) { why = "surface points out of order"; return false; }
-    if (pic.plank && pic.thickness == 0) { why = "a plank needs thick=N"; return false; }
+        if (pic.surface[i].first < pic.surface[i - 1].first) {
+            why = "surface points out of order";
+            return false;
+        }
+    if (pic.plank && pic.thickness == 0) {
+        why = "a plank needs thick=N";
+        return false;
+    }
     return true;
 }
 }  // namespace
@@ -199,7 +217,8 @@ bool parseTrackSource(const std::string& tiles, const std::string& maps, TrackCo
         }
         out.maps.push_back(std::move(m));
     }
-    std::sort(out.maps.begin(), out.maps.end(), [](const PackMapRecord& a, const PackMapRecord& b) { return a.id < b.id; });
+    std::sort(out.maps.begin(), out.maps.end(),
+              [](const PackMapRecord& a, const PackMapRecord& b) { return a.id < b.id; });
     return true;
 }
 

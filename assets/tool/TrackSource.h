@@ -15,11 +15,11 @@
 //   map ID LEFT RIGHT gap WxH               an empty segment of W by H tiles
 // A picture covers its segment's cells: cell (row r, column c) shows the square at
 // (50c, 50r) of the picture; cells without ground are left empty.
-#include "assets/tool/TrackRecords.h"
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "assets/tool/TrackRecords.h"
 
 struct GroundPicture {
     int id = 0;
@@ -27,7 +27,7 @@ struct GroundPicture {
     bool plank = false;
     int width = 0, height = 0;
     std::vector<std::pair<int, int>> surface;  // the surface line, left to right, y down
-    int thickness = 0;                          // planks only
+    int thickness = 0;                         // planks only
     bool edgeLeft = false, edgeRight = false;
     int variant = 0;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-FrameCut cutFrameRect(const FrameRect& request, const FrameRect& sheetRect, bool rotated, float offsetX,
-                      float offsetY, float untrimmedW, float untrimmedH) {
+FrameCut cutFrameRect(const FrameRect& request, const FrameRect& sheetRect, bool rotated, float offsetX, float offsetY,
+                      float untrimmedW, float untrimmedH) {
     FrameRect q = request, r = sheetRect;
     float ox = offsetX, oy = offsetY, sw = untrimmedW, sh = untrimmedH;
     if (rotated) {

@@ -9,11 +9,11 @@ struct FrameRect {
 };
 
 struct FrameCut {
-    FrameRect sheetRect;   // rotated frames: unrotated width and height, as frames keep them
+    FrameRect sheetRect;  // rotated frames: unrotated width and height, as frames keep them
     float offsetX = 0, offsetY = 0;
     float width = 0, height = 0;
 };
 
 // sheetRect, rotated, offset and untrimmed size describe the source frame.
-FrameCut cutFrameRect(const FrameRect& request, const FrameRect& sheetRect, bool rotated, float offsetX,
-                      float offsetY, float untrimmedW, float untrimmedH);
+FrameCut cutFrameRect(const FrameRect& request, const FrameRect& sheetRect, bool rotated, float offsetX, float offsetY,
+                      float untrimmedW, float untrimmedH);

@@ -1,8 +1,9 @@
 #include "core/logic/GzipMember.h"
 
+#include <zlib.h>
+
 #include <cstdlib>
 #include <cstring>
-#include <zlib.h>
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 enum ImageIdType : int {
     // stage 0's backdrop and decorations
-    IMG_STAGE0_TREE = 3058,   // the first of its decorations
+    IMG_STAGE0_TREE = 3058,  // the first of its decorations
     IMG_STAGE0_GRASS = 3063,
     IMG_STAGE0_HILLS = 3067,
     IMG_STAGE0_SKY = 3068,
@@ -36,10 +36,10 @@ enum ImageIdType : int {
     IMG_LABEL_YES = 5132,
     IMG_LABEL_OK = 5241,
     IMG_ROUND_TILE = 5173,
-    IMG_ROUND_FACE = 5072,    // the round corner buttons (back, go)
-    IMG_LABEL_BACK = 5207,    // "Back"
-    IMG_FACE_WIDE = 5135,     // the wide orange face (Again, Items, the shop's cards)
-    IMG_TITLE_PLATE = 5073,   // the plate a screen's title sits on
+    IMG_ROUND_FACE = 5072,   // the round corner buttons (back, go)
+    IMG_LABEL_BACK = 5207,   // "Back"
+    IMG_FACE_WIDE = 5135,    // the wide orange face (Again, Items, the shop's cards)
+    IMG_TITLE_PLATE = 5073,  // the plate a screen's title sits on
 
     // the run items' icons
     IMG_ITEM_GOURD = 6101,

@@ -4,7 +4,7 @@
 
 constexpr int IMG_ORNAMENT = 5075;
 constexpr int IMG_CARD_CELL = 5100;
-constexpr int IMG_HUD_TIMES = 5128;            // the gold row's "x", drawn clear of the coin
+constexpr int IMG_HUD_TIMES = 5128;  // the gold row's "x", drawn clear of the coin
 constexpr int IMG_FACE_PAUSE = 5136;
 constexpr int IMG_MARK_DONE = 5166;
 constexpr int IMG_LABEL_MAINMENU = 5222;

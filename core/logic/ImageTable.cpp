@@ -52,7 +52,8 @@ int bisect(const std::vector<T>& v, int32_t id) {
         int mid = lo + (hi - lo) / 2;
         if (v[mid].id == id) return mid;
         if (id < v[mid].id) hi = mid - 1;
-        else lo = mid + 1;
+        else
+            lo = mid + 1;
     }
     return -1;
 }

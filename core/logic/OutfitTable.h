@@ -42,8 +42,8 @@ struct BoneSkin {
 namespace OutfitTable {
 
 // The headgear item of each wardrobe slot (the same for every role).
-constexpr int16_t HEAD_SLOT_IDS[kHeadSlots] = {HEAD_ALALEI,     HEAD_NANGUATOU, HEAD_HULUWA,  HEAD_YUHANGYUAN,
-                                               HEAD_SAIYAREN,   HEAD_YANGYANG,  HEAD_QIUZHANG};
+constexpr int16_t HEAD_SLOT_IDS[kHeadSlots] = {HEAD_ALALEI,   HEAD_NANGUATOU, HEAD_HULUWA,  HEAD_YUHANGYUAN,
+                                               HEAD_SAIYAREN, HEAD_YANGYANG,  HEAD_QIUZHANG};
 // The weapon item of each wardrobe slot of a role; 0 past the role's last weapon.
 constexpr int16_t WEAPON_SLOT_IDS[kRoleCount][kWeaponSlots] = {
     {WPN_MUBANG, WPN_JINGUBANG, WPN_MOBANG, WPN_JIUCHIDINGPA, WPN_QINGLONGDAO, WPN_DAJIAN},

@@ -5,22 +5,38 @@
 namespace {
 
 template <size_t N>
-void putU8s(LeWriter& w, const uint8_t (&a)[N]) { w.bytes(a, N); }
+void putU8s(LeWriter& w, const uint8_t (&a)[N]) {
+    w.bytes(a, N);
+}
 template <size_t N>
-void putChars(LeWriter& w, const char (&a)[N]) { w.bytes(a, N); }
+void putChars(LeWriter& w, const char (&a)[N]) {
+    w.bytes(a, N);
+}
 template <size_t N>
-void putI32s(LeWriter& w, const int32_t (&a)[N]) { for (int32_t v : a) w.i32(v); }
+void putI32s(LeWriter& w, const int32_t (&a)[N]) {
+    for (int32_t v : a) w.i32(v);
+}
 template <size_t N>
-void putU16s(LeWriter& w, const uint16_t (&a)[N]) { for (uint16_t v : a) w.u16(v); }
+void putU16s(LeWriter& w, const uint16_t (&a)[N]) {
+    for (uint16_t v : a) w.u16(v);
+}
 
 template <size_t N>
-void getU8s(LeReader& r, uint8_t (&a)[N]) { r.bytes(a, N); }
+void getU8s(LeReader& r, uint8_t (&a)[N]) {
+    r.bytes(a, N);
+}
 template <size_t N>
-void getChars(LeReader& r, char (&a)[N]) { r.bytes(a, N); }
+void getChars(LeReader& r, char (&a)[N]) {
+    r.bytes(a, N);
+}
 template <size_t N>
-void getI32s(LeReader& r, int32_t (&a)[N]) { for (int32_t& v : a) v = r.i32(); }
+void getI32s(LeReader& r, int32_t (&a)[N]) {
+    for (int32_t& v : a) v = r.i32();
+}
 template <size_t N>
-void getU16s(LeReader& r, uint16_t (&a)[N]) { for (uint16_t& v : a) v = r.u16(); }
+void getU16s(LeReader& r, uint16_t (&a)[N]) {
+    for (uint16_t& v : a) v = r.u16();
+}
 
 void putClothes(LeWriter& w, const stuRoleClothes_tag& c) {
     putI32s(w, c.deathCounts);

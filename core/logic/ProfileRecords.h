@@ -34,30 +34,30 @@ enum RoleType : int32_t {
 constexpr int kRoleCount = 4;
 constexpr int kStageCount = 4;
 constexpr int kMaxLevel = 25;
-constexpr int kItemCount = 5;       // run items, by BuffType
+constexpr int kItemCount = 5;  // run items, by BuffType
 constexpr int kMaxItemLevel = 5;
-constexpr int kStatCount = 13;      // by StatType
+constexpr int kStatCount = 13;  // by StatType
 constexpr int kWeaponSlots = 6;
 constexpr int kHeadSlots = 7;
 constexpr int kDeathCauses = 10;
 constexpr int kTaskSlots = 3;
-constexpr int kTaskTypes = 15;      // by TaskType
+constexpr int kTaskTypes = 15;  // by TaskType
 constexpr int kTaskProgress = 7;
 constexpr int kAchievementCount = 60;
-constexpr int kLoginStreakDays = 7; // loginStreak runs 0..6
+constexpr int kLoginStreakDays = 7;  // loginStreak runs 0..6
 constexpr int kNameBytes = 32;
 
 // Settings record, "app_set.dat".
 struct stuAppSet_tag {
     static constexpr size_t kSize = 16;
 
-    uint8_t musicOn = 0;           // 0: background music switch
-    uint8_t effectsOn = 0;         // 1: sound-effect switch
-    uint8_t reserved2[2] = {};     // 2
-    uint8_t loginRewardDue = 0;    // 4: the last server-clock reply paid the daily reward
-    uint8_t reserved5[3] = {};     // 5
-    int32_t lastLoginDay = 0;      // 8: server time / 86400 of the last server-clock reply
-    int32_t loginStreak = 0;       // 12: 0..6, index into the seven daily rewards
+    uint8_t musicOn = 0;         // 0: background music switch
+    uint8_t effectsOn = 0;       // 1: sound-effect switch
+    uint8_t reserved2[2] = {};   // 2
+    uint8_t loginRewardDue = 0;  // 4: the last server-clock reply paid the daily reward
+    uint8_t reserved5[3] = {};   // 5
+    int32_t lastLoginDay = 0;    // 8: server time / 86400 of the last server-clock reply
+    int32_t loginStreak = 0;     // 12: 0..6, index into the seven daily rewards
 
     // The record of a new file: both switches on, all else zero.
     static stuAppSet_tag newFile();
@@ -87,10 +87,10 @@ struct stuRoleClothes_tag {
 struct stuTaskSlot_tag {
     static constexpr size_t kSize = 44;
 
-    int32_t type = 0;                        // 0: TaskType, 0..14
-    int32_t step = 0;                        // 4: row of the type's ladder
-    int32_t reserved8[2] = {};               // 8: kept as read
-    int32_t progress[kTaskProgress] = {};    // 16: counters of the cumulative task types
+    int32_t type = 0;                      // 0: TaskType, 0..14
+    int32_t step = 0;                      // 4: row of the type's ladder
+    int32_t reserved8[2] = {};             // 8: kept as read
+    int32_t progress[kTaskProgress] = {};  // 16: counters of the cumulative task types
 };
 
 // What the settlement paid for one task slot in this run (run-time only, never saved).

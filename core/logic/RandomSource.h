@@ -1,8 +1,8 @@
 #pragma once
 // The one source of random choices: the 48-bit linear congruential generator of lrand48/srand48
 // (same sequence for the same seed), or a scripted list of values for tests.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 

@@ -81,7 +81,8 @@ int ResPack::find(const std::vector<ResPackEntry>& index, uint32_t id) {
         long mid = (lo + hi) / 2;
         if (index[mid].id == id) return int(mid);
         if (id < index[mid].id) hi = mid - 1;
-        else lo = mid + 1;
+        else
+            lo = mid + 1;
     }
     return -1;
 }

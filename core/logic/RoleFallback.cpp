@@ -2,9 +2,7 @@
 
 namespace {
 
-bool isOwned(const stuAppSave_tag& s, int role) {
-    return role >= 0 && role < kRoleCount && s.roleOwned[role] != 0;
-}
+bool isOwned(const stuAppSave_tag& s, int role) { return role >= 0 && role < kRoleCount && s.roleOwned[role] != 0; }
 
 }  // namespace
 

@@ -68,47 +68,77 @@ bool readAct(Cursor& in, stuActExp& act) {
     act.boneActs.resize(boneActCount);
     for (int32_t i = 0; i < boneActCount; ++i) {
         act.boneActs[i].bone = in.i32();
-        counts[i * 3] = in.i32(); in.skip(4);
-        counts[i * 3 + 1] = in.i32(); in.skip(4);
-        counts[i * 3 + 2] = in.i32(); in.skip(4);
+        counts[i * 3] = in.i32();
+        in.skip(4);
+        counts[i * 3 + 1] = in.i32();
+        in.skip(4);
+        counts[i * 3 + 2] = in.i32();
+        in.skip(4);
     }
     for (int32_t i = 0; i < boneActCount; ++i) {
         stuBoneActExp& t = act.boneActs[i];
         if (!in.count(counts[i * 3], 16)) return false;
         t.scaleKeys.resize(counts[i * 3]);
-        for (auto& k : t.scaleKeys) { k.duration = in.fixed(); k.scaleX = in.fixed(); k.scaleY = in.fixed(); k.curve = in.i32(); }
+        for (auto& k : t.scaleKeys) {
+            k.duration = in.fixed();
+            k.scaleX = in.fixed();
+            k.scaleY = in.fixed();
+            k.curve = in.i32();
+        }
         if (!in.count(counts[i * 3 + 1], 16)) return false;
         t.moveKeys.resize(counts[i * 3 + 1]);
-        for (auto& k : t.moveKeys) { k.duration = in.fixed(); k.x = in.fixed(); k.y = in.fixed(); k.curve = in.i32(); }
+        for (auto& k : t.moveKeys) {
+            k.duration = in.fixed();
+            k.x = in.fixed();
+            k.y = in.fixed();
+            k.curve = in.i32();
+        }
         if (!in.count(counts[i * 3 + 2], 12)) return false;
         t.rotateKeys.resize(counts[i * 3 + 2]);
-        for (auto& k : t.rotateKeys) { k.duration = in.fixed(); k.rotation = in.fixed(); k.curve = in.i32(); }
+        for (auto& k : t.rotateKeys) {
+            k.duration = in.fixed();
+            k.rotation = in.fixed();
+            k.curve = in.i32();
+        }
     }
     if (!in.count(skinActCount, 20)) return false;
     std::vector<int32_t> skinCounts(static_cast<size_t>(skinActCount) * 2);
     act.skinActs.resize(skinActCount);
     for (int32_t i = 0; i < skinActCount; ++i) {
         act.skinActs[i].slot = in.i32();
-        skinCounts[i * 2] = in.i32(); in.skip(4);
-        skinCounts[i * 2 + 1] = in.i32(); in.skip(4);
+        skinCounts[i * 2] = in.i32();
+        in.skip(4);
+        skinCounts[i * 2 + 1] = in.i32();
+        in.skip(4);
     }
     for (int32_t i = 0; i < skinActCount; ++i) {
         stuSkinActExp& t = act.skinActs[i];
         if (!in.count(skinCounts[i * 2], 8)) return false;
         t.displayKeys.resize(skinCounts[i * 2]);
-        for (auto& k : t.displayKeys) { k.duration = in.fixed(); k.display = in.i32(); }
+        for (auto& k : t.displayKeys) {
+            k.duration = in.fixed();
+            k.display = in.i32();
+        }
         if (!in.count(skinCounts[i * 2 + 1], 12)) return false;
         t.colorKeys.resize(skinCounts[i * 2 + 1]);
         for (auto& k : t.colorKeys) {
             k.duration = in.fixed();
-            k.r = in.u8(); k.g = in.u8(); k.b = in.u8(); k.a = in.u8();
+            k.r = in.u8();
+            k.g = in.u8();
+            k.b = in.u8();
+            k.a = in.u8();
             in.skip(4);
         }
     }
     int32_t curveCount = in.i32();
     if (!in.count(curveCount, 16)) return false;
     act.curves.resize(curveCount);
-    for (auto& c : act.curves) { c.cx1 = in.fixed(); c.cy1 = in.fixed(); c.cx2 = in.fixed(); c.cy2 = in.fixed(); }
+    for (auto& c : act.curves) {
+        c.cx1 = in.fixed();
+        c.cy1 = in.fixed();
+        c.cx2 = in.fixed();
+        c.cy2 = in.fixed();
+    }
     return in.ok();
 }
 
@@ -121,8 +151,10 @@ bool readSkeleton(Cursor& in, stuSpineExp& s) {
         b.name = in.name();
         b.parent = in.i32();
         in.skip(4);
-        b.x = in.fixed(); b.y = in.fixed();
-        b.scaleX = in.fixed(); b.scaleY = in.fixed();
+        b.x = in.fixed();
+        b.y = in.fixed();
+        b.scaleX = in.fixed();
+        b.scaleY = in.fixed();
         b.rotation = in.fixed();
     }
     int32_t slotCount = in.i32();
@@ -138,10 +170,12 @@ bool readSkeleton(Cursor& in, stuSpineExp& s) {
         slot.displays.resize(displayCount);
         for (auto& d : slot.displays) {
             d.imageId = in.i32();
-            d.x = in.fixed(); d.y = in.fixed();
+            d.x = in.fixed();
+            d.y = in.fixed();
             in.skip(8);
             d.rotation = in.fixed();
-            d.scaleX = in.fixed(); d.scaleY = in.fixed();
+            d.scaleX = in.fixed();
+            d.scaleY = in.fixed();
         }
     }
     int32_t actCount = in.i32();
@@ -213,7 +247,8 @@ std::vector<stuSpineExp> parseSkeletonFile(const uint8_t* data, size_t size, voi
     }
     // Lookups bisect by id: keep the order sorted and the ids unique (the first of a duplicate wins).
     std::stable_sort(out.begin(), out.end(), [](const stuSpineExp& a, const stuSpineExp& b) { return a.id < b.id; });
-    out.erase(std::unique(out.begin(), out.end(), [](const stuSpineExp& a, const stuSpineExp& b) { return a.id == b.id; }),
-              out.end());
+    out.erase(
+        std::unique(out.begin(), out.end(), [](const stuSpineExp& a, const stuSpineExp& b) { return a.id == b.id; }),
+        out.end());
     return out;
 }

@@ -7,10 +7,10 @@
 
 struct stuBonesExp {
     std::string name;
-    int parent = 0;       // own index = root
+    int parent = 0;  // own index = root
     float x = 0, y = 0;
     float scaleX = 1, scaleY = 1;
-    float rotation = 0;   // degrees, clockwise positive
+    float rotation = 0;  // degrees, clockwise positive
     bool isRoot(int ownIndex) const { return parent == ownIndex; }
 };
 
@@ -23,18 +23,38 @@ struct stuSkinDisplayExp {
 
 struct stuSkinsExp {
     std::string name;
-    int bone = 0;            // -1 when the file named a bone that does not exist: never drawn
-    int defaultDisplay = -1; // -1 shows nothing
+    int bone = 0;             // -1 when the file named a bone that does not exist: never drawn
+    int defaultDisplay = -1;  // -1 shows nothing
     std::vector<stuSkinDisplayExp> displays;
     int displayCount() const { return static_cast<int>(displays.size()); }
 };
 
-struct stuScaleKeyExp { float duration = 0; float scaleX = 1, scaleY = 1; int curve = -1; };
-struct stuMoveKeyExp { float duration = 0; float x = 0, y = 0; int curve = -1; };
-struct stuRotateKeyExp { float duration = 0; float rotation = 0; int curve = -1; };
-struct stuDisplayKeyExp { float duration = 0; int display = -1; };
-struct stuColorKeyExp { float duration = 0; uint8_t r = 255, g = 255, b = 255, a = 255; };
-struct stuCurveExp { float cx1 = 0, cy1 = 0, cx2 = 1, cy2 = 1; };
+struct stuScaleKeyExp {
+    float duration = 0;
+    float scaleX = 1, scaleY = 1;
+    int curve = -1;
+};
+struct stuMoveKeyExp {
+    float duration = 0;
+    float x = 0, y = 0;
+    int curve = -1;
+};
+struct stuRotateKeyExp {
+    float duration = 0;
+    float rotation = 0;
+    int curve = -1;
+};
+struct stuDisplayKeyExp {
+    float duration = 0;
+    int display = -1;
+};
+struct stuColorKeyExp {
+    float duration = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+struct stuCurveExp {
+    float cx1 = 0, cy1 = 0, cx2 = 1, cy2 = 1;
+};
 
 struct stuBoneActExp {
     int bone = 0;
@@ -72,5 +92,4 @@ struct stuSpineExp {
 // Reads a whole skeleton file. Skeletons read completely before a fault are kept; a count that
 // runs past the end of the data stops the reading there. Indexes that point outside their
 // skeleton are made harmless (see the reader), each with a log line through logLine.
-std::vector<stuSpineExp> parseSkeletonFile(const uint8_t* data, size_t size,
-                                           void (*logLine)(const char*) = nullptr);
+std::vector<stuSpineExp> parseSkeletonFile(const uint8_t* data, size_t size, void (*logLine)(const char*) = nullptr);

@@ -91,7 +91,8 @@ void TestHarness::show(Scene* scene) {
     if (!scene) return;
     Director& director = Director::shared();
     if (director.getRunningScene()) director.replaceScene(scene);
-    else director.runWithScene(scene);
+    else
+        director.runWithScene(scene);
     step(1);
 }
 

@@ -9,11 +9,11 @@ namespace {
 
 using Rgb = TextPageLine::Rgb;
 
-constexpr int kHiddenFirst = 8;   // help lines 8..14 are left out
+constexpr int kHiddenFirst = 8;  // help lines 8..14 are left out
 constexpr int kHiddenLast = 14;
-constexpr int kItemFirst = 17;    // help lines 17..21 carry an item icon
+constexpr int kItemFirst = 17;  // help lines 17..21 carry an item icon
 constexpr int kItemLast = 21;
-constexpr int kTallFirst = 18;    // help lines 18..21 sit in 1.5-line bands
+constexpr int kTallFirst = 18;  // help lines 18..21 sit in 1.5-line bands
 constexpr float kTallBand = 1.5f;
 constexpr int kLoweredIconLine = 20;
 constexpr float kLoweredIconY = -10;
@@ -22,8 +22,8 @@ struct ItemIcon {
     int line;
     int icon;
 };
-constexpr ItemIcon kItemIcons[] = {{17, IMG_ITEM_DOUBLE_GOLD}, {18, IMG_ITEM_GOURD}, {19, IMG_ITEM_HALO},
-                                   {20, IMG_ITEM_SHIELD}, {21, IMG_ITEM_CLOUD}};
+constexpr ItemIcon kItemIcons[] = {
+    {17, IMG_ITEM_DOUBLE_GOLD}, {18, IMG_ITEM_GOURD}, {19, IMG_ITEM_HALO}, {20, IMG_ITEM_SHIELD}, {21, IMG_ITEM_CLOUD}};
 
 bool in(int k, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), k) != set.end(); }
 
@@ -72,7 +72,8 @@ std::vector<TextPageLine> TextPageLines::lines(int state, int firstTextId, int c
         line.wrapWidth = kWrapWidth;
         line.colour = kWhite;
         if (help) styleHelp(line);
-        else if (state == kAboutState) styleAbout(line);
+        else if (state == kAboutState)
+            styleAbout(line);
         out.push_back(line);
     }
     return out;

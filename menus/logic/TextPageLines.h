@@ -11,15 +11,15 @@ struct TextPageLine {
         bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
     };
 
-    int index = 0;          // k, counted from 0 over all lines, shown or not
+    int index = 0;  // k, counted from 0 over all lines, shown or not
     unsigned textId = 0;
-    float wrapWidth = 0;    // the label's wrapping width
-    float x = 0;            // left edge in the page
-    float bandFactor = 1;   // the band is this many times the label's height
-    int iconId = 0;         // item icon left of the text; 0 for none
-    float iconY = 0;        // the icon's bottom, relative to the label's bottom
+    float wrapWidth = 0;   // the label's wrapping width
+    float x = 0;           // left edge in the page
+    float bandFactor = 1;  // the band is this many times the label's height
+    int iconId = 0;        // item icon left of the text; 0 for none
+    float iconY = 0;       // the icon's bottom, relative to the label's bottom
     Rgb colour;
-    bool centred = false;   // else left-aligned within the wrapping width
+    bool centred = false;  // else left-aligned within the wrapping width
 };
 
 namespace TextPageLines {

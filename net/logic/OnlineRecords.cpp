@@ -165,16 +165,15 @@ bool decode(WireReader& r, stuOnlineMatchInfo_tag& out) {
     if (r.remaining() < kMatchInfoSize) return false;
     return r.getU8(out.mySide) && r.skip(3) && r.getI32(out.oppId) && r.getField(out.oppName) &&
            r.getI32(out.oppLevel) && r.getI32(out.oppRole) && r.getI16(out.oppWeaponId) &&
-           r.getI16(out.oppHeadGearId) && r.getI32(out.state) && r.getI32(out.deadline) &&
-           r.getI32(out.result) && r.getI32(out.side0Score1) && r.getI32(out.side1Score1) &&
-           r.getI32(out.side1Score2) && r.getI32(out.side0Score2) && r.getU8(out.boxOpened[0]) &&
-           r.getU8(out.boxOpened[1]) && r.skip(6);
+           r.getI16(out.oppHeadGearId) && r.getI32(out.state) && r.getI32(out.deadline) && r.getI32(out.result) &&
+           r.getI32(out.side0Score1) && r.getI32(out.side1Score1) && r.getI32(out.side1Score2) &&
+           r.getI32(out.side0Score2) && r.getU8(out.boxOpened[0]) && r.getU8(out.boxOpened[1]) && r.skip(6);
 }
 
 bool decode(WireReader& r, stuOnlineRunHead_tag& out) {
     if (r.remaining() < kRunHeadSize) return false;
-    return r.getI32(out.playerId) && r.getI32(out.role) && r.getI32(out.weaponId) &&
-           r.getI32(out.headGearId) && r.getI32(out.score) && r.getI32(out.stage);
+    return r.getI32(out.playerId) && r.getI32(out.role) && r.getI32(out.weaponId) && r.getI32(out.headGearId) &&
+           r.getI32(out.score) && r.getI32(out.stage);
 }
 
 bool decode(WireReader& r, stuOnlinePersonInfo_tag& out) {
@@ -184,8 +183,7 @@ bool decode(WireReader& r, stuOnlinePersonInfo_tag& out) {
 
 bool decode(WireReader& r, stuOnlineRankItem_tag& out) {
     if (r.remaining() < kRankItemSize) return false;
-    return r.getI32(out.playerId) && r.getI32(out.leftValue) && r.getI32(out.rightValue) &&
-           r.getField(out.name);
+    return r.getI32(out.playerId) && r.getI32(out.leftValue) && r.getI32(out.rightValue) && r.getField(out.name);
 }
 
 bool decode(WireReader& r, stuOnlineMail_tag& out) {
@@ -200,10 +198,9 @@ bool decode(WireReader& r, stuOnlineBoxReward_tag& out) {
 
 bool decode(WireReader& r, stuOnlineMapInfo_tag& out) {
     if (r.remaining() < kMapInfoSize) return false;
-    return r.getI32(out.mapId) && r.getI32(out.overlayOn) && r.getI32(out.overlayHeight) &&
-           r.getI32(out.itemKind) && r.getI32(out.itemValue) && r.getI32(out.itemX) &&
-           r.getI32(out.itemY) && r.getI32(out.enemyCode) && r.getI32(out.spare) &&
-           r.getI32(out.enemyX) && r.getI32(out.enemyY);
+    return r.getI32(out.mapId) && r.getI32(out.overlayOn) && r.getI32(out.overlayHeight) && r.getI32(out.itemKind) &&
+           r.getI32(out.itemValue) && r.getI32(out.itemX) && r.getI32(out.itemY) && r.getI32(out.enemyCode) &&
+           r.getI32(out.spare) && r.getI32(out.enemyX) && r.getI32(out.enemyY);
 }
 
 bool decode(WireReader& r, stuOnlineStateNode_tag& out) {

@@ -80,9 +80,9 @@ struct stuOnlineMatchInfo_tag {  // 88 bytes
     int32_t oppRole = 0;
     int16_t oppWeaponId = 0;
     int16_t oppHeadGearId = 0;
-    int32_t state = 0;           // OnlineMatchStateType
-    int32_t deadline = 0;        // end of the current turn on the server clock, seconds
-    int32_t result = 0;          // OnlineMatchResultType
+    int32_t state = 0;     // OnlineMatchStateType
+    int32_t deadline = 0;  // end of the current turn on the server clock, seconds
+    int32_t result = 0;    // OnlineMatchResultType
     int32_t side0Score1 = 0;
     int32_t side1Score1 = 0;
     int32_t side1Score2 = 0;
@@ -139,8 +139,8 @@ struct stuOnlineMapInfo_tag {  // 44 bytes, one recorded track segment
 };
 
 struct stuOnlineStateNode_tag {  // 12 bytes, one runner state change
-    int32_t state = 0;     // ActorStateType
-    int32_t distance = 0;  // metres
+    int32_t state = 0;           // ActorStateType
+    int32_t distance = 0;        // metres
     int32_t tick = 0;
 };
 
@@ -168,7 +168,9 @@ public:
     void putZeros(size_t n) { out_.insert(out_.end(), n, 0); }
     // A fixed-width text field: the bytes of the field as they stand.
     template <size_t N>
-    void putField(const char (&field)[N]) { putBytes(field, N); }
+    void putField(const char (&field)[N]) {
+        putBytes(field, N);
+    }
     size_t size() const { return out_.size(); }
 
 private:
@@ -187,7 +189,9 @@ public:
     [[nodiscard]] bool getU32(uint32_t& v);
     [[nodiscard]] bool getBytes(void* out, size_t n);
     template <size_t N>
-    [[nodiscard]] bool getField(char (&field)[N]) { return getBytes(field, N); }
+    [[nodiscard]] bool getField(char (&field)[N]) {
+        return getBytes(field, N);
+    }
     [[nodiscard]] bool skip(size_t n);
     size_t remaining() const { return size_ - pos_; }
     size_t position() const { return pos_; }
@@ -219,16 +223,44 @@ void encode(WireWriter& w, const stuOnlineStateNode_tag& r);
 [[nodiscard]] bool decode(WireReader& r, stuOnlineMapInfo_tag& out);
 [[nodiscard]] bool decode(WireReader& r, stuOnlineStateNode_tag& out);
 
-template <class T> constexpr size_t wireSize();
-template <> constexpr size_t wireSize<stuOnlineReqHead_tag>() { return kReqHeadSize; }
-template <> constexpr size_t wireSize<stuOnlineMatchInfo_tag>() { return kMatchInfoSize; }
-template <> constexpr size_t wireSize<stuOnlineRunHead_tag>() { return kRunHeadSize; }
-template <> constexpr size_t wireSize<stuOnlinePersonInfo_tag>() { return kPersonInfoSize; }
-template <> constexpr size_t wireSize<stuOnlineRankItem_tag>() { return kRankItemSize; }
-template <> constexpr size_t wireSize<stuOnlineMail_tag>() { return kMailSize; }
-template <> constexpr size_t wireSize<stuOnlineBoxReward_tag>() { return kBoxRewardSize; }
-template <> constexpr size_t wireSize<stuOnlineMapInfo_tag>() { return kMapInfoSize; }
-template <> constexpr size_t wireSize<stuOnlineStateNode_tag>() { return kStateNodeSize; }
+template <class T>
+constexpr size_t wireSize();
+template <>
+constexpr size_t wireSize<stuOnlineReqHead_tag>() {
+    return kReqHeadSize;
+}
+template <>
+constexpr size_t wireSize<stuOnlineMatchInfo_tag>() {
+    return kMatchInfoSize;
+}
+template <>
+constexpr size_t wireSize<stuOnlineRunHead_tag>() {
+    return kRunHeadSize;
+}
+template <>
+constexpr size_t wireSize<stuOnlinePersonInfo_tag>() {
+    return kPersonInfoSize;
+}
+template <>
+constexpr size_t wireSize<stuOnlineRankItem_tag>() {
+    return kRankItemSize;
+}
+template <>
+constexpr size_t wireSize<stuOnlineMail_tag>() {
+    return kMailSize;
+}
+template <>
+constexpr size_t wireSize<stuOnlineBoxReward_tag>() {
+    return kBoxRewardSize;
+}
+template <>
+constexpr size_t wireSize<stuOnlineMapInfo_tag>() {
+    return kMapInfoSize;
+}
+template <>
+constexpr size_t wireSize<stuOnlineStateNode_tag>() {
+    return kStateNodeSize;
+}
 
 // A list that the wire declares with an int32 count: keeps min(count, whole records left) records,
 // a negative count as none. Returns true when every declared record was there.
@@ -240,7 +272,10 @@ bool decodeList(WireReader& r, int32_t count, std::vector<T>& out) {
     size_t keep = static_cast<size_t>(count) < fit ? static_cast<size_t>(count) : fit;
     out.resize(keep);
     for (size_t i = 0; i < keep; ++i) {
-        if (!decode(r, out[i])) { out.resize(i); return false; }
+        if (!decode(r, out[i])) {
+            out.resize(i);
+            return false;
+        }
     }
     return keep == static_cast<size_t>(count);
 }

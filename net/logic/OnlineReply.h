@@ -8,13 +8,13 @@
 #include "net/logic/OnlineRecords.h"
 
 struct OnlineReply {
-    int32_t type = 0;                 // OnlineReplyType
-    int32_t serverTime = 0;           // replies 2, 8, 9, 10, 17
-    uint32_t serverClock = 0;         // RPL_SERVER_TIME (unsigned on the wire)
-    int32_t playerId = 0;             // RPL_LOGIN
-    char name[ONLINE_NAME_SIZE] = {}; // RPL_NAME, RPL_LOGIN
-    stuOnlineMatchInfo_tag match;     // replies 2, 8, 10, 15, 17, 19
-    stuOnlineRunHead_tag runHead;     // RPL_RUN
+    int32_t type = 0;                                // OnlineReplyType
+    int32_t serverTime = 0;                          // replies 2, 8, 9, 10, 17
+    uint32_t serverClock = 0;                        // RPL_SERVER_TIME (unsigned on the wire)
+    int32_t playerId = 0;                            // RPL_LOGIN
+    char name[ONLINE_NAME_SIZE] = {};                // RPL_NAME, RPL_LOGIN
+    stuOnlineMatchInfo_tag match;                    // replies 2, 8, 10, 15, 17, 19
+    stuOnlineRunHead_tag runHead;                    // RPL_RUN
     std::vector<stuOnlineMapInfo_tag> mapInfos;      // RPL_RUN
     std::vector<stuOnlineStateNode_tag> stateNodes;  // RPL_RUN
     std::vector<stuOnlinePersonInfo_tag> persons;    // replies 4, 5, 7: the friend list
@@ -24,7 +24,7 @@ struct OnlineReply {
     std::vector<stuOnlineRankItem_tag> topRanks;     // RPL_RANK_LISTS
     std::vector<stuOnlineRankItem_tag> totalRanks;
     std::vector<stuOnlineRankItem_tag> friendRanks;
-    stuOnlinePersonInfo_tag person;                  // RPL_PERSON; playerId 0 = nobody found
+    stuOnlinePersonInfo_tag person;  // RPL_PERSON; playerId 0 = nobody found
     // Every declared list was whole in the body (counts not negative, nothing cut off).
     bool complete = true;
 };

@@ -10,19 +10,19 @@
 #include "net/logic/OnlineRecords.h"
 
 struct OnlineRequest {
-    int32_t type = 0;        // OnlineRequestType
-    int32_t playerId = 0;    // the sender; REQ_LOGIN_REWARD always sends 0
-    int32_t replyType = 0;   // filled by the encoder from the type; read back by the decoder
-    int32_t targetId = 0;    // requests 4, 5, 6, 9, 13, 16, 18, 20: the opponent, friend or recipient
-    int32_t level = 0;       // REQ_LOGIN
-    int32_t role = 0;        // REQ_LOGIN
-    int32_t weaponId = 0;    // REQ_LOGIN
-    int32_t headGearId = 0;  // REQ_LOGIN
-    int32_t score = 0;       // REQ_UPLOAD_SCORE
-    std::string text;        // REQ_SET_NAME name, REQ_SEND_MAIL message, REQ_SEARCH_NAME name
-    stuOnlineRunHead_tag runHead;                     // REQ_UPLOAD_RUN
-    std::vector<stuOnlineMapInfo_tag> mapInfos;       // REQ_UPLOAD_RUN
-    std::vector<stuOnlineStateNode_tag> stateNodes;   // REQ_UPLOAD_RUN
+    int32_t type = 0;              // OnlineRequestType
+    int32_t playerId = 0;          // the sender; REQ_LOGIN_REWARD always sends 0
+    int32_t replyType = 0;         // filled by the encoder from the type; read back by the decoder
+    int32_t targetId = 0;          // requests 4, 5, 6, 9, 13, 16, 18, 20: the opponent, friend or recipient
+    int32_t level = 0;             // REQ_LOGIN
+    int32_t role = 0;              // REQ_LOGIN
+    int32_t weaponId = 0;          // REQ_LOGIN
+    int32_t headGearId = 0;        // REQ_LOGIN
+    int32_t score = 0;             // REQ_UPLOAD_SCORE
+    std::string text;              // REQ_SET_NAME name, REQ_SEND_MAIL message, REQ_SEARCH_NAME name
+    stuOnlineRunHead_tag runHead;  // REQ_UPLOAD_RUN
+    std::vector<stuOnlineMapInfo_tag> mapInfos;      // REQ_UPLOAD_RUN
+    std::vector<stuOnlineStateNode_tag> stateNodes;  // REQ_UPLOAD_RUN
 };
 
 namespace net {

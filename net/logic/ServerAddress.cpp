@@ -8,13 +8,9 @@ namespace net {
 
 namespace {
 
-bool hostNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
-}
+bool hostNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_'; }
 
-bool ipv6Char(char c) {
-    return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
-}
+bool ipv6Char(char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; }
 
 bool parsePort(const std::string& text, int& port) {
     if (text.empty() || text.size() > 5) return false;
@@ -58,8 +54,8 @@ ServerAddress serverAddressFromEnvironment() {
     ServerAddress address;
     const char* value = std::getenv(kServerEnvironment);
     if (value && *value && !parseServerAddress(value, address))
-        std::fprintf(stderr, "%s is not HOST[:PORT]; using %s:%d\n", kServerEnvironment,
-                     address.host.c_str(), address.port);
+        std::fprintf(stderr, "%s is not HOST[:PORT]; using %s:%d\n", kServerEnvironment, address.host.c_str(),
+                     address.port);
     return address;
 }
 

@@ -83,9 +83,7 @@ void PaidDuels::ask(const Key& key) {
     keepNewest(asked_, kAskedKept);
 }
 
-bool PaidDuels::isAsked(const Key& key) const {
-    return std::find(asked_.begin(), asked_.end(), key) != asked_.end();
-}
+bool PaidDuels::isAsked(const Key& key) const { return std::find(asked_.begin(), asked_.end(), key) != asked_.end(); }
 
 const PaidDuels::Key* PaidDuels::asked(int32_t playerId, int32_t oppId) const {
     for (auto it = asked_.rbegin(); it != asked_.rend(); ++it)

@@ -50,15 +50,20 @@ void AchievementRules::runStart(stuAppSave_tag& save, RunSink& sink) {
         case ROLE_MONKEY:
             grant(save, ACH_PLAY_ROLE0, sink);
             if (weapon(2) && head(0)) grant(save, ACH_ROLE01_W5408_H5400, sink);
-            else if (weapon(1)) grant(save, ACH_ROLE0_W5406, sink);
-            else if (head(4)) grant(save, ACH_ROLE0_HEAD_5413, sink);
-            else if (head(5)) save.honor54Role0 = 1;
+            else if (weapon(1))
+                grant(save, ACH_ROLE0_W5406, sink);
+            else if (head(4))
+                grant(save, ACH_ROLE0_HEAD_5413, sink);
+            else if (head(5))
+                save.honor54Role0 = 1;
             break;
         case ROLE_PIG:
             grant(save, ACH_PLAY_ROLE1, sink);
             if (weapon(2) && head(0)) grant(save, ACH_ROLE01_W5408_H5400, sink);
-            else if (weapon(3)) grant(save, ACH_ROLE1_W5402, sink);
-            else if (head(5)) save.honor54Role1 = 1;
+            else if (weapon(3))
+                grant(save, ACH_ROLE1_W5402, sink);
+            else if (head(5))
+                save.honor54Role1 = 1;
             break;
         case ROLE_MONK:
             grant(save, ACH_PLAY_ROLE2, sink);
@@ -70,8 +75,10 @@ void AchievementRules::runStart(stuAppSave_tag& save, RunSink& sink) {
             break;
     }
     if (head(6)) grant(save, ACH_HEAD_5412, sink);
-    else if (head(1)) grant(save, ACH_HEAD_5410, sink);
-    else if (head(2)) grant(save, ACH_HEAD_5404, sink);
+    else if (head(1))
+        grant(save, ACH_HEAD_5410, sink);
+    else if (head(2))
+        grant(save, ACH_HEAD_5404, sink);
     if (save.honor54Role1 == 1 && save.honor54Role0 == 1) grant(save, ACH_ROLES01_HEAD_5417, sink);
 }
 
@@ -127,7 +134,8 @@ void AchievementRules::onDeath(stuAppSave_tag& save, int32_t cause, int32_t kill
             break;
         case DC_HAZARD:
             if (counter(save, ROLE_PIG, DEATHS_HAZARD) >= 10) grant(save, ACH_ROLE1_HAZARD_DEATHS_10, sink);
-            else if (counter(save, ROLE_BONE_DEMON, DEATHS_HAZARD) > 0) grant(save, ACH_ROLE3_HAZARD_DEATH, sink);
+            else if (counter(save, ROLE_BONE_DEMON, DEATHS_HAZARD) > 0)
+                grant(save, ACH_ROLE3_HAZARD_DEATH, sink);
             break;
         case DC_DROPPER:
             if (sumOverRoles(save, DEATHS_DROPPER) > kManyDeaths) grant(save, ACH_DROPPER_DEATHS_25, sink);
@@ -147,8 +155,10 @@ void AchievementRules::onDeath(stuAppSave_tag& save, int32_t cause, int32_t kill
                 const stuRoleClothes_tag& r1 = save.roleClothes[ROLE_PIG];
                 const stuRoleClothes_tag& r2 = save.roleClothes[ROLE_MONK];
                 if (r0.deathCounts[6] == 5) grant(save, ACH_ROLE0_KIND6_DEATHS_5, sink);
-                else if (r0.deathCounts[8] == 3) grant(save, ACH_ROLE0_KIND3_DEATHS_3, sink);
-                if (int64_t(r1.deathCounts[6]) + r1.deathCounts[8] == 5) grant(save, ACH_ROLE1_KIND6_KIND3_DEATHS_5, sink);
+                else if (r0.deathCounts[8] == 3)
+                    grant(save, ACH_ROLE0_KIND3_DEATHS_3, sink);
+                if (int64_t(r1.deathCounts[6]) + r1.deathCounts[8] == 5)
+                    grant(save, ACH_ROLE1_KIND6_KIND3_DEATHS_5, sink);
                 int64_t ground2 = 0;
                 for (int i = 5; i <= 9; ++i) ground2 += r2.deathCounts[i];
                 if (ground2 == 10) grant(save, ACH_ROLE2_GROUND_DEATHS_10, sink);
@@ -160,12 +170,15 @@ void AchievementRules::onDeath(stuAppSave_tag& save, int32_t cause, int32_t kill
 
 void AchievementRules::settlement(stuAppSave_tag& save, const RunResult& run, int32_t levelBefore, RunSink& sink) {
     if (save.quickStartRuns == 1) grant(save, ACH_MENU_RUN_1, sink);
-    else if (save.roleChooseRuns == 3) grant(save, ACH_ROLE_RUN_3, sink);
-    else if (save.roleChooseRuns == 100) grant(save, ACH_ROLE_RUN_100, sink);
+    else if (save.roleChooseRuns == 3)
+        grant(save, ACH_ROLE_RUN_3, sink);
+    else if (save.roleChooseRuns == 100)
+        grant(save, ACH_ROLE_RUN_100, sink);
     if (save.onlineRuns == 5) grant(save, ACH_VS_RUN_5, sink);
     if (save.onlineRuns == 25) grant(save, ACH_VS_RUN_25, sink);
     if (run.distance == 100) grant(save, ACH_RUN_EXACT_100M, sink);
-    else if (run.distance >= 15000) grant(save, ACH_RUN_15000M, sink);
+    else if (run.distance >= 15000)
+        grant(save, ACH_RUN_15000M, sink);
     if (save.stats[STAT_TOTAL_DISTANCE] > 3141591) grant(save, ACH_TOTAL_3141592M, sink);
     if (save.stats[STAT_TOTAL_SCORE] > 40075699) grant(save, ACH_TOTAL_SCORE_40075700, sink);
     if (run.diamonds >= 2) grant(save, ACH_RUN_2_DIAMONDS, sink);
@@ -173,8 +186,10 @@ void AchievementRules::settlement(stuAppSave_tag& save, const RunResult& run, in
     if (save.stats[STAT_TOTAL_GOLD] >= 10000) grant(save, ACH_GOLD_TALLY_10000, sink);
     if (save.stats[STAT_TOTAL_ITEMS] >= 100) grant(save, ACH_TOTAL_ITEMS_100, sink);
     if (levelBefore > 24) grant(save, ACH_LEVEL_25, sink);
-    else if (levelBefore > 14) grant(save, ACH_LEVEL_15, sink);
-    else if (levelBefore > 4) grant(save, ACH_LEVEL_5, sink);
+    else if (levelBefore > 14)
+        grant(save, ACH_LEVEL_15, sink);
+    else if (levelBefore > 4)
+        grant(save, ACH_LEVEL_5, sink);
     if (save.totalDoubleJumps >= 500) grant(save, ACH_DOUBLE_JUMPS_500, sink);
     if (save.stats[STAT_TOTAL_KILLS] >= 1000) grant(save, ACH_KILLS_1000, sink);
     if (run.kills >= 100) grant(save, ACH_RUN_KILLS_100, sink);

@@ -13,9 +13,9 @@ constexpr int kIconSlots = 5;
 
 // The run layer's icon bookkeeping, by BuffType 0..4 and by HUD slot.
 struct BuffIcons {
-    std::array<bool, kTimedBuffs> hasIcon{};      // the buff's icon sprite exists
-    std::array<int32_t, kTimedBuffs> slotOf{};    // the HUD slot that icon stands in
-    std::array<uint8_t, kIconSlots> slotUsed{};   // iconSlotUsed
+    std::array<bool, kTimedBuffs> hasIcon{};     // the buff's icon sprite exists
+    std::array<int32_t, kTimedBuffs> slotOf{};   // the HUD slot that icon stands in
+    std::array<uint8_t, kIconSlots> slotUsed{};  // iconSlotUsed
 };
 
 enum class BuffPhase {
@@ -26,13 +26,13 @@ enum class BuffPhase {
 };
 
 struct BuffTick {
-    int buff = 0;                // BuffType
+    int buff = 0;  // BuffType
     BuffPhase phase = BuffPhase::Off;
-    int32_t ticks = 0;           // the counter after this tick
-    int iconRemovedFrom = -1;    // HUD slot whose icon was removed, or -1
-    int iconAddedAt = -1;        // HUD slot given to a new icon, or -1
-    bool blink = false;          // the icon starts blinking (120 ticks before the end)
-    int sound = 0;               // sound effect to play, 0 for none
+    int32_t ticks = 0;         // the counter after this tick
+    int iconRemovedFrom = -1;  // HUD slot whose icon was removed, or -1
+    int iconAddedAt = -1;      // HUD slot given to a new icon, or -1
+    bool blink = false;        // the icon starts blinking (120 ticks before the end)
+    int sound = 0;             // sound effect to play, 0 for none
 };
 
 class BuffTimers {
@@ -56,8 +56,8 @@ public:
     static BuffTick step(int buff, int32_t itemLevel, int16_t& ticks, uint8_t& on, BuffIcons& icons);
     // The five timers in their order; itemLevels by BuffType.
     static std::array<BuffTick, kTimedBuffs> tick(const uint16_t (&itemLevels)[kTimedBuffs],
-                                                 std::array<int16_t, BUFF_SLOTS>& buffTicks,
-                                                 std::array<uint8_t, BUFF_SLOTS>& buffOn, BuffIcons& icons);
+                                                  std::array<int16_t, BUFF_SLOTS>& buffTicks,
+                                                  std::array<uint8_t, BUFF_SLOTS>& buffOn, BuffIcons& icons);
 
     // At a death: buffs 0..4 off with their counters at 0.
     static void clearTimed(std::array<int16_t, BUFF_SLOTS>& buffTicks, std::array<uint8_t, BUFF_SLOTS>& buffOn);

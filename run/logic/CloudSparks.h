@@ -6,10 +6,10 @@ class RandomSource;
 struct TrackState;
 
 struct CloudSpark {
-    int slot = 0;       // segment the spark is added to
-    float x = 0;        // inside that segment
+    int slot = 0;  // segment the spark is added to
+    float x = 0;   // inside that segment
     float y = 0;
-    float rotation = 0; // degrees
+    float rotation = 0;  // degrees
 };
 
 class CloudSparks {

@@ -9,6 +9,5 @@ DeathDelayStep DeathDelay::tick(int32_t& deathTicks, int32_t gameMode, int32_t v
         return DeathDelayStep::Counting;
     }
     deathTicks = 0;
-    return RevivePrice::offerAfterDeath(gameMode, vsRevives) ? DeathDelayStep::OfferRevive
-                                                              : DeathDelayStep::Settle;
+    return RevivePrice::offerAfterDeath(gameMode, vsRevives) ? DeathDelayStep::OfferRevive : DeathDelayStep::Settle;
 }

@@ -8,9 +8,9 @@
 struct TrackState;
 
 struct KnockStep {
-    bool moved = false;      // runnerX changed: move the runner's skeleton
-    bool blink = false;      // a push starts from 250: the runner blinks
-    bool knockedOff = false; // the runner died, cause DC_KNOCKED_OFF
+    bool moved = false;       // runnerX changed: move the runner's skeleton
+    bool blink = false;       // a push starts from 250: the runner blinks
+    bool knockedOff = false;  // the runner died, cause DC_KNOCKED_OFF
 };
 
 class KnockBack {

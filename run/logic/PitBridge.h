@@ -9,7 +9,7 @@ struct BridgeChoice {
     int picture = 0;
     bool mirrored = false;  // x scale -1
     float y = 0;
-    int slope = -1;         // bridgeSlope to set: 0 rising, 1 falling, -1 unchanged
+    int slope = -1;  // bridgeSlope to set: 0 rising, 1 falling, -1 unchanged
 };
 
 struct BridgePlaced {

@@ -16,8 +16,7 @@ bool RevivePrice::offerAfterDeath(int32_t gameMode, int32_t vsRevives) {
     return !(gameMode == MODE_ONLINE && vsRevives >= kDuelRevives);
 }
 
-int32_t RevivePrice::applyRevive(int32_t gameMode, ReviveCounters& c, int32_t& relivesThisRun,
-                                 stuAppSave_tag& save) {
+int32_t RevivePrice::applyRevive(int32_t gameMode, ReviveCounters& c, int32_t& relivesThisRun, stuAppSave_tag& save) {
     addTo(relivesThisRun, 1);
     addTo(save.totalRevives, 1);
     int32_t& counter = gameMode == MODE_ONLINE ? c.vsRevives : c.runRevives;

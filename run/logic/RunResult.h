@@ -3,7 +3,7 @@
 #include <cstdint>
 
 struct RunResult {
-    int32_t distance = 0;        // metres
+    int32_t distance = 0;  // metres
     int32_t score = 0;
     int32_t gold = 0;
     int32_t diamonds = 0;

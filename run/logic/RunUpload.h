@@ -7,8 +7,8 @@
 #include "net/logic/OnlineRecords.h"
 
 struct RunUploadInput {
-    int32_t matchState = 0;   // OnlineMatchStateType of the current match
-    uint32_t playerId = 0;    // the save record's server id
+    int32_t matchState = 0;  // OnlineMatchStateType of the current match
+    uint32_t playerId = 0;   // the save record's server id
     int32_t oppId = 0;
     int32_t vsRole = 0;
     int32_t vsWeaponId = 0;

@@ -157,7 +157,8 @@ JumpPhasePlay RunnerStateMachine::trackJumpPhase(int32_t phase, long r, int32_t 
             break;
         case JP_FALL:
             if (role == ROLE_PIG) p.animation = r == 2 ? "jump_step3_forc" : nullptr;
-            else p.animation = "jump_step3";
+            else
+                p.animation = "jump_step3";
             break;
         case JP_LANDED:
             p.animation = "jump_step4";

@@ -16,11 +16,11 @@ struct RunnerPlay {
 };
 
 struct JumpPlay {
-    bool accepted = false;   // a first or second jump
-    bool hideDust = false;   // the dust is hidden (also for a refused third jump)
+    bool accepted = false;  // a first or second jump
+    bool hideDust = false;  // the dust is hidden (also for a refused third jump)
     int sound = 0;
-    bool firstJump = false;  // count in runJumps
-    bool secondJump = false; // count in runDoubleJumps
+    bool firstJump = false;   // count in runJumps
+    bool secondJump = false;  // count in runDoubleJumps
 };
 
 // What the tick does for a state reported by the track that differs from the runner's.
@@ -36,8 +36,8 @@ enum class TrackStateAction {
 struct JumpPhasePlay {
     const char* animation = nullptr;  // once
     bool stopDust = false;
-    bool landDust = false;            // the dust plays "land"
-    bool callRun = false;             // the caller calls run(); the phase is TAKEOFF again
+    bool landDust = false;  // the dust plays "land"
+    bool callRun = false;   // the caller calls run(); the phase is TAKEOFF again
 };
 
 class RunnerStateMachine {

@@ -48,7 +48,8 @@ SettlementOutcome Settlement::gameJieSuan(stuAppSave_tag& save, const Settlement
 
     if (in.gameMode == MODE_SINGLE) {
         if (in.fromRoleChoose) addTo(save.roleChooseRuns, 1);
-        else if (in.quickStart) addTo(save.quickStartRuns, 1);
+        else if (in.quickStart)
+            addTo(save.quickStartRuns, 1);
     } else if (in.gameMode == MODE_ONLINE) {
         addTo(save.onlineRuns, 1);
     }

@@ -12,9 +12,8 @@ struct SpeedBand {
 };
 
 constexpr SpeedBand kBands[] = {
-    {60, 7, 7, false},     {133, 7, 8, true},    {650, 8, 9, true},    {1167, 9, 9, false},
-    {1272, 9, 9, true},    {1840, 9, 10, true},  {2500, 10, 10, false}, {2605, 10, 11, true},
-    {3265, 11, 11, true},  {INT32_MAX, 11, 12, true},
+    {60, 7, 7, false},   {133, 7, 8, true},     {650, 8, 9, true},    {1167, 9, 9, false},  {1272, 9, 9, true},
+    {1840, 9, 10, true}, {2500, 10, 10, false}, {2605, 10, 11, true}, {3265, 11, 11, true}, {INT32_MAX, 11, 12, true},
 };
 
 const SpeedBand& bandAt(int32_t d) {
@@ -61,7 +60,8 @@ void SpeedBands::update(RunSpeedState& s, int32_t d) {
 double SpeedBands::trackSpeed(float runSpeed, int32_t slopeType) {
     double speed = runSpeed;
     if (slopeType == SLOPE_UP) speed -= kSlopeAdjust;
-    else if (slopeType == SLOPE_DOWN) speed += kSlopeAdjust;
+    else if (slopeType == SLOPE_DOWN)
+        speed += kSlopeAdjust;
     return speed;
 }
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 struct RunSpeedState {
-    float runSpeed = 0;     // the run's speed for the next track update
-    float speedCreep = 0;   // added to a creeping band's base; never reset during a run
+    float runSpeed = 0;    // the run's speed for the next track update
+    float speedCreep = 0;  // added to a creeping band's base; never reset during a run
 };
 
 class SpeedBands {

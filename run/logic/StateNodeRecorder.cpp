@@ -3,8 +3,8 @@
 #include "core/logic/ProfileRecords.h"
 #include "track/logic/TrackTypes.h"
 
-bool StateNodeRecorder::trackStateChanged(std::vector<stuOnlineStateNode_tag>& nodes, int32_t gameMode,
-                                          int32_t state, int32_t distance, int32_t tickCount) {
+bool StateNodeRecorder::trackStateChanged(std::vector<stuOnlineStateNode_tag>& nodes, int32_t gameMode, int32_t state,
+                                          int32_t distance, int32_t tickCount) {
     if (gameMode != MODE_ONLINE) return false;
     stuOnlineStateNode_tag node;
     node.state = state;

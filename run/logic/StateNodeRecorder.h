@@ -9,8 +9,8 @@
 class StateNodeRecorder {
 public:
     // A state change reported by the track. True when a node was appended.
-    static bool trackStateChanged(std::vector<stuOnlineStateNode_tag>& nodes, int32_t gameMode,
-                                  int32_t state, int32_t distance, int32_t tickCount);
+    static bool trackStateChanged(std::vector<stuOnlineStateNode_tag>& nodes, int32_t gameMode, int32_t state,
+                                  int32_t distance, int32_t tickCount);
     // After a recognised swipe, with the runner's state after its action; none while it is dead.
     static bool swiped(std::vector<stuOnlineStateNode_tag>& nodes, int32_t gameMode, int32_t stateAfter,
                        int32_t distance, int32_t tickCount);

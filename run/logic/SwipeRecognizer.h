@@ -10,7 +10,7 @@ struct SwipePoint {
 };
 
 enum class SwipeGesture {
-    None,    // recognised, but straight to the left: no action
+    None,  // recognised, but straight to the left: no action
     Attack,
     Jump,
     Slip,

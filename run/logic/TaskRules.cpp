@@ -16,31 +16,29 @@ struct Ladder {
     int size;
 };
 
-constexpr stuTaskDef_tag kL0[] = {{500, 10, 30},   {800, 15, 50},   {1000, 20, 60}, {1800, 25, 80},
-                                  {2500, 30, 90},  {3000, 35, 100}, {5000, 40, 120}, {6000, 45, 150},
-                                  {8000, 50, 180}, {10000, 60, 200}};
+constexpr stuTaskDef_tag kL0[] = {{500, 10, 30},   {800, 15, 50},   {1000, 20, 60},  {1800, 25, 80},  {2500, 30, 90},
+                                  {3000, 35, 100}, {5000, 40, 120}, {6000, 45, 150}, {8000, 50, 180}, {10000, 60, 200}};
 constexpr stuTaskDef_tag kL1[] = {{5000, 10, 30},   {8000, 15, 50},   {10000, 20, 60},
                                   {12000, 25, 80},  {15000, 30, 90},  {18000, 35, 100},
                                   {22000, 40, 120}, {28000, 45, 150}, {30000, 50, 180}};
-constexpr stuTaskDef_tag kL2[] = {{5000, 15, 50},   {10000, 20, 60},  {15000, 25, 80},
-                                  {50000, 30, 90},  {80000, 35, 100}, {100000, 40, 120},
-                                  {200000, 45, 150}, {300000, 50, 180}};
-constexpr stuTaskDef_tag kL3[] = {{50000, 10, 30},  {100000, 15, 50}, {200000, 20, 60},
+constexpr stuTaskDef_tag kL2[] = {{5000, 15, 50},   {10000, 20, 60},   {15000, 25, 80},   {50000, 30, 90},
+                                  {80000, 35, 100}, {100000, 40, 120}, {200000, 45, 150}, {300000, 50, 180}};
+constexpr stuTaskDef_tag kL3[] = {{50000, 10, 30},  {100000, 15, 50},  {200000, 20, 60},
                                   {500000, 30, 90}, {800000, 40, 120}, {1000000, 50, 180}};
 constexpr stuTaskDef_tag kL4[] = {{100, 15, 50}, {200, 20, 60},  {300, 25, 80},
                                   {500, 30, 90}, {800, 35, 100}, {1000, 40, 120}};
-constexpr stuTaskDef_tag kL5[] = {{1000, 10, 30},  {2000, 15, 50},  {3000, 20, 60},
-                                  {5000, 25, 80},  {10000, 30, 90}, {15000, 35, 100}};
+constexpr stuTaskDef_tag kL5[] = {{1000, 10, 30}, {2000, 15, 50},  {3000, 20, 60},
+                                  {5000, 25, 80}, {10000, 30, 90}, {15000, 35, 100}};
 constexpr stuTaskDef_tag kL6[] = {{1, 20, 60}, {2, 30, 90}, {3, 40, 120}};
 constexpr stuTaskDef_tag kL7[] = {{5, 15, 50}, {10, 30, 90}, {20, 40, 120}, {50, 50, 180}};
 constexpr stuTaskDef_tag kL8[] = {{1, 20, 60}, {2, 30, 90}, {3, 40, 120}};
 constexpr stuTaskDef_tag kL9[] = {{5, 10, 30}, {10, 20, 60}, {20, 30, 90}, {50, 40, 120}};
 constexpr stuTaskDef_tag kL10[] = {{1, 10, 30}, {5, 20, 60}, {1, 30, 90}};
 constexpr stuTaskDef_tag kL11[] = {{10, 10, 30}, {20, 15, 50}, {30, 20, 60}, {50, 25, 80}};
-constexpr stuTaskDef_tag kL12[] = {{1, 10, 30},  {3, 15, 50},  {5, 20, 60},  {10, 25, 80},
+constexpr stuTaskDef_tag kL12[] = {{1, 10, 30},  {3, 15, 50},   {5, 20, 60},  {10, 25, 80},
                                    {20, 30, 90}, {30, 40, 120}, {50, 50, 180}};
 constexpr stuTaskDef_tag kL13[] = {{500, 10, 30}, {800, 20, 60}, {1200, 30, 90}, {1800, 40, 120}, {2500, 50, 180}};
-constexpr stuTaskDef_tag kL14[] = {{1000, 15, 50}, {800, 20, 60},  {500, 25, 80},  {300, 30, 90},
+constexpr stuTaskDef_tag kL14[] = {{1000, 15, 50}, {800, 20, 60},   {500, 25, 80},  {300, 30, 90},
                                    {2000, 25, 80}, {3000, 35, 100}, {4000, 45, 150}};
 
 template <size_t N>
@@ -49,8 +47,8 @@ constexpr Ladder ladder(const stuTaskDef_tag (&rows)[N]) {
 }
 
 constexpr Ladder kLadders[kTaskTypes] = {
-    ladder(kL0),  ladder(kL1),  ladder(kL2),  ladder(kL3),  ladder(kL4),  ladder(kL5),  ladder(kL6),  ladder(kL7),
-    ladder(kL8),  ladder(kL9),  ladder(kL10), ladder(kL11), ladder(kL12), ladder(kL13), ladder(kL14),
+    ladder(kL0), ladder(kL1), ladder(kL2),  ladder(kL3),  ladder(kL4),  ladder(kL5),  ladder(kL6),  ladder(kL7),
+    ladder(kL8), ladder(kL9), ladder(kL10), ladder(kL11), ladder(kL12), ladder(kL13), ladder(kL14),
 };
 
 // The value a cumulative type adds per run, or a single-run type judges.
@@ -109,8 +107,8 @@ int TaskRules::progressIndex(int32_t type) {
     }
 }
 
-bool TaskRules::judge(int slot, const RunResult& run, stuAppSave_tag& save, TaskRewards& rewards,
-                      RandomSource& rng, RunSink& sink) {
+bool TaskRules::judge(int slot, const RunResult& run, stuAppSave_tag& save, TaskRewards& rewards, RandomSource& rng,
+                      RunSink& sink) {
     if (slot < 0 || slot >= kTaskSlots) return false;
     stuTaskSlot_tag& task = save.tasks[slot];
     const int32_t t = task.type;

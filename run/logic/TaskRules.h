@@ -40,8 +40,8 @@ using TaskRewards = std::array<stuTaskReward_tag, kTaskSlots>;
 class TaskRules {
 public:
     static constexpr int SND_NEW_TASK = 8;
-    static constexpr int kLowLevel = 5;        // below it, types 6..9 are not drawn
-    static constexpr int kAllItemsStep = 2;    // TASK_RUN_ITEMS at this step wants every buff item
+    static constexpr int kLowLevel = 5;      // below it, types 6..9 are not drawn
+    static constexpr int kAllItemsStep = 2;  // TASK_RUN_ITEMS at this step wants every buff item
     static constexpr int32_t kEndNearWindow = 1000;
 
     // Rows of a type's ladder; 0 for a type outside 0..14.
@@ -54,8 +54,8 @@ public:
     // The handler of slot j at the settlement: adds the run to a cumulative count, judges, and
     // when met pays the row, records the reward, moves the ladder on and draws a new task.
     // True when the task was met. A slot whose type or step lies outside the tables is unmet.
-    static bool judge(int slot, const RunResult& run, stuAppSave_tag& save, TaskRewards& rewards,
-                      RandomSource& rng, RunSink& sink);
+    static bool judge(int slot, const RunResult& run, stuAppSave_tag& save, TaskRewards& rewards, RandomSource& rng,
+                      RunSink& sink);
     // Draws a new task into slot 0..2 and saves.
     static void generateNewTask(int slot, stuAppSave_tag& save, RandomSource& rng, RunSink& sink);
 

@@ -20,13 +20,13 @@ struct TeachLessons {
 
 // What the layer does for a script row.
 struct TeachCue {
-    int textId = 0;             // hint to put up, 0 for none
-    int kind = -1;              // dialog kind: -1 text only, 0 jump, 1 slip, 2 attack, 3 double jump
-    bool removeTextBox = false; // before the hint
+    int textId = 0;              // hint to put up, 0 for none
+    int kind = -1;               // dialog kind: -1 text only, 0 jump, 1 slip, 2 attack, 3 double jump
+    bool removeTextBox = false;  // before the hint
     bool removeGesture = false;
-    bool stopDust = false;      // the runner's dust stops
-    bool freeze = false;        // the tick is unscheduled until the lesson's swipe
-    bool startRun = false;      // the tutorial is over: the real run starts
+    bool stopDust = false;  // the runner's dust stops
+    bool freeze = false;    // the tick is unscheduled until the lesson's swipe
+    bool startRun = false;  // the tutorial is over: the real run starts
 };
 
 // What the layer does for a swipe.
@@ -36,7 +36,7 @@ struct TeachMove {
     bool jumpStart = false;  // the runner's jump starts again from take-off (also in the air)
     bool attack = false;     // the runner attacks and the practice enemy flies off
     bool slip = false;
-    bool resume = false;     // the tick is scheduled again
+    bool resume = false;  // the tick is scheduled again
     bool any() const { return removeVeil || removeGesture || jumpStart || attack || slip || resume; }
 };
 

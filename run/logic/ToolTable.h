@@ -7,7 +7,7 @@
 class RandomSource;
 
 struct ToolSpec {
-    ToolType kind = TT_NONE;  // TT_NONE for TC_NONE and unknown codes
+    ToolType kind = TT_NONE;     // TT_NONE for TC_NONE and unknown codes
     const char* skin = nullptr;  // skin on bone "daojutubiao", null for coins and none
 };
 

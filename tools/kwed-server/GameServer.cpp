@@ -13,8 +13,14 @@
 namespace {
 
 bool sideOf(const GameServer::Match& m, int32_t player, int& side) {
-    if (m.side[0] == player) { side = 0; return true; }
-    if (m.side[1] == player) { side = 1; return true; }
+    if (m.side[0] == player) {
+        side = 0;
+        return true;
+    }
+    if (m.side[1] == player) {
+        side = 1;
+        return true;
+    }
     return false;
 }
 
@@ -30,8 +36,7 @@ GameServer::GameServer(std::function<int64_t()> clock)
 int32_t GameServer::clock32() const {
     int64_t t = clock_();
     if (t < 0) return 0;
-    return t > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                    : static_cast<int32_t>(t);
+    return t > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(t);
 }
 
 namespace {
@@ -66,8 +71,9 @@ GameServerAnswer GameServer::handleHttp(const std::string& method, const std::st
         // The path and method are the peer's text: the log line does not repeat them.
         answer.status = path != net::kServerScriptPath ? 404 : 405;
         std::lock_guard<std::mutex> lock(mutex_);
-        if (log_) log_(std::string(answer.status == 404 ? "request for another path" : "request not a POST") +
-                       ": HTTP " + std::to_string(answer.status));
+        if (log_)
+            log_(std::string(answer.status == 404 ? "request for another path" : "request not a POST") + ": HTTP " +
+                 std::to_string(answer.status));
         return answer;
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -99,7 +105,9 @@ GameServerAnswer GameServer::handleHttp(const std::string& method, const std::st
         std::string line = "request " + std::to_string(head.type) + " from player " + std::to_string(head.playerId) +
                            " (" + std::to_string(body.size()) + " bytes): ";
         if (answer.delivery == HttpDelivery::Never) line += "no answer";
-        else line += "reply " + std::to_string(replyTypeOf(answer.body)) + ", " + std::to_string(answer.body.size()) + " bytes";
+        else
+            line += "reply " + std::to_string(replyTypeOf(answer.body)) + ", " + std::to_string(answer.body.size()) +
+                    " bytes";
         if (answer.status != 200) line += ", HTTP " + std::to_string(answer.status);
         if (answer.delivery == HttpDelivery::HalfBody) line += ", cut after half";
         if (how) line += std::string(" [") + how + "]";
@@ -185,7 +193,8 @@ bool GameServer::commitChanges() {
     GameServerModel before;
     std::string loadError;
     if (store_->load(before, loadError)) model_ = std::move(before);
-    else if (log_) log_("state not read back: " + loadError);
+    else if (log_)
+        log_("state not read back: " + loadError);
     return false;
 }
 
@@ -400,126 +409,125 @@ std::vector<uint8_t> GameServer::dispatch(const OnlineRequest& request) {
 
     OnlineReply reply;
     switch (request.type) {
-    case REQ_SET_NAME:
-        me->name = request.text;
-        touch(*me);
-        reply.type = RPL_NAME;
-        net::setFieldText(reply.name, me->name);
-        return net::encodeReply(reply);
-    case REQ_UPLOAD_RUN: return uploadRun(*me, request);
-    case REQ_UPLOAD_SCORE: return uploadScore(*me, request);
-    case REQ_DOWNLOAD_RUN: return downloadRun(*me, request);
-    case REQ_OPEN_BOX: return openBox(*me, request);
-    case REQ_ADD_FRIEND:
-    case REQ_DELETE_FRIEND: {
-        auto& list = me->friends;
-        auto at = std::find(list.begin(), list.end(), request.targetId);
-        if (request.type == REQ_ADD_FRIEND) {
-            if (at == list.end() && list.size() >= server_limits::kFriendsPerPlayer) return notice();
-            if (at == list.end() && request.targetId != me->id && find(request.targetId)) {
-                list.push_back(request.targetId);
-                touch(*me);
+        case REQ_SET_NAME:
+            me->name = request.text;
+            touch(*me);
+            reply.type = RPL_NAME;
+            net::setFieldText(reply.name, me->name);
+            return net::encodeReply(reply);
+        case REQ_UPLOAD_RUN: return uploadRun(*me, request);
+        case REQ_UPLOAD_SCORE: return uploadScore(*me, request);
+        case REQ_DOWNLOAD_RUN: return downloadRun(*me, request);
+        case REQ_OPEN_BOX: return openBox(*me, request);
+        case REQ_ADD_FRIEND:
+        case REQ_DELETE_FRIEND: {
+            auto& list = me->friends;
+            auto at = std::find(list.begin(), list.end(), request.targetId);
+            if (request.type == REQ_ADD_FRIEND) {
+                if (at == list.end() && list.size() >= server_limits::kFriendsPerPlayer) return notice();
+                if (at == list.end() && request.targetId != me->id && find(request.targetId)) {
+                    list.push_back(request.targetId);
+                    touch(*me);
+                }
+                reply.type = RPL_FRIEND_ADDED;
+            } else {
+                if (at != list.end()) {
+                    list.erase(at);
+                    touch(*me);
+                }
+                reply.type = RPL_FRIEND_DELETED;
             }
-            reply.type = RPL_FRIEND_ADDED;
-        } else {
-            if (at != list.end()) {
-                list.erase(at);
-                touch(*me);
+            reply.persons = friendList(*me);
+            return net::encodeReply(reply);
+        }
+        case REQ_SEND_MAIL: {
+            Player* to = find(request.targetId);
+            if (!to) return notice();
+            stuOnlineMail_tag mail;
+            mail.fromId = me->id;
+            net::setFieldText(mail.fromName, me->name);
+            net::setFieldText(mail.text, request.text);
+            to->mails.push_back(mail);
+            touch(*to);
+            if (to->mails.size() > kMailsKept)
+                to->mails.erase(to->mails.begin(), to->mails.end() - static_cast<std::ptrdiff_t>(kMailsKept));
+            reply.type = RPL_MAIL_SENT;
+            return net::encodeReply(reply);
+        }
+        case REQ_MAIL_BOX:
+            reply.type = RPL_MAIL_BOX;
+            reply.mails = me->mails;
+            return net::encodeReply(reply);
+        case REQ_MATCH_LIST:
+            reply.type = RPL_MATCH_LIST;
+            reply.serverTime = clock32();
+            // The newest of the list, oldest first: a list kept from before the bound was set is cut.
+            for (auto it = model_.matches.rbegin(); it != model_.matches.rend(); ++it) {
+                if (reply.matches.size() == server_limits::kMatchesPerPlayer) break;
+                int side = 0;
+                if (sideOf(*it, me->id, side)) reply.matches.push_back(matchView(*it, me->id));
             }
-            reply.type = RPL_FRIEND_DELETED;
+            std::reverse(reply.matches.begin(), reply.matches.end());
+            return net::encodeReply(reply);
+        case REQ_MATCH_PLAYER: {
+            if (request.targetId == me->id || !find(request.targetId)) return notice();
+            Match* m = openOrNewMatch(me->id, request.targetId);
+            return m ? matchReply(RPL_MATCH_PLAYER, *m, me->id) : notice();
         }
-        reply.persons = friendList(*me);
-        return net::encodeReply(reply);
-    }
-    case REQ_SEND_MAIL: {
-        Player* to = find(request.targetId);
-        if (!to) return notice();
-        stuOnlineMail_tag mail;
-        mail.fromId = me->id;
-        net::setFieldText(mail.fromName, me->name);
-        net::setFieldText(mail.text, request.text);
-        to->mails.push_back(mail);
-        touch(*to);
-        if (to->mails.size() > kMailsKept)
-            to->mails.erase(to->mails.begin(), to->mails.end() - static_cast<std::ptrdiff_t>(kMailsKept));
-        reply.type = RPL_MAIL_SENT;
-        return net::encodeReply(reply);
-    }
-    case REQ_MAIL_BOX:
-        reply.type = RPL_MAIL_BOX;
-        reply.mails = me->mails;
-        return net::encodeReply(reply);
-    case REQ_MATCH_LIST:
-        reply.type = RPL_MATCH_LIST;
-        reply.serverTime = clock32();
-        // The newest of the list, oldest first: a list kept from before the bound was set is cut.
-        for (auto it = model_.matches.rbegin(); it != model_.matches.rend(); ++it) {
-            if (reply.matches.size() == server_limits::kMatchesPerPlayer) break;
-            int side = 0;
-            if (sideOf(*it, me->id, side)) reply.matches.push_back(matchView(*it, me->id));
-        }
-        std::reverse(reply.matches.begin(), reply.matches.end());
-        return net::encodeReply(reply);
-    case REQ_MATCH_PLAYER: {
-        if (request.targetId == me->id || !find(request.targetId)) return notice();
-        Match* m = openOrNewMatch(me->id, request.targetId);
-        return m ? matchReply(RPL_MATCH_PLAYER, *m, me->id) : notice();
-    }
-    case REQ_QUICK_MATCH: {
-        // The first other player we can start a new match with (none between us yet, or the last
-        // one decided and our box opened); else the first whose match with us still runs; else the
-        // first other player, whose decided match waits for our box.
-        int32_t fresh = 0, running = 0, other = 0;
-        for (const auto& [id, p] : model_.players) {
-            if (id == me->id) continue;
-            if (other == 0) other = id;
-            Match* m = newestMatch(me->id, id);
-            int side = 0;
-            if (!m || (m->result != MR_OPEN && sideOf(*m, me->id, side) && m->boxOpened[side])) {
-                // One whose list has no room for us is passed over: a full list blocks nobody else.
-                if (!server_limits::roomForChallenge(model_, id)) continue;
-                fresh = id;
-                break;
-            }
-            if (running == 0 && m->result == MR_OPEN) running = id;
-        }
-        const int32_t pick = fresh != 0 ? fresh : running != 0 ? running : other;
-        if (pick == 0) return notice();
-        Match* m = openOrNewMatch(me->id, pick);
-        return m ? matchReply(RPL_QUICK_MATCH, *m, me->id) : notice();
-    }
-    case REQ_START_MATCH: {
-        Match* m = newestMatch(me->id, request.targetId);
-        int side = 0;
-        if (!m || !sideOf(*m, me->id, side) || m->result != MR_OPEN) return notice();
-        bool myFreshTurn = (m->state == MS_SIDE0_NEW && side == 0) || (m->state == MS_SIDE1_NEW && side == 1);
-        if (!myFreshTurn) return notice();
-        reply.type = RPL_MATCH_STARTED;
-        reply.match = matchView(*m, me->id);
-        return net::encodeReply(reply);
-    }
-    case REQ_RANK_LISTS: return rankLists(*me);
-    case REQ_SEARCH_NAME: {
-        reply.type = RPL_PERSON;
-        // Names are not unique: another player of the name comes before the searcher, whom the
-        // client shows as nobody.
-        const Player* hit = nullptr;
-        if (!request.text.empty()) {
+        case REQ_QUICK_MATCH: {
+            // The first other player we can start a new match with (none between us yet, or the last
+            // one decided and our box opened); else the first whose match with us still runs; else the
+            // first other player, whose decided match waits for our box.
+            int32_t fresh = 0, running = 0, other = 0;
             for (const auto& [id, p] : model_.players) {
-                if (p.name != request.text) continue;
-                if (!hit || hit->id == me->id) hit = &p;
-                if (id != me->id) break;
+                if (id == me->id) continue;
+                if (other == 0) other = id;
+                Match* m = newestMatch(me->id, id);
+                int side = 0;
+                if (!m || (m->result != MR_OPEN && sideOf(*m, me->id, side) && m->boxOpened[side])) {
+                    // One whose list has no room for us is passed over: a full list blocks nobody else.
+                    if (!server_limits::roomForChallenge(model_, id)) continue;
+                    fresh = id;
+                    break;
+                }
+                if (running == 0 && m->result == MR_OPEN) running = id;
             }
+            const int32_t pick = fresh != 0 ? fresh : running != 0 ? running : other;
+            if (pick == 0) return notice();
+            Match* m = openOrNewMatch(me->id, pick);
+            return m ? matchReply(RPL_QUICK_MATCH, *m, me->id) : notice();
         }
-        if (hit) {
-            reply.person.playerId = hit->id;
-            reply.person.level = hit->level;
-            net::setFieldText(reply.person.name, hit->name);
+        case REQ_START_MATCH: {
+            Match* m = newestMatch(me->id, request.targetId);
+            int side = 0;
+            if (!m || !sideOf(*m, me->id, side) || m->result != MR_OPEN) return notice();
+            bool myFreshTurn = (m->state == MS_SIDE0_NEW && side == 0) || (m->state == MS_SIDE1_NEW && side == 1);
+            if (!myFreshTurn) return notice();
+            reply.type = RPL_MATCH_STARTED;
+            reply.match = matchView(*m, me->id);
+            return net::encodeReply(reply);
         }
-        return net::encodeReply(reply);
-    }
-    default:
-        return notice();
+        case REQ_RANK_LISTS: return rankLists(*me);
+        case REQ_SEARCH_NAME: {
+            reply.type = RPL_PERSON;
+            // Names are not unique: another player of the name comes before the searcher, whom the
+            // client shows as nobody.
+            const Player* hit = nullptr;
+            if (!request.text.empty()) {
+                for (const auto& [id, p] : model_.players) {
+                    if (p.name != request.text) continue;
+                    if (!hit || hit->id == me->id) hit = &p;
+                    if (id != me->id) break;
+                }
+            }
+            if (hit) {
+                reply.person.playerId = hit->id;
+                reply.person.level = hit->level;
+                net::setFieldText(reply.person.name, hit->name);
+            }
+            return net::encodeReply(reply);
+        }
+        default: return notice();
     }
 }
 
@@ -597,7 +605,8 @@ std::vector<uint8_t> GameServer::downloadRun(Player& me, const OnlineRequest& re
     if (!m || !sideOf(*m, me.id, side) || m->result != MR_OPEN) return notice();
     const RecordedRun* run = nullptr;
     if (m->state == MS_SIDE1_REPLAY && side == 1) run = &m->runs[0];
-    else if (m->state == MS_SIDE0_REPLAY && side == 0) run = &m->runs[1];
+    else if (m->state == MS_SIDE0_REPLAY && side == 0)
+        run = &m->runs[1];
     if (!run || !run->present) return notice();
     OnlineReply reply;
     reply.type = RPL_RUN;

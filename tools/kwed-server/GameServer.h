@@ -2,8 +2,8 @@
 // A game server that speaks the client's protocol: players, names, friends, mail, matches with their
 // two halves and recorded runs, boxes, rank lists and the server clock, in memory and, when asked, in
 // a database (ServerStore): the rules work on the model in memory, and each request's changed rows
-// are committed before its reply is given. The kwed-server tool serves it over HTTP for people; tests run it in process on a
-// loopback port, honest or with hostile replies.
+// are committed before its reply is given. The kwed-server tool serves it over HTTP for people; tests run it in process
+// on a loopback port, honest or with hostile replies.
 //
 // Rules it decides: requests name only the opponent, so (requester, opponent) maps to the newest
 // match of the pair; a challenge brings first a decided match whose box the requester has not

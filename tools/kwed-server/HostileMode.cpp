@@ -37,14 +37,14 @@ void putI32At(std::vector<uint8_t>& body, size_t at, int32_t value) {
 // Offset of the first list count of a reply type; 0 for a type without a list.
 size_t firstCountOffset(int32_t type) {
     switch (type) {
-    case RPL_RUN: return 4 + 4 + net::kRunHeadSize;
-    case RPL_FRIEND_ADDED:
-    case RPL_FRIEND_DELETED:
-    case RPL_MAIL_BOX:
-    case RPL_RANK_LISTS: return 4;
-    case RPL_LOGIN: return 4 + 4 + ONLINE_NAME_SIZE;
-    case RPL_MATCH_LIST: return 8;
-    default: return 0;
+        case RPL_RUN: return 4 + 4 + net::kRunHeadSize;
+        case RPL_FRIEND_ADDED:
+        case RPL_FRIEND_DELETED:
+        case RPL_MAIL_BOX:
+        case RPL_RANK_LISTS: return 4;
+        case RPL_LOGIN: return 4 + 4 + ONLINE_NAME_SIZE;
+        case RPL_MATCH_LIST: return 8;
+        default: return 0;
     }
 }
 
@@ -107,38 +107,27 @@ GameServerAnswer apply(HostileMode mode, std::vector<uint8_t> honest) {
     GameServerAnswer a;
     const int32_t type = typeOf(honest);
     switch (mode) {
-    case HostileMode::None:
-        break;
-    case HostileMode::Short:
-        honest.resize(std::min<size_t>(honest.size(), 2));
-        break;
-    case HostileMode::Truncated: {
-        size_t fixed = net::replyFixedSize(type);
-        size_t keep = std::min(honest.size(), fixed ? fixed : honest.size());
-        honest.resize(keep > 0 ? keep - 1 : 0);
-        break;
-    }
-    case HostileMode::NegativeCount:
-    case HostileMode::HugeCount:
-        if (size_t at = firstCountOffset(type))
-            putI32At(honest, at, mode == HostileMode::NegativeCount ? -1 : std::numeric_limits<int32_t>::max());
-        break;
-    case HostileMode::Unterminated:
-        honest = unterminated(honest);
-        break;
-    case HostileMode::UnknownType:
-        if (honest.size() < 4) honest.resize(4, 0);
-        putI32At(honest, 0, kUnknownReplyType);
-        break;
-    case HostileMode::HttpError:
-        a.status = 500;
-        break;
-    case HostileMode::Cut:
-        a.delivery = HttpDelivery::HalfBody;
-        break;
-    case HostileMode::Silence:
-        a.delivery = HttpDelivery::Never;
-        break;
+        case HostileMode::None: break;
+        case HostileMode::Short: honest.resize(std::min<size_t>(honest.size(), 2)); break;
+        case HostileMode::Truncated: {
+            size_t fixed = net::replyFixedSize(type);
+            size_t keep = std::min(honest.size(), fixed ? fixed : honest.size());
+            honest.resize(keep > 0 ? keep - 1 : 0);
+            break;
+        }
+        case HostileMode::NegativeCount:
+        case HostileMode::HugeCount:
+            if (size_t at = firstCountOffset(type))
+                putI32At(honest, at, mode == HostileMode::NegativeCount ? -1 : std::numeric_limits<int32_t>::max());
+            break;
+        case HostileMode::Unterminated: honest = unterminated(honest); break;
+        case HostileMode::UnknownType:
+            if (honest.size() < 4) honest.resize(4, 0);
+            putI32At(honest, 0, kUnknownReplyType);
+            break;
+        case HostileMode::HttpError: a.status = 500; break;
+        case HostileMode::Cut: a.delivery = HttpDelivery::HalfBody; break;
+        case HostileMode::Silence: a.delivery = HttpDelivery::Never; break;
     }
     a.body = std::move(honest);
     return a;

@@ -9,23 +9,23 @@
 #include <vector>
 
 enum class HostileMode {
-    None,          // honest replies
-    Short,         // a body of 2 bytes: not even a whole type
-    Truncated,     // the reply cut one byte short of the fixed part of its type
-    NegativeCount, // the reply's first list count set to -1
-    HugeCount,     // the reply's first list count set to 2147483647
-    Unterminated,  // every name and text field filled to its width, no zero byte, with '%' signs
-    UnknownType,   // the reply type replaced by one no reply has (99)
-    HttpError,     // HTTP 500 with the honest body
-    Cut,           // the full Content-Length announced, half the body sent, the connection closed
-    Silence,       // the request is read and never answered
+    None,           // honest replies
+    Short,          // a body of 2 bytes: not even a whole type
+    Truncated,      // the reply cut one byte short of the fixed part of its type
+    NegativeCount,  // the reply's first list count set to -1
+    HugeCount,      // the reply's first list count set to 2147483647
+    Unterminated,   // every name and text field filled to its width, no zero byte, with '%' signs
+    UnknownType,    // the reply type replaced by one no reply has (99)
+    HttpError,      // HTTP 500 with the honest body
+    Cut,            // the full Content-Length announced, half the body sent, the connection closed
+    Silence,        // the request is read and never answered
 };
 
 // How an answer leaves the listener.
 enum class HttpDelivery {
-    Whole,    // status, headers and body
-    HalfBody, // the headers announce the whole body; half of it is sent, then the connection closes
-    Never,    // nothing is sent; the connection stays open until the peer or the server ends it
+    Whole,     // status, headers and body
+    HalfBody,  // the headers announce the whole body; half of it is sent, then the connection closes
+    Never,     // nothing is sent; the connection stays open until the peer or the server ends it
 };
 
 // Header fields of a request or an answer: names in lower case, one value each.

@@ -111,9 +111,8 @@ bool decodePlayer(Reader& in, GameServerModel::Player& p) {
 bool decodeMatch(Reader& in, GameServerModel::Match& m) {
     net::WireReader& r = in.r;
     if (!r.getI32(m.side[0]) || !r.getI32(m.side[1]) || !r.getI32(m.state) || !r.getI32(m.deadline) ||
-        !r.getI32(m.result) || !r.getI32(m.side0Score1) || !r.getI32(m.side1Score1) ||
-        !r.getI32(m.side1Score2) || !r.getI32(m.side0Score2) || !r.getU8(m.boxOpened[0]) ||
-        !r.getU8(m.boxOpened[1]))
+        !r.getI32(m.result) || !r.getI32(m.side0Score1) || !r.getI32(m.side1Score1) || !r.getI32(m.side1Score2) ||
+        !r.getI32(m.side0Score2) || !r.getU8(m.boxOpened[0]) || !r.getU8(m.boxOpened[1]))
         return in.fail("match cut short");
     if (m.state < MS_SIDE0_NEW || m.state > MS_SIDE0_REPLAY) return in.fail("match state out of range");
     if (m.result < MR_OPEN || m.result > MR_SIDE1_WON) return in.fail("match result out of range");
@@ -198,7 +197,8 @@ bool decode(const std::vector<uint8_t>& bytes, GameServerModel& out, std::string
         return false;
     }
     if (length != head.remaining()) {
-        error = "body of " + std::to_string(head.remaining()) + " bytes where the header says " + std::to_string(length);
+        error =
+            "body of " + std::to_string(head.remaining()) + " bytes where the header says " + std::to_string(length);
         return false;
     }
     const uint8_t* body = bytes.data() + kHeaderBytes;

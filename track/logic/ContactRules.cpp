@@ -179,8 +179,7 @@ void ContactRules::enemy(int slot, int h, float g, bool shieldShowing) {
             if (invincible) return;
             if (s_.runnerState != AS_SLIP) hurt(DC_BARRIER);
             return;
-        default:
-            break;
+        default: break;
     }
     if (!ground) return;
     if (attacking || invincible) {

@@ -21,7 +21,10 @@ EnemySpec EnemyTable::forCode(int code) {
             s.hitEffect = true;
             s.knockOut = "fly";
             break;
-        case EK_HAZARD: s.skeleton = code; s.idleAnimation = "animation"; break;
+        case EK_HAZARD:
+            s.skeleton = code;
+            s.idleAnimation = "animation";
+            break;
         case EK_KNOCKER:
             s.skeleton = code;
             s.idleAnimation = "animation";

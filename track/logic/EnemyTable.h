@@ -8,12 +8,12 @@
 #include "track/logic/TrackTypes.h"
 
 struct EnemySpec {
-    EnemyKindType kind = EK_NONE;      // EK_NONE for a code the track does not make
-    int skeleton = -1;                 // skeleton id, -1 for none (barriers, unknown codes)
+    EnemyKindType kind = EK_NONE;  // EK_NONE for a code the track does not make
+    int skeleton = -1;             // skeleton id, -1 for none (barriers, unknown codes)
     const char* idleAnimation = nullptr;
-    bool mirrored = false;             // x scale -1
-    bool hitEffect = false;            // carries the hit effect skeleton
-    const char* knockOut = nullptr;    // "fly" (moving off) or "breaking"; null when it cannot be knocked out
+    bool mirrored = false;           // x scale -1
+    bool hitEffect = false;          // carries the hit effect skeleton
+    const char* knockOut = nullptr;  // "fly" (moving off) or "breaking"; null when it cannot be knocked out
     int knockOutSound = 0;
     float centerToSides = 0;
     float centerToBottom = 0;

@@ -16,7 +16,8 @@ const TileDefs* MapLibrary::tileDefs() {
             auto defs = std::make_unique<TileDefs>();
             std::string why;
             if (defs->parse(bytes.data(), bytes.size(), &why)) tileDefs_ = std::move(defs);
-            else log("tile definitions refused: " + why);
+            else
+                log("tile definitions refused: " + why);
         }
     }
     return tileDefs_.get();
@@ -38,7 +39,8 @@ std::shared_ptr<const MapRecord> MapLibrary::record(long resId) {
         auto rec = std::make_shared<MapRecord>();
         std::string why;
         if (rec->parse(bytes.data(), bytes.size(), &why)) result = std::move(rec);
-        else log("map record " + std::to_string(resId) + " refused: " + why);
+        else
+            log("map record " + std::to_string(resId) + " refused: " + why);
     }
     records_[resId] = result;
     return result;

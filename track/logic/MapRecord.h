@@ -9,12 +9,12 @@
 
 class TileDefs;
 
-struct stuMapHead_tag {  // bytes 4..27 of the record
+struct stuMapHead_tag {      // bytes 4..27 of the record
     uint32_t mapNumber = 0;  // record id - 100
     uint16_t width = 0;      // tiles
     uint16_t height = 0;     // tiles
     uint32_t layerOn[3] = {0, 0, 0};
-    uint16_t leftGround = 0;   // 100 base level, 200 raised
+    uint16_t leftGround = 0;  // 100 base level, 200 raised
     uint16_t rightGround = 0;
 };
 

@@ -19,10 +19,14 @@ int drawItemContent(RandomSource& rng, int distanceM, int lastContent) {
     do {
         long u = rng.below(100);
         if (u == 0) content = TC_FOOD;
-        else if (u <= b.doubleGold) content = TC_DOUBLE_GOLD;
-        else if (u <= b.doubleGold + b.gourd) content = TC_GOURD;
-        else if (u <= b.doubleGold + b.gourd + b.buddha) content = TC_BUDDHA;
-        else content = TC_SHIELD;
+        else if (u <= b.doubleGold)
+            content = TC_DOUBLE_GOLD;
+        else if (u <= b.doubleGold + b.gourd)
+            content = TC_GOURD;
+        else if (u <= b.doubleGold + b.gourd + b.buddha)
+            content = TC_BUDDHA;
+        else
+            content = TC_SHIELD;
     } while (content == lastContent);
     return content;
 }

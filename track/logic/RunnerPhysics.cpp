@@ -75,7 +75,8 @@ void RunnerPhysics::motion(int slot, float g, bool cloud) {
                 if (s_.runnerY == double(-seg.overlayHeight) && rx < seg.x + seg.width - kPitZoneEnd) {
                     s_.runnerState = AS_FALL;
                     if (s_.justLanded) s_.justLanded = 0;
-                    else s_.jumpVelocity = 0;
+                    else
+                        s_.jumpVelocity = 0;
                 }
             } else {
                 s_.runnerY = g;
@@ -83,16 +84,13 @@ void RunnerPhysics::motion(int slot, float g, bool cloud) {
             return;
         }
         case AS_JUMP:
-        case AS_ON_PLATFORM:
-            physicsStep(slot, g, cloud);
-            return;
+        case AS_ON_PLATFORM: physicsStep(slot, g, cloud); return;
         case AS_FALL:
             s_.runnerY += s_.jumpVelocity;
             s_.jumpVelocity += kFall;
             if (s_.runnerY >= kDeathDepth) die();
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -146,11 +144,8 @@ void RunnerPhysics::physicsStep(int slot, float g, bool cloud) {
             fallTail();
             return;
         }
-        case JP_LANDED:
-            s_.justLanded = 1;
-            return;
-        default:
-            return;
+        case JP_LANDED: s_.justLanded = 1; return;
+        default: return;
     }
 }
 
@@ -162,13 +157,22 @@ bool RunnerPhysics::platformLanding(int slot, float g) {
     double landAt = 0;
     bool lands = false;
     if (g == 0.0f) {
-        if (S.overlayOn && !S.overlayHigh && within(y, -159, -119)) { lands = true; landAt = -130; }
-        else if (((S.overlayOn && S.overlayHigh) || (pitPlatform && P.overlayHeight == 100.0f)) &&
-                 within(y, -259, -219)) { lands = true; landAt = -230; }
+        if (S.overlayOn && !S.overlayHigh && within(y, -159, -119)) {
+            lands = true;
+            landAt = -130;
+        } else if (((S.overlayOn && S.overlayHigh) || (pitPlatform && P.overlayHeight == 100.0f)) &&
+                   within(y, -259, -219)) {
+            lands = true;
+            landAt = -230;
+        }
     } else if (g == -100.0f) {
         if (((S.overlayOn && S.overlayHigh) || (pitPlatform && P.overlayHeight == 0.0f)) && within(y, -159, -119)) {
-            lands = true; landAt = -130;
-        } else if (S.overlayOn && !S.overlayHigh && within(y, -259, -219)) { lands = true; landAt = -230; }
+            lands = true;
+            landAt = -130;
+        } else if (S.overlayOn && !S.overlayHigh && within(y, -259, -219)) {
+            lands = true;
+            landAt = -230;
+        }
     }
     if (!lands) return false;
     s_.jumpCount = 0;
@@ -199,8 +203,11 @@ void RunnerPhysics::opponentGround(int slot) {
     const int L = seg.leftGround, R = seg.rightGround;
     double y = 0;
     if (L < R) y = -(ox - seg.x) * float(R - 100) / w;
-    else if (L > R) y = -(seg.x + w - ox) * float(L - 100) / w;
-    else if (raisedMap(seg.mapNumber)) y = -100;
-    else if (seg.isPit()) y = -seg.overlayHeight;
+    else if (L > R)
+        y = -(seg.x + w - ox) * float(L - 100) / w;
+    else if (raisedMap(seg.mapNumber))
+        y = -100;
+    else if (seg.isPit())
+        y = -seg.overlayHeight;
     s_.opponentY = y;
 }

@@ -11,7 +11,7 @@ public:
     static constexpr double kRise = 0.014;
     static constexpr double kFall = 0.018;
     static constexpr double kDeathDepth = 250.0;
-    static constexpr float kPitZoneEnd = 40.0f;      // a pit is walked into until this far from its right edge
+    static constexpr float kPitZoneEnd = 40.0f;       // a pit is walked into until this far from its right edge
     static constexpr float kPitLandingInset = 60.0f;  // the last pit of a row is landable from here
     static constexpr float kPitLandingDepth = 30.0f;
     static constexpr float kWallReach = 50.0f;

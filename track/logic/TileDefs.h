@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-struct stuTileDef_tag {  // 12 bytes in the file
+struct stuTileDef_tag {    // 12 bytes in the file
     uint32_t imageId = 0;  // image-table number the tile is cut from
     int16_t kind = 0;      // 0: drawn; any other value: not drawn
     uint16_t flags = 0;    // 0x0f collision bits, 0x10 mirror x, 0x20 mirror y, 0x40 collision bit 0x10
@@ -15,7 +15,7 @@ struct stuTileDef_tag {  // 12 bytes in the file
 };
 
 struct stuAnimTileDef_tag {  // 68 bytes in the file; only these two fields are read
-    uint16_t kind = 0;         // 2: stands for the static tile staticIndex
+    uint16_t kind = 0;       // 2: stands for the static tile staticIndex
     uint16_t staticIndex = 0;
 };
 

@@ -117,7 +117,9 @@ void TrackGenerator::decorateBase(int slot) {
         case THEME_0:
             if (fiftyFifty()) {
                 d.imageId = imageOf(IMG_STAGE0_TREE, rng_.below(9));
-                d.x = -350; d.y = 120; d.z = 1;
+                d.x = -350;
+                d.y = 120;
+                d.z = 1;
                 addDecoration(slot, d);
                 d.imageId = IMG_STAGE0_GRASS;
                 d.y = 115;
@@ -128,13 +130,19 @@ void TrackGenerator::decorateBase(int slot) {
             long b = rng_.next();
             if (slot != TRACK_SLOTS - 1) {
                 TrackDecoration lamp;
-                lamp.imageId = 7304; lamp.x = -27; lamp.y = 20; lamp.z = 10;
-                lamp.setScaleX = true; lamp.aliased = true;
+                lamp.imageId = 7304;
+                lamp.x = -27;
+                lamp.y = 20;
+                lamp.z = 10;
+                lamp.setScaleX = true;
+                lamp.aliased = true;
                 addDecoration(slot, lamp);
             }
             if (fiftyFifty()) {
                 d.imageId = imageOf(7213, b % 6);
-                d.x = -80; d.y = 0; d.z = 11;
+                d.x = -80;
+                d.y = 0;
+                d.z = 11;
                 addDecoration(slot, d);
             }
             break;
@@ -143,14 +151,18 @@ void TrackGenerator::decorateBase(int slot) {
             if (fiftyFifty()) {
                 long c = rng_.below(7);
                 d.imageId = c == 2 ? 7141 : imageOf(7136, c);
-                d.x = -110; d.y = d.imageId == 7141 ? -10.0f : 20.0f; d.z = 10;
+                d.x = -110;
+                d.y = d.imageId == 7141 ? -10.0f : 20.0f;
+                d.z = 10;
                 addDecoration(slot, d);
             }
             break;
         default:
             if (fiftyFifty()) {
                 d.imageId = imageOf(7213, rng_.below(6));
-                d.x = -350; d.y = 0; d.z = 9;
+                d.x = -350;
+                d.y = 0;
+                d.z = 9;
                 addDecoration(slot, d);
             }
             break;
@@ -217,13 +229,19 @@ void TrackGenerator::decorateLamps(int slot) {
     const int columns = state_.segment(slot).widthTiles / 2;
     for (int k = 0; k < columns; ++k) {
         TrackDecoration lamp;
-        lamp.imageId = 7304; lamp.x = -27.0f + 100.0f * float(k); lamp.y = 20; lamp.z = 10;
-        lamp.setScaleX = true; lamp.aliased = true;
+        lamp.imageId = 7304;
+        lamp.x = -27.0f + 100.0f * float(k);
+        lamp.y = 20;
+        lamp.z = 10;
+        lamp.setScaleX = true;
+        lamp.aliased = true;
         addDecoration(slot, lamp);
         if (fiftyFifty()) {
             TrackDecoration d;
             d.imageId = imageOf(7213, rng_.below(6));
-            d.x = -80.0f + 100.0f * float(k); d.y = 0; d.z = 10;
+            d.x = -80.0f + 100.0f * float(k);
+            d.y = 0;
+            d.z = 10;
             addDecoration(slot, d);
         }
     }
@@ -240,30 +258,42 @@ void TrackGenerator::decorate(int prev, Shape shape) {
     TrackDecoration d;
     d.z = 10;
     auto roll = [&](int img, float x, float y, int z) {
-        d.imageId = img; d.x = x; d.y = y; d.z = z;
+        d.imageId = img;
+        d.x = x;
+        d.y = y;
+        d.z = z;
         addDecoration(prev, d);
     };
     const bool sloped = shape == Shape::Rising || shape == Shape::Falling;
     if (t == THEME_0) {
         if (sloped) {
-            if (fiftyFifty()) { d.centred = true; roll(imageOf(3065, rng_.below(2)), 0, 110, 9); }
+            if (fiftyFifty()) {
+                d.centred = true;
+                roll(imageOf(3065, rng_.below(2)), 0, 110, 9);
+            }
         } else if (shape == Shape::LowFlat) {
             if (fiftyFifty()) {
                 int img = imageOf(IMG_STAGE0_TREE, rng_.below(7));
                 if (img == IMG_STAGE0_GRASS) roll(img, 0, 110, 10);
-                else roll(img, 50, 120, 10);
+                else
+                    roll(img, 50, 120, 10);
             }
         } else if (shape == Shape::HighFlat) {
             if (fiftyFifty()) {
                 int img = imageOf(IMG_STAGE0_TREE, rng_.below(7));
                 if (img == IMG_STAGE0_TREE) roll(img, 0, 220, 10);
-                else if (img == IMG_STAGE0_GRASS) roll(img, 0, 210, 10);
-                else roll(img, 50, 220, 10);
+                else if (img == IMG_STAGE0_GRASS)
+                    roll(img, 0, 210, 10);
+                else
+                    roll(img, 50, 220, 10);
             }
         }
     } else if (t == THEME_2) {
         if (sloped) {
-            if (fiftyFifty()) { d.centred = true; roll(7138, 0, shape == Shape::Rising ? -10.0f : 0.0f, 10); }
+            if (fiftyFifty()) {
+                d.centred = true;
+                roll(7138, 0, shape == Shape::Rising ? -10.0f : 0.0f, 10);
+            }
         } else if (shape == Shape::LowFlat || shape == Shape::HighFlat) {
             if (fiftyFifty()) {
                 long c = rng_.below(7);
@@ -279,8 +309,12 @@ void TrackGenerator::decorate(int prev, Shape shape) {
             if (fiftyFifty()) {
                 long pick = rng_.below(3);
                 if (pick == 0) roll(imageOf(7213, rng_.below(6)), -20, 0, 10);
-                else if (pick == 1) roll(7221, -300, 0, 10);
-                else { d.scaleY = 2.0f; roll(7226, 0, 120, 10); }
+                else if (pick == 1)
+                    roll(7221, -300, 0, 10);
+                else {
+                    d.scaleY = 2.0f;
+                    roll(7226, 0, 120, 10);
+                }
             }
         } else if (shape == Shape::HighFlat) {
             if (fiftyFifty()) roll(imageOf(7213, rng_.below(6)), 0, 0, 10);
@@ -344,12 +378,8 @@ void TrackGenerator::generateNewMap(int slot) {
     TrackSegment& p = state_.segment(prev);
     const long rec = p.mapNumber + 100L;
     switch (shape) {
-        case Shape::Rising:
-            next = b + 1;
-            break;
-        case Shape::Falling:
-            next = t == THEME_1 ? kThemeOneFlats + rng_.below(kThemeOneFlatCount) : b;
-            break;
+        case Shape::Rising: next = b + 1; break;
+        case Shape::Falling: next = t == THEME_1 ? kThemeOneFlats + rng_.below(kThemeOneFlatCount) : b; break;
         case Shape::LowFlat:
             if (rng_.below(100) < rb.q1) {
                 next = b + 12;
@@ -357,10 +387,14 @@ void TrackGenerator::generateNewMap(int slot) {
                 next = b;
                 if (t == THEME_1) {
                     if (rng_.below(10) == 0) next = 253;
-                    else if (rng_.below(10) == 1) next = 255;
-                    else if (rng_.below(10) == 2) next = 256;
-                    else if (rng_.below(10) == 3) next = 258;
-                    else next = 130;
+                    else if (rng_.below(10) == 1)
+                        next = 255;
+                    else if (rng_.below(10) == 2)
+                        next = 256;
+                    else if (rng_.below(10) == 3)
+                        next = 258;
+                    else
+                        next = 130;
                 }
                 overlay = Overlay::AfterLowFlat;
             } else {
@@ -392,11 +426,19 @@ void TrackGenerator::generateNewMap(int slot) {
                 long r = rng_.below(100);
                 bool changed = false;
                 if (p.overlayHeight == 100.0f) {
-                    if (r <= 50) { next = b + 13; p.overlayHeight = 0.0f; changed = true; }
-                    else next = b + 15;
+                    if (r <= 50) {
+                        next = b + 13;
+                        p.overlayHeight = 0.0f;
+                        changed = true;
+                    } else
+                        next = b + 15;
                 } else {
-                    if (r <= 50) { next = b + 15; p.overlayHeight = 100.0f; changed = true; }
-                    else next = b + 13;
+                    if (r <= 50) {
+                        next = b + 15;
+                        p.overlayHeight = 100.0f;
+                        changed = true;
+                    } else
+                        next = b + 13;
                 }
                 if (changed && p.overlayOn && t != THEME_0) p.overlayHigh = 1;
             } else if (rec == b + 15) {
@@ -523,7 +565,8 @@ void TrackGenerator::generateSpeedUp(int slot) {
     if (!n.hasDiamond && !n.hasCloud) return;
     int h = std::max(n.leftGround, n.rightGround) + 200;
     if (n.isPit() && n.overlayHeight == 0.0f) h = 300;
-    else if (n.isPit() && n.overlayHeight == 100.0f) h = 400;
+    else if (n.isPit() && n.overlayHeight == 100.0f)
+        h = 400;
     n.special.y = h;
     n.special.visible = true;
     state_.specialY = h;

@@ -129,15 +129,19 @@ void TrackRecorder::generateOnLineMap(int slot, int theme, int prevSlot) {
         const int content = TC_COIN_1 + static_cast<int>(rng_.below(3));
         const int L = seg.leftGround, R = seg.rightGround;
         const float span = float(seg.widthTiles) * 50.0f;
-        const int columns = seg.widthTiles / 2 < TrackGenerator::kMaxColumns ? seg.widthTiles / 2 : TrackGenerator::kMaxColumns;
+        const int columns =
+            seg.widthTiles / 2 < TrackGenerator::kMaxColumns ? seg.widthTiles / 2 : TrackGenerator::kMaxColumns;
         for (int k = 0; k < columns; ++k) {
             const float x = 40.0f + 80.0f * float(k);
             if (rng_.below(100) > kReplayCoinChance) continue;
             float y;
             if (R > L) y = float(R - 100) * x / span + 115.0f;
-            else if (R < L) y = (span - x) * float(L - 100) / span + 105.0f;
-            else if (seg.isPit()) continue;
-            else y = R == 200 ? 215.0f : 115.0f;
+            else if (R < L)
+                y = (span - x) * float(L - 100) / span + 105.0f;
+            else if (seg.isPit())
+                continue;
+            else
+                y = R == 200 ? 215.0f : 115.0f;
             if (seg.enemy.exists && seg.enemyX == x && seg.enemyY == y) continue;
             size_t i = size_t(k);
             seg.coins[i] = 1;

@@ -25,11 +25,11 @@ struct TrackDecoration {
 
 // The enemy object placed on a segment.
 struct TrackEnemy {
-    bool exists = false;    // an enemy object was made (it stays after a kill, knocked out)
-    int code = -1;          // track enemy code it was made from
+    bool exists = false;  // an enemy object was made (it stays after a kill, knocked out)
+    int code = -1;        // track enemy code it was made from
     EnemyKindType kind = EK_NONE;
     int actionState = AS_IDLE;
-    float createX = 0;      // where the object's skeleton is placed
+    float createX = 0;  // where the object's skeleton is placed
     float createY = 0;
     bool idleLoop = false;  // kinds with an idle animation start it
 };
@@ -38,7 +38,7 @@ struct TrackEnemy {
 enum SpecialKind : int { SPECIAL_NONE = 0, SPECIAL_DIAMOND = 1, SPECIAL_CLOUD = 2 };
 struct TrackSpecial {
     SpecialKind kind = SPECIAL_NONE;
-    int y = 0;            // height, the centre of its pick-up window
+    int y = 0;  // height, the centre of its pick-up window
     bool visible = false;
 };
 
@@ -87,7 +87,7 @@ struct TrackSegment {
     std::array<uint8_t, COIN_SLOTS> coinPresent{};
     std::array<float, COIN_SLOTS> coinX{};
     std::array<float, COIN_SLOTS> coinY{};
-    std::array<int16_t, COIN_SLOTS> coinKind{};   // ToolType
+    std::array<int16_t, COIN_SLOTS> coinKind{};  // ToolType
     std::array<int, COIN_SLOTS> coinContent{};
     std::array<uint8_t, COIN_SLOTS> coinAttracted{};
 

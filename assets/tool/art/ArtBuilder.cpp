@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "assets/tool/TrackSource.h"
 #include "assets/tool/art/ArtCanvas.h"
 #include "assets/tool/art/ImageSource.h"
 #include "assets/tool/art/ImageTableWriter.h"
@@ -13,7 +14,6 @@
 #include "assets/tool/art/SheetPacker.h"
 #include "assets/tool/art/SkeletonSource.h"
 #include "assets/tool/art/SkeletonWriter.h"
-#include "assets/tool/TrackSource.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ bool addGroundPictures(const std::string& sourceDir, std::vector<art::SheetDef>&
         def.height = p.height;
         def.recipe = "ground";
         def.args = {std::to_string(p.theme), p.plank ? "plank" : "ground", std::to_string(p.thickness),
-                    p.edgeLeft ? "1" : "0", p.edgeRight ? "1" : "0", std::to_string(p.variant)};
+                    p.edgeLeft ? "1" : "0",  p.edgeRight ? "1" : "0",      std::to_string(p.variant)};
         for (const auto& pt : p.surface) {
             def.args.push_back(std::to_string(pt.first));
             def.args.push_back(std::to_string(pt.second));
@@ -79,8 +79,8 @@ bool addGroundPictures(const std::string& sourceDir, std::vector<art::SheetDef>&
 
 }  // namespace
 
-bool buildArt(const std::string& sourceDir, const std::string& outDir,
-              std::vector<unsigned char>& imageTable, std::vector<unsigned char>& skeletonFile)
+bool buildArt(const std::string& sourceDir, const std::string& outDir, std::vector<unsigned char>& imageTable,
+              std::vector<unsigned char>& skeletonFile)
 {
     imageTable.clear();
     skeletonFile.clear();

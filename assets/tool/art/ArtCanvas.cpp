@@ -41,7 +41,8 @@ void ArtCanvas::strokeRound(double x, double y, double w, double h, double r, co
     cairo_stroke(cr_);
 }
 
-void ArtCanvas::outlinedRound(double x, double y, double w, double h, double r, const Rgba& fill, const Rgba& c, double lw)
+void ArtCanvas::outlinedRound(double x, double y, double w, double h, double r, const Rgba& fill, const Rgba& c,
+                              double lw)
 {
     const double i = lw / 2;
     roundRectPath(x + i, y + i, w - lw, h - lw, r);
@@ -83,7 +84,8 @@ void ArtCanvas::ellipse(double cx, double cy, double rx, double ry, const Rgba& 
     }
 }
 
-void ArtCanvas::star(double cx, double cy, double outer, double inner, int points, const Rgba& fill, const Rgba* c, double lw)
+void ArtCanvas::star(double cx, double cy, double outer, double inner, int points, const Rgba& fill, const Rgba* c,
+                     double lw)
 {
     cairo_new_path(cr_);
     for (int i = 0; i < points * 2; ++i) {
@@ -141,7 +143,8 @@ void ArtCanvas::rect(double x, double y, double w, double h, const Rgba& fill)
 
 double ArtCanvas::textWidth(const std::string& s, double size, bool bold)
 {
-    cairo_select_font_face(cr_, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr_, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr_, s.c_str(), &e);
@@ -157,7 +160,8 @@ void ArtCanvas::text(const std::string& s, double cx, double cy, double size, co
         const double w = textWidth(s, size, bold) + stroke;
         if (w > maxWidth) size *= maxWidth / w;
     }
-    cairo_select_font_face(cr_, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr_, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr_, s.c_str(), &e);
@@ -184,7 +188,8 @@ double ArtCanvas::outlineWidth(double size) { return std::min(7.0, 2 * std::max(
 
 void ArtCanvas::inkSize(const std::string& s, double size, double& w, double& h, bool bold)
 {
-    cairo_select_font_face(cr_, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr_, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr_, s.c_str(), &e);
@@ -200,7 +205,8 @@ void ArtCanvas::textInBox(const std::string& s, double x, double y, double w, do
     cairo_new_path(cr_);
     cairo_rectangle(cr_, x, y, w, h);
     cairo_clip(cr_);
-    cairo_select_font_face(cr_, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr_, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr_, s.c_str(), &e);
@@ -258,11 +264,11 @@ void ArtCanvas::coin(double cx, double cy, double r)
 
 void ArtCanvas::diamond(double cx, double cy, double r)
 {
-    const double pts[] = {cx - r, cy - r * 0.25, cx - r * 0.55, cy - r * 0.8, cx + r * 0.55, cy - r * 0.8,
-                          cx + r, cy - r * 0.25, cx, cy + r * 0.95};
+    const double pts[] = {cx - r,       cy - r * 0.25, cx - r * 0.55, cy - r * 0.8, cx + r * 0.55,
+                          cy - r * 0.8, cx + r,        cy - r * 0.25, cx,           cy + r * 0.95};
     polygon(pts, 5, pal::TEAL, &pal::INK, std::max(1.5, r / 10));
-    const double top[] = {cx - r * 0.55, cy - r * 0.8, cx + r * 0.55, cy - r * 0.8, cx + r * 0.3, cy - r * 0.25,
-                          cx - r * 0.3, cy - r * 0.25};
+    const double top[] = {cx - r * 0.55, cy - r * 0.8,  cx + r * 0.55, cy - r * 0.8,
+                          cx + r * 0.3,  cy - r * 0.25, cx - r * 0.3,  cy - r * 0.25};
     polygon(top, 4, pal::TEAL.shade(1.5), nullptr, 0);
     const double facet[] = {cx - r * 0.3, cy - r * 0.25, cx + r * 0.3, cy - r * 0.25, cx, cy + r * 0.9};
     polygon(facet, 3, pal::TEAL.shade(1.2), nullptr, 0);

@@ -23,12 +23,14 @@ public:
     void strokeRound(double x, double y, double w, double h, double r, const Rgba& line, double width);
     void outlinedRound(double x, double y, double w, double h, double r, const Rgba& fill, const Rgba& line, double lw);
     void gradientRound(double x, double y, double w, double h, double r, const Rgba& top, const Rgba& bottom);
-    void ellipse(double cx, double cy, double rx, double ry, const Rgba& fill, const Rgba* line = nullptr, double lw = 0);
+    void ellipse(double cx, double cy, double rx, double ry, const Rgba& fill, const Rgba* line = nullptr,
+                 double lw = 0);
     void circle(double cx, double cy, double r, const Rgba& fill, const Rgba* line = nullptr, double lw = 0)
     {
         ellipse(cx, cy, r, r, fill, line, lw);
     }
-    void star(double cx, double cy, double outer, double inner, int points, const Rgba& fill, const Rgba* line, double lw);
+    void star(double cx, double cy, double outer, double inner, int points, const Rgba& fill, const Rgba* line,
+              double lw);
     void polygon(const double* xy, int points, const Rgba& fill, const Rgba* line, double lw);
     void line(double x1, double y1, double x2, double y2, const Rgba& c, double lw);
     void rect(double x, double y, double w, double h, const Rgba& fill);

@@ -16,7 +16,7 @@ Rgba hex(unsigned rgb, double a = 1.0);
 bool paletteColor(const std::string& name, Rgba& out);
 
 namespace pal {
-const Rgba INK = hex(0x3b2414);        // outlines
+const Rgba INK = hex(0x3b2414);  // outlines
 const Rgba WHITE = hex(0xfffaf0);
 const Rgba CREAM = hex(0xfff1c9);
 const Rgba PAPER = hex(0xf6dfa6);

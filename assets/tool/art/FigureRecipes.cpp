@@ -14,11 +14,11 @@ namespace {
 constexpr double LW = 2.5;
 
 struct Look {
-    Rgba fur;      // head and limbs
-    Rgba face;     // face mask
-    Rgba cloth;    // body
-    Rgba trim;     // belt, cuffs
-    Rgba legs;     // trousers
+    Rgba fur;    // head and limbs
+    Rgba face;   // face mask
+    Rgba cloth;  // body
+    Rgba trim;   // belt, cuffs
+    Rgba legs;   // trousers
 };
 
 const std::map<std::string, Look>& looks()
@@ -170,8 +170,7 @@ void limb(ArtCanvas& c, const Rgba& upper, const Rgba& end, bool foot)
 {
     const double w = c.width(), h = c.height();
     c.outlinedRound(2, 1, w - 4, h - 2, (w - 4) / 2, upper, pal::INK, LW);
-    if (foot)
-        c.outlinedRound(1, h - w * 0.75, w + 0, w * 0.72, w * 0.3, end, pal::INK, 2);
+    if (foot) c.outlinedRound(1, h - w * 0.75, w + 0, w * 0.72, w * 0.3, end, pal::INK, 2);
     else
         c.circle(w / 2, h - w / 2, w / 2 - 1.5, end, &pal::INK, 2);
 }
@@ -327,8 +326,8 @@ bool weapon(ArtCanvas& c, const std::string& n, double x, double y, double w, do
         path(c.cr(), pal::GREY.shade(1.3), 2);
         c.circle(cx, y + h * 0.37, 4, pal::GOLD, &pal::INK, 1.5);
     } else if (n == "dajian") {
-        const double blade[] = {cx, y + 2, cx + w * 0.22, y + h * 0.1, cx + w * 0.22, y + h * 0.72, cx - w * 0.22,
-                                y + h * 0.72, cx - w * 0.22, y + h * 0.1};
+        const double blade[] = {cx,           y + 2,         cx + w * 0.22, y + h * 0.1,   cx + w * 0.22,
+                                y + h * 0.72, cx - w * 0.22, y + h * 0.72,  cx - w * 0.22, y + h * 0.1};
         c.polygon(blade, 5, pal::GREY.shade(1.35), &pal::INK, 2);
         c.line(cx, y + h * 0.1, cx, y + h * 0.68, pal::GREY, 2);
         c.outlinedRound(x + 2, y + h * 0.72, w - 4, h * 0.06, 2, pal::GOLD, pal::INK, 2);
@@ -402,7 +401,8 @@ bool headgear(ArtCanvas& c, const std::string& n, double x, double y, double w, 
     if (n == "player1_toushi") {
         c.outlinedRound(x + w * 0.1, y + h * 0.45, w * 0.8, h * 0.16, h * 0.08, pal::GOLD, pal::INK, 2);
         c.circle(x + w * 0.2, y + h * 0.53, h * 0.09, pal::GOLD, &pal::INK, 1.5);
-        for (int i = 0; i < 3; ++i) c.line(x + w * 0.3 + i * 6, y + h * 0.45, x + w * 0.25 + i * 8, y + h * 0.3, pal::FUR_DARK, 2.5);
+        for (int i = 0; i < 3; ++i)
+            c.line(x + w * 0.3 + i * 6, y + h * 0.45, x + w * 0.25 + i * 8, y + h * 0.3, pal::FUR_DARK, 2.5);
     } else if (n == "player3_toushi") {
         cairo_new_path(c.cr());
         cairo_arc(c.cr(), cx, y + h * 0.62, w * 0.42, M_PI, 2 * M_PI);
@@ -412,7 +412,8 @@ bool headgear(ArtCanvas& c, const std::string& n, double x, double y, double w, 
     } else if (n == "player4_tstg0") {
         for (int i = 0; i < 5; ++i) {
             const double px = x + w * (0.14 + 0.18 * i);
-            const double petal[] = {px - w * 0.09, y + h * 0.62, px, y + h * (i == 2 ? 0.18 : 0.3), px + w * 0.09, y + h * 0.62};
+            const double petal[] = {px - w * 0.09, y + h * 0.62, px, y + h * (i == 2 ? 0.18 : 0.3),
+                                    px + w * 0.09, y + h * 0.62};
             c.polygon(petal, 3, pal::GOLD, &pal::INK, 2);
             c.circle(px, y + h * 0.48, 2.5, pal::RED);
         }
@@ -432,7 +433,8 @@ bool headgear(ArtCanvas& c, const std::string& n, double x, double y, double w, 
         c.ellipse(cx - w * 0.18, y + h * 0.4, w * 0.14, h * 0.06, pal::GREEN, &pal::INK, 1.5);
     } else if (n == "head_nanguatou") {
         for (int i = -2; i <= 2; ++i)
-            c.ellipse(cx + i * w * 0.13, y + h * 0.55, w * 0.2, h * 0.4, pal::ORANGE.shade(1.0 - 0.04 * std::abs(i)), &pal::INK, 2);
+            c.ellipse(cx + i * w * 0.13, y + h * 0.55, w * 0.2, h * 0.4, pal::ORANGE.shade(1.0 - 0.04 * std::abs(i)),
+                      &pal::INK, 2);
         c.outlinedRound(cx - 3, y + h * 0.08, 6, h * 0.12, 2, pal::GREEN_DARK, pal::INK, 1.5);
         const double el[] = {cx - w * 0.05, y + h * 0.45, cx + w * 0.05, y + h * 0.35, cx + w * 0.12, y + h * 0.47};
         const double er[] = {cx + w * 0.2, y + h * 0.45, cx + w * 0.28, y + h * 0.35, cx + w * 0.36, y + h * 0.47};
@@ -446,7 +448,8 @@ bool headgear(ArtCanvas& c, const std::string& n, double x, double y, double w, 
     } else if (n == "head_saiyaren") {
         for (int i = 0; i < 6; ++i) {
             const double bx = x + w * (0.08 + 0.15 * i);
-            const double spike[] = {bx, y + h * 0.6, bx + w * 0.06, y + h * (0.05 + 0.05 * (i % 2)), bx + w * 0.18, y + h * 0.6};
+            const double spike[] = {
+                bx, y + h * 0.6, bx + w * 0.06, y + h * (0.05 + 0.05 * (i % 2)), bx + w * 0.18, y + h * 0.6};
             c.polygon(spike, 3, pal::GOLD, &pal::INK, 1.5);
         }
     } else if (n == "head_yangyang") {
@@ -470,10 +473,7 @@ bool headgear(ArtCanvas& c, const std::string& n, double x, double y, double w, 
     return true;
 }
 
-bool gear(ArtCanvas& c, const RecipeArgs& a)
-{
-    return drawGear(c, a.str(0), 0, 0, c.width(), c.height());
-}
+bool gear(ArtCanvas& c, const RecipeArgs& a) { return drawGear(c, a.str(0), 0, 0, c.width(), c.height()); }
 
 // gearicon NAME: the item's wardrobe icon, the piece on a round tile.
 bool gearIcon(ArtCanvas& c, const RecipeArgs& a)

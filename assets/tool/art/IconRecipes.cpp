@@ -45,7 +45,8 @@ void halo(ArtCanvas& c)
 {
     for (int i = 0; i < 12; ++i) {
         const double t = i * M_PI / 6;
-        c.line(50 + 30 * std::cos(t), 50 + 30 * std::sin(t), 50 + 46 * std::cos(t), 50 + 46 * std::sin(t), pal::GOLD, 5);
+        c.line(50 + 30 * std::cos(t), 50 + 30 * std::sin(t), 50 + 46 * std::cos(t), 50 + 46 * std::sin(t), pal::GOLD,
+               5);
     }
     c.circle(50, 50, 30, pal::GOLD, &pal::INK, LW);
     c.circle(50, 50, 19, pal::CREAM, &pal::INK, 3);
@@ -490,19 +491,58 @@ void dashIcon(ArtCanvas& c)
 const std::map<std::string, IconFn>& icons()
 {
     static const std::map<std::string, IconFn> table = {
-        {"gourd", gourd},       {"cloud", cloud},         {"halo", halo},         {"shield", shield},
-        {"peach", peach},       {"meat", meat},           {"coin", coinIcon},     {"diamond", diamondIcon},
-        {"doublegold", doubleGold}, {"goldpile", goldPile}, {"lock", lock},       {"music", music},       {"musicoff", musicOff},
-        {"sound", sound},       {"soundoff", soundOff},   {"star", starIcon},     {"check", check},
-        {"arrow", arrow},       {"pause", pause},         {"play", play},         {"gear", gear},
-        {"help", help},         {"exit", exitIcon},       {"trophy", trophy},     {"scroll", scroll},
-        {"stats", stats},       {"medal", medal},         {"mail", mail},         {"friends", friends},
-        {"addfriend", addFriend}, {"search", search},     {"chat", chat},         {"swords", swords},
-        {"clock", clock},       {"exp", exp},             {"level", level},       {"plus", plus},
-        {"gift", gift},         {"chest", chestClosed},   {"chestopen", chestOpen}, {"cart", cart},
-        {"cross", cross},       {"heart", heart},         {"home", home},         {"restart", restart},
-        {"fist", fist},         {"flag", flag},           {"ticket", ticket},     {"vs", vs},
-        {"bone", boneIcon},     {"rice", monkFood},       {"dash", dashIcon},
+        {"gourd", gourd},
+        {"cloud", cloud},
+        {"halo", halo},
+        {"shield", shield},
+        {"peach", peach},
+        {"meat", meat},
+        {"coin", coinIcon},
+        {"diamond", diamondIcon},
+        {"doublegold", doubleGold},
+        {"goldpile", goldPile},
+        {"lock", lock},
+        {"music", music},
+        {"musicoff", musicOff},
+        {"sound", sound},
+        {"soundoff", soundOff},
+        {"star", starIcon},
+        {"check", check},
+        {"arrow", arrow},
+        {"pause", pause},
+        {"play", play},
+        {"gear", gear},
+        {"help", help},
+        {"exit", exitIcon},
+        {"trophy", trophy},
+        {"scroll", scroll},
+        {"stats", stats},
+        {"medal", medal},
+        {"mail", mail},
+        {"friends", friends},
+        {"addfriend", addFriend},
+        {"search", search},
+        {"chat", chat},
+        {"swords", swords},
+        {"clock", clock},
+        {"exp", exp},
+        {"level", level},
+        {"plus", plus},
+        {"gift", gift},
+        {"chest", chestClosed},
+        {"chestopen", chestOpen},
+        {"cart", cart},
+        {"cross", cross},
+        {"heart", heart},
+        {"home", home},
+        {"restart", restart},
+        {"fist", fist},
+        {"flag", flag},
+        {"ticket", ticket},
+        {"vs", vs},
+        {"bone", boneIcon},
+        {"rice", monkFood},
+        {"dash", dashIcon},
     };
     return table;
 }

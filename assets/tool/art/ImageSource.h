@@ -8,12 +8,12 @@ namespace art {
 
 // One picture to draw: into a sheet (an image of the image table) or into a file of its own.
 struct ImageDef {
-    int id = 0;           // image id; unused for a file of its own
-    int groupId = 0;      // the sheet's group id
-    std::string sheet;    // sheet name, or the file name of a picture of its own
-    std::string frame;    // frame name in the sheet
+    int id = 0;         // image id; unused for a file of its own
+    int groupId = 0;    // the sheet's group id
+    std::string sheet;  // sheet name, or the file name of a picture of its own
+    std::string frame;  // frame name in the sheet
     int width = 0, height = 0;
-    std::string recipe;   // the drawing recipe
+    std::string recipe;  // the drawing recipe
     std::vector<std::string> args;
     bool ownFile = false;
     SourceLine where;

@@ -20,7 +20,8 @@ void putI32(std::vector<unsigned char>& out, std::int32_t v)
 
 void putName(std::vector<unsigned char>& out, const std::string& s, size_t field)
 {
-    for (size_t i = 0; i < field; ++i) out.push_back(i < s.size() && i + 1 < field ? static_cast<unsigned char>(s[i]) : 0);
+    for (size_t i = 0; i < field; ++i)
+        out.push_back(i < s.size() && i + 1 < field ? static_cast<unsigned char>(s[i]) : 0);
 }
 
 }  // namespace

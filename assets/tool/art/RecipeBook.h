@@ -13,7 +13,10 @@ class RecipeArgs {
 public:
     explicit RecipeArgs(const std::vector<std::string>& words) : words_(words) {}
     size_t size() const { return words_.size(); }
-    std::string str(size_t i, const std::string& fallback = "") const { return i < words_.size() ? words_[i] : fallback; }
+    std::string str(size_t i, const std::string& fallback = "") const
+    {
+        return i < words_.size() ? words_[i] : fallback;
+    }
     double num(size_t i, double fallback) const;
     int integer(size_t i, int fallback) const { return static_cast<int>(num(i, fallback)); }
     Rgba color(size_t i, const Rgba& fallback) const;

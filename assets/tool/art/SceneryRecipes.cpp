@@ -19,10 +19,14 @@ struct Theme {
 const Theme& theme(int t)
 {
     static const Theme themes[4] = {
-        {hex(0x7cc8f2), hex(0xd8f1ff), hex(0x9cc7a8), hex(0x5fae5a), hex(0xa8693a), hex(0x7a4a26), hex(0x6cc24a), pal::PINK},
-        {hex(0x1d1f4f), hex(0x5a3f86), hex(0x4a3a78), hex(0x6a3f6e), hex(0xc4443a), hex(0x862a25), hex(0xf0d27a), pal::GOLD},
-        {hex(0xffb347), hex(0xffe6a8), hex(0xd0703a), hex(0xb2452a), hex(0x9a3b22), hex(0x6a2414), hex(0xf58a2c), hex(0xffd23c)},
-        {hex(0x8fb8d8), hex(0xe6f2fa), hex(0x9aa8c8), hex(0x6f7fa8), hex(0x6a7794), hex(0x454f6a), hex(0xf4fbff), hex(0xbfe8ff)},
+        {hex(0x7cc8f2), hex(0xd8f1ff), hex(0x9cc7a8), hex(0x5fae5a), hex(0xa8693a), hex(0x7a4a26), hex(0x6cc24a),
+         pal::PINK},
+        {hex(0x1d1f4f), hex(0x5a3f86), hex(0x4a3a78), hex(0x6a3f6e), hex(0xc4443a), hex(0x862a25), hex(0xf0d27a),
+         pal::GOLD},
+        {hex(0xffb347), hex(0xffe6a8), hex(0xd0703a), hex(0xb2452a), hex(0x9a3b22), hex(0x6a2414), hex(0xf58a2c),
+         hex(0xffd23c)},
+        {hex(0x8fb8d8), hex(0xe6f2fa), hex(0x9aa8c8), hex(0x6f7fa8), hex(0x6a7794), hex(0x454f6a), hex(0xf4fbff),
+         hex(0xbfe8ff)},
     };
     return themes[t < 0 || t > 3 ? 0 : t];
 }
@@ -89,7 +93,8 @@ bool ground(ArtCanvas& c, const RecipeArgs& a)
         fillPath(cr, pal::WOOD);
         surface(true);
         strokeInk(cr, 2);
-        for (double x = 24; x < w; x += 48) c.line(x, pts.front().second + 3, x, pts.front().second + thick - 3, pal::WOOD_DARK, 2);
+        for (double x = 24; x < w; x += 48)
+            c.line(x, pts.front().second + 3, x, pts.front().second + thick - 3, pal::WOOD_DARK, 2);
         surface(false);
         cairo_set_source_rgba(cr, th.top.r, th.top.g, th.top.b, 1);
         cairo_set_line_width(cr, 5);
@@ -277,7 +282,8 @@ void eveningSky(ArtCanvas& c)
     cairo_fill(c.cr());
     cairo_pattern_destroy(glow);
     Dice d(17);
-    for (int i = 0; i < 45; ++i) c.circle(w * d.next(), h * 0.55 * d.next(), 0.8 + 1.2 * d.next(), hex(0xfff6dc, 0.25 + 0.3 * d.next()));
+    for (int i = 0; i < 45; ++i)
+        c.circle(w * d.next(), h * 0.55 * d.next(), 0.8 + 1.2 * d.next(), hex(0xfff6dc, 0.25 + 0.3 * d.next()));
     c.circle(w * 0.86, h * 0.17, h * 0.085, hex(0xfff0c0, 0.10));
     c.circle(w * 0.86, h * 0.17, h * 0.06, hex(0xfff3cf, 0.38));
     clouds(c, h * 0.12, 4, hex(0xb8c6ea, 0.10), 3);
@@ -413,7 +419,8 @@ void tree(ArtCanvas& c, double x, double base, double s, const Rgba& crown, bool
     c.circle(x + 24 * s, base - 64 * s, 22 * s, crown, &pal::INK, 2.5);
     c.ellipse(x - 8 * s, base - 92 * s, 14 * s, 7 * s, hex(0xffffff, 0.25));
     if (fruit)
-        for (int i = 0; i < 4; ++i) c.circle(x - 22 * s + i * 15 * s, base - 70 * s + (i % 2) * 12 * s, 5 * s, pal::PINK, &pal::INK, 1.5);
+        for (int i = 0; i < 4; ++i)
+            c.circle(x - 22 * s + i * 15 * s, base - 70 * s + (i % 2) * 12 * s, 5 * s, pal::PINK, &pal::INK, 1.5);
 }
 
 // deco KIND [STAGE]: one decoration standing on its lower edge.
@@ -423,11 +430,13 @@ bool deco(ArtCanvas& c, const RecipeArgs& a)
     const Theme& th = theme(a.integer(1, 0));
     const double w = c.width(), h = c.height(), b = h - 2, cx = w / 2;
     if (k == "tree") tree(c, cx, b, h / 122.0, pal::GREEN, false);
-    else if (k == "peachtree") tree(c, cx, b, h / 122.0, pal::GREEN, true);
+    else if (k == "peachtree")
+        tree(c, cx, b, h / 122.0, pal::GREEN, true);
     else if (k == "pine") {
         for (int i = 0; i < 3; ++i) {
             const double y = b - h * (0.25 + 0.22 * i);
-            const double tri[] = {cx - w * (0.45 - 0.1 * i), y + h * 0.15, cx, y - h * 0.22, cx + w * (0.45 - 0.1 * i), y + h * 0.15};
+            const double tri[] = {cx - w * (0.45 - 0.1 * i), y + h * 0.15, cx, y - h * 0.22,
+                                  cx + w * (0.45 - 0.1 * i), y + h * 0.15};
             c.polygon(tri, 3, a.integer(1, 0) == 3 ? hex(0x4f7d8a) : pal::GREEN_DARK, &pal::INK, 2.5);
             if (a.integer(1, 0) == 3) {
                 const double snow[] = {cx - w * 0.12, y - h * 0.1, cx, y - h * 0.22, cx + w * 0.12, y - h * 0.1};
@@ -521,7 +530,9 @@ bool deco(ArtCanvas& c, const RecipeArgs& a)
         c.circle(cx - w * 0.02, b - h * 0.47, h * 0.06, pal::INK);
         c.line(cx + w * 0.1, b - h * 0.2, cx + w * 0.4, b - h * 0.35, pal::BONE, 6);
     } else if (k == "crystal") {
-        const double s1[] = {cx - w * 0.1, b, cx - w * 0.25, b - h * 0.5, cx - w * 0.05, b - h * 0.95, cx + w * 0.12, b - h * 0.5, cx + w * 0.05, b};
+        const double s1[] = {
+            cx - w * 0.1,  b, cx - w * 0.25, b - h * 0.5, cx - w * 0.05, b - h * 0.95, cx + w * 0.12, b - h * 0.5,
+            cx + w * 0.05, b};
         const double s2[] = {cx + w * 0.05, b, cx + w * 0.2, b - h * 0.55, cx + w * 0.38, b - h * 0.3, cx + w * 0.3, b};
         c.polygon(s2, 4, th.accent.shade(0.85), &pal::INK, 2);
         c.polygon(s1, 5, th.accent, &pal::INK, 2);

@@ -195,8 +195,7 @@ private:
             const BoneDef& rest = cur_.bones[index];
             BoneTimelineDef& bt = boneTimeline(a, index);
             const int curve = eased ? easeCurve(a) : -1;
-            if (kind == "rot")
-                bt.rotateKeys.push_back({duration, rest.rotation + v[0], 0, curve});
+            if (kind == "rot") bt.rotateKeys.push_back({duration, rest.rotation + v[0], 0, curve});
             else if (kind == "move")
                 bt.moveKeys.push_back({duration, rest.x + v[0], rest.y + v[1], curve});
             else

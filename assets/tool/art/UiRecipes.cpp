@@ -20,7 +20,8 @@ bool panel(ArtCanvas& c, const RecipeArgs& a)
     c.panel(0, 0, c.width(), c.height(), a.color(0, pal::CREAM), rim);
     const std::string words = a.str(2);
     if (!words.empty())
-        c.text(words, c.width() / 2.0, c.height() / 2.0, c.height() * 0.36, rim.shade(0.8), Rgba{0, 0, 0, 0}, c.width() * 0.28);
+        c.text(words, c.width() / 2.0, c.height() / 2.0, c.height() * 0.36, rim.shade(0.8), Rgba{0, 0, 0, 0},
+               c.width() * 0.28);
     return true;
 }
 
@@ -54,7 +55,8 @@ bool roundButton(ArtCanvas& c, const RecipeArgs& a)
 bool label(ArtCanvas& c, const RecipeArgs& a)
 {
     const double size = c.height() * 0.74;
-    c.text(a.str(0), c.width() / 2.0, c.height() / 2.0, size, a.color(1, pal::WHITE), a.color(2, pal::INK), c.width() - 4);
+    c.text(a.str(0), c.width() / 2.0, c.height() / 2.0, size, a.color(1, pal::WHITE), a.color(2, pal::INK),
+           c.width() - 4);
     return true;
 }
 
@@ -92,8 +94,7 @@ bool ribbon(ArtCanvas& c, const RecipeArgs& a)
     c.outlinedRound(tail, 2, w - 2 * tail, h * 0.8, h * 0.18, body, pal::INK, 3);
     c.shine(tail + 8, 6, w - 2 * tail - 16, h * 0.22);
     const std::string words = a.str(1);
-    if (!words.empty())
-        c.text(words, w / 2, h * 0.42, h * 0.42, pal::WHITE, pal::INK, w - 2 * tail - 20);
+    if (!words.empty()) c.text(words, w / 2, h * 0.42, h * 0.42, pal::WHITE, pal::INK, w - 2 * tail - 20);
     return true;
 }
 

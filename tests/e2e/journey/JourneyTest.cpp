@@ -7,7 +7,6 @@
 #include <iterator>
 #include <memory>
 
-#include "toolkit/CGameScene.h"
 #include "app/KwedApp.h"
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
@@ -20,6 +19,7 @@
 #include "run/GameState_Game_ShowTask.h"
 #include "run/logic/LevelTable.h"
 #include "toolkit/CCMyMenu.h"
+#include "toolkit/CGameScene.h"
 
 namespace {
 

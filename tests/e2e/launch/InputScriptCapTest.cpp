@@ -1,7 +1,6 @@
 // The built program refuses an input script past its caps before it opens: exit code 2 and the
 // line that crossed the cap, never an exhausted memory or an uncaught allocation failure.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>

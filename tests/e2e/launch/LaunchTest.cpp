@@ -1,8 +1,8 @@
 // The built program, started headless from launch: logos on white, the white fade, the title.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 

@@ -1,17 +1,16 @@
 // The built kwed-server program: its options, its request log, its database across a restart and a
 // kill, the import of an old state file, and its hostile replies, driven over a socket as the game
 // would.
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -152,7 +151,8 @@ std::pair<int, std::vector<uint8_t>> post(uint16_t port, const OnlineRequest& re
         const std::string head = reply.substr(0, at + 2);
         *keyGiven = std::regex_search(head, m, field) ? m[1].str() : "";
     }
-    return {std::stoi(reply.substr(9, 3)), std::vector<uint8_t>(reply.begin() + static_cast<long>(at) + 4, reply.end())};
+    return {std::stoi(reply.substr(9, 3)),
+            std::vector<uint8_t>(reply.begin() + static_cast<long>(at) + 4, reply.end())};
 }
 
 class KwedServer : public ::testing::Test {
@@ -176,9 +176,9 @@ protected:
 TEST_F(KwedServer, OptionsAndTheirRefusals) {
     Finished help = runToEnd({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* word : {"--host ADDR", "--port N", "--db FILE", "--state FILE", "same as --db", "--hostile MODE", "--player NAME", "none",
-                             "short", "truncated", "negative", "huge", "unterminated", "unknown", "http500", "cut",
-                             "silence"})
+    for (const char* word :
+         {"--host ADDR", "--port N", "--db FILE", "--state FILE", "same as --db", "--hostile MODE", "--player NAME",
+          "none", "short", "truncated", "negative", "huge", "unterminated", "unknown", "http500", "cut", "silence"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
 
     struct Case {
@@ -295,8 +295,8 @@ TEST_F(KwedServer, AKillDuringWritesLosesNoAcknowledgedChange) {
     const std::string state = (dir / "kwed.db").string();
     struct Acknowledged {
         int32_t id = 0;
-        std::string name;       // empty until the name was acknowledged
-        int32_t friendId = 0;   // 0 until the friend was acknowledged
+        std::string name;      // empty until the name was acknowledged
+        int32_t friendId = 0;  // 0 until the friend was acknowledged
         std::string key;
     };
     std::vector<Acknowledged> acknowledged;
@@ -330,7 +330,8 @@ TEST_F(KwedServer, AKillDuringWritesLosesNoAcknowledgedChange) {
             OnlineReply reply;
             std::string key;
             auto [status, body] = post(port, net::makeRequest(REQ_LOGIN, 0), "", &key);
-            if (status != 200 || net::decodeReply(body, reply) != net::ReplyStatus::Ok || reply.type != RPL_LOGIN) break;
+            if (status != 200 || net::decodeReply(body, reply) != net::ReplyStatus::Ok || reply.type != RPL_LOGIN)
+                break;
             Acknowledged a;
             a.id = reply.playerId;
             a.key = key;
@@ -343,7 +344,8 @@ TEST_F(KwedServer, AKillDuringWritesLosesNoAcknowledgedChange) {
             if (acknowledged.size() < 2) continue;
             const int32_t friendId = acknowledged[acknowledged.size() - 2].id;
             std::tie(status, body) = post(port, net::makeRequest(REQ_ADD_FRIEND, a.id, friendId), a.key);
-            if (status != 200 || net::decodeReply(body, reply) != net::ReplyStatus::Ok || reply.type != RPL_FRIEND_ADDED)
+            if (status != 200 || net::decodeReply(body, reply) != net::ReplyStatus::Ok ||
+                reply.type != RPL_FRIEND_ADDED)
                 break;
             acknowledged.back().friendId = friendId;
         }

@@ -5,8 +5,8 @@
 // mail box (its newest message collapsed and expanded).
 namespace e2eplay::social {
 
-constexpr int kLobbyBack[2] = {78, 74};    // also the daily-reward panel's back button
-constexpr int kLobbyName[2] = {101, 391};  // the name box over the first role's card
+constexpr int kLobbyBack[2] = {78, 74};     // also the daily-reward panel's back button
+constexpr int kLobbyName[2] = {101, 391};   // the name box over the first role's card
 constexpr int kLobbyBlank[2] = {200, 395};  // nothing there: a tap only ends the editing
 constexpr int kLobbyFriends[2] = {764, 176};
 

@@ -46,7 +46,8 @@ TEST_F(ContentScreens, EveryPictureOfTheImageTableDrawsOnAContactSheet) {
             }
             int cell = int(i - first);
             eng::Size size = s->getContentSize();
-            float fit = std::min({1.0f, (kCellW - 6) / std::max(size.width, 1.0f), (kCellH - 6) / std::max(size.height, 1.0f)});
+            float fit =
+                std::min({1.0f, (kCellW - 6) / std::max(size.width, 1.0f), (kCellH - 6) / std::max(size.height, 1.0f)});
             s->setScale(fit);
             s->setPosition(kCellW * (cell % kCols + 0.5f), 480 - kCellH * (cell / kCols + 0.5f));
             scene->addChild(s);
@@ -231,7 +232,10 @@ TEST_F(ContentScreens, BarrierSpikesEndAboveTheSlidingRunner) {
 // the lowest rows fade out, so nothing flat shows where the ground opens.
 TEST_F(ContentScreens, FarHillsEndWithoutEdgesAndFadeOutBelow) {
     const eng::Color4B sky(200, 230, 255, 255);
-    struct Lay { int id; float x, y; };
+    struct Lay {
+        int id;
+        float x, y;
+    };
     const Lay lays[] = {{3050, 80, 50}, {7129, -400, 200}, {7130, 400, 200}};
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(eng::LayerColor::create(sky));

@@ -83,9 +83,8 @@ TEST(ApplicationRunTest, RunsScriptedFramesAndWritesTheLastOne) {
     ASSERT_EQ(app.run(options), 0);
     EXPECT_EQ(app.getFramesRun(), 6);
     // frame N's events come before the frame that follows N frames; the key at 9 never comes
-    const std::vector<std::string> want = {"0 down 10,20", "1 down 10,20", "2 move 30,40",
-                                           "3 move 50,60", "3 up 50,60",   "4 back",
-                                           "4 menu"};
+    const std::vector<std::string> want = {"0 down 10,20", "1 down 10,20", "2 move 30,40", "3 move 50,60",
+                                           "3 up 50,60",   "4 back",       "4 menu"};
     EXPECT_EQ(app.heard, want);
     // the window opens at the application's design size; the layer fills it
     const Image shot = Image::loadPng(dir.file("last.png"));

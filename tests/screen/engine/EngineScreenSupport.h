@@ -47,6 +47,6 @@ constexpr eng::Color4B kClear(0, 0, 0, 0);
 
 }  // namespace enginetest
 
-#define EXPECT_COLOUR(actual, expected)                                                             \
-    EXPECT_PRED2(enginetest::sameColour, actual, expected) << "got " << enginetest::describe(actual)     \
-                                                      << " want " << enginetest::describe(expected)
+#define EXPECT_COLOUR(actual, expected)                    \
+    EXPECT_PRED2(enginetest::sameColour, actual, expected) \
+        << "got " << enginetest::describe(actual) << " want " << enginetest::describe(expected)

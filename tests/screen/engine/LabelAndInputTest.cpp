@@ -96,8 +96,8 @@ TEST_F(LabelTest, BoxesWrapAtWordsAndKeepTheirWidth) {
 
 TEST_F(LabelTest, HostileTextDoesNotBreakIt) {
     const std::string texts[] = {
-        std::string("abc\xff\xfe", 5), std::string("\xc3", 1), std::string("\xed\xa0\x80 surrogate"),
-        std::string("cut\0hidden", 10), std::string(), std::string(3000, 'x'),
+        std::string("abc\xff\xfe", 5),  std::string("\xc3", 1), std::string("\xed\xa0\x80 surrogate"),
+        std::string("cut\0hidden", 10), std::string(),          std::string(3000, 'x'),
     };
     for (const std::string& text : texts) {
         Label* label = Label::create(text, kSystemFont, 20, Size(200, 0), TextHAlignment::CENTER);
@@ -184,8 +184,8 @@ TEST_F(LabelTest, HarnessInputReachesHandlersInDesignPoints) {
     harness_->swipe(Vec2(100, 100), Vec2(200, 130), 4);
     harness_->keyBack();
     harness_->keyMenu();
-    const std::vector<std::string> want = {"began", "ended", "began", "moved", "moved", "moved",
-                                           "moved", "ended", "back",  "menu"};
+    const std::vector<std::string> want = {"began", "ended", "began", "moved", "moved",
+                                           "moved", "moved", "ended", "back",  "menu"};
     EXPECT_EQ(layer->events, want);
     ASSERT_EQ(layer->places.size(), 8u);
     EXPECT_EQ(layer->places[0], Vec2(10, 20));

@@ -59,12 +59,11 @@ TEST_F(PanelTest, NineSliceKeepsCornersAndStretchesTheRest) {
     panel->setPosition(Vec2(200, 100));
     harness_->show(sceneWith(panel));
     const PixelCase cases[] = {
-        {{205, 105}, kBlue},  {{315, 185}, kBlue},  {{205, 185}, kBlue}, {{315, 105}, kBlue},
+        {{205, 105}, kBlue},        {{315, 185}, kBlue},  {{205, 185}, kBlue},        {{315, 105}, kBlue},
         {{208.5f, 108.5f}, kBlue},  // corners keep their 10 points
-        {{211.5f, 111.5f}, kGreen},
-        {{260, 105}, kRed},   {{260, 185}, kRed},   {{205, 145}, kRed},  {{315, 145}, kRed},
-        {{260, 145}, kGreen}, {{308.5f, 178.5f}, kGreen}, {{311.5f, 178.5f}, kRed},
-        {{198, 98}, kBlack},  {{322, 192}, kBlack},
+        {{211.5f, 111.5f}, kGreen}, {{260, 105}, kRed},   {{260, 185}, kRed},         {{205, 145}, kRed},
+        {{315, 145}, kRed},         {{260, 145}, kGreen}, {{308.5f, 178.5f}, kGreen}, {{311.5f, 178.5f}, kRed},
+        {{198, 98}, kBlack},        {{322, 192}, kBlack},
     };
     for (const PixelCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "at (" << c.at.x << "," << c.at.y << ")");
@@ -127,8 +126,8 @@ TEST_F(PanelTest, SizedColourLayerAndNodeOpacity) {
     EXPECT_COLOUR(harness_->pixelAt(Vec2(105, 65)), kGreen);
     EXPECT_COLOUR(harness_->pixelAt(Vec2(115, 25)), kBlack);
     EXPECT_COLOUR(harness_->pixelAt(Vec2(15, 75)), kBlack);
-    EXPECT_COLOUR(harness_->pixelAt(Vec2(388, 228)), Color4B(0, 0, 0, 255));      // blue corner * red tint
-    EXPECT_COLOUR(harness_->pixelAt(Vec2(400, 228)), Color4B(128, 0, 0, 255));    // red edge at half
+    EXPECT_COLOUR(harness_->pixelAt(Vec2(388, 228)), Color4B(0, 0, 0, 255));    // blue corner * red tint
+    EXPECT_COLOUR(harness_->pixelAt(Vec2(400, 228)), Color4B(128, 0, 0, 255));  // red edge at half
 }
 
 // Draws a full-window rectangle inside nested clips.
@@ -172,9 +171,8 @@ private:
 TEST_F(PanelTest, ClipsNestAndIntersect) {
     harness_->show(sceneWith(ClippedFill::create()));
     const PixelCase cases[] = {
-        {{160, 110}, kRed},   {{290, 140}, kRed},   {{140, 110}, kBlack}, {{160, 160}, kBlack},
-        {{310, 110}, kBlack}, {{160, 90}, kBlack},  {{500, 305}, kBlack}, {{620, 420}, kGreen},
-        {{660, 420}, kBlack},
+        {{160, 110}, kRed},  {{290, 140}, kRed},   {{140, 110}, kBlack}, {{160, 160}, kBlack}, {{310, 110}, kBlack},
+        {{160, 90}, kBlack}, {{500, 305}, kBlack}, {{620, 420}, kGreen}, {{660, 420}, kBlack},
     };
     for (const PixelCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "at (" << c.at.x << "," << c.at.y << ")");

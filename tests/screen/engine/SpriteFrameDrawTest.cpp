@@ -96,12 +96,9 @@ struct FrameCase {
 };
 
 const FrameCase kFrameCases[] = {
-    {"plain.png", 0, 0, 20, 10, false, false},
-    {"rot.png", 0, 0, 20, 10, false, false},
-    {"trim.png", 8, 3, 30, 20, false, false},
-    {"rottrim.png", 8, 3, 30, 20, false, false},
-    {"trim.png", 8, 3, 30, 20, true, false},
-    {"rottrim.png", 8, 3, 30, 20, false, true},
+    {"plain.png", 0, 0, 20, 10, false, false}, {"rot.png", 0, 0, 20, 10, false, false},
+    {"trim.png", 8, 3, 30, 20, false, false},  {"rottrim.png", 8, 3, 30, 20, false, false},
+    {"trim.png", 8, 3, 30, 20, true, false},   {"rottrim.png", 8, 3, 30, 20, false, true},
     {"rot.png", 0, 0, 20, 10, true, true},
 };
 

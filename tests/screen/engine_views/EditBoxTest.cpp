@@ -1,12 +1,11 @@
 // The edit box: focus by tap, typing through the keyboard entry points, the character limit with
 // multi-byte text, and when the delegate hears that editing ended.
-#include "engine/EditBox.h"
-
 #include "ViewTestSupport.h"
-#include "engine/Layer.h"
+#include "engine/EditBox.h"
 #include "engine/InputRouter.h"
 #include "engine/InputScript.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
 
 using namespace eng;
@@ -54,12 +53,28 @@ struct LimitCase {
 
 TEST_F(EditBoxTest, TypedTextKeepsToTheCharacterLimit) {
     const LimitCase cases[] = {
-        {"two-byte and three-byte letters", 4, {"\xC3\xA9t\xC3\xA9", "\xE4\xB8\x96\xE7\x95\x8C!"},
-         "\xC3\xA9t\xC3\xA9\xE4\xB8\x96", 2},
+        {"two-byte and three-byte letters",
+         4,
+         {"\xC3\xA9t\xC3\xA9", "\xE4\xB8\x96\xE7\x95\x8C!"},
+         "\xC3\xA9t\xC3\xA9\xE4\xB8\x96",
+         2},
         {"four-byte letter counts once", 2, {"\xF0\x9F\x98\x80", "xy"}, "\xF0\x9F\x98\x80x", 2},
         {"nothing more once full", 3, {"abc", "d", "\xE4\xB8\x96"}, "abc", 1},
-        {"no limit", 0, {"ab", "\xC3\xA7" "d"}, "ab\xC3\xA7" "d", 2},
-        {"malformed bytes become one mark each", 2, {"\xFF" "ab"}, "\xEF\xBF\xBD" "a", 1},
+        {"no limit",
+         0,
+         {"ab",
+          "\xC3\xA7"
+          "d"},
+         "ab\xC3\xA7"
+         "d",
+         2},
+        {"malformed bytes become one mark each",
+         2,
+         {"\xFF"
+          "ab"},
+         "\xEF\xBF\xBD"
+         "a",
+         1},
         {"control characters dropped", 5, {"a\nb\tc"}, "abc", 1},
     };
     EditBox* box = makeBox(Vec2(400, 240));
@@ -97,7 +112,7 @@ TEST_F(EditBoxTest, TapFocusesAndReturnEndsTheEdit) {
     box->setText("Ann");
     harness_->step();
     EXPECT_FALSE(EditBox::handleTextInput("x"));  // nobody is editing yet
-    harness_->tap(Vec2(480, 250));  // inside the 200 x 40 box
+    harness_->tap(Vec2(480, 250));                // inside the 200 x 40 box
     harness_->step();
     ASSERT_TRUE(box->isEditing());
     EXPECT_EQ(EditBox::editingBox(), box);
@@ -182,12 +197,14 @@ TEST_F(EditBoxTest, AScriptsTextGoesToTheBoxBeingEdited) {
     harness_->step();
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("0 text lost\n"
-                             "1 down 480 250\n"
-                             "1 up 480 250\n"
-                             "2 text Gr\xC3\xBC\xC3\x9F" "e  \xE4\xB8\x96\n"
-                             "3 text  and more than fits\n",
-                             error))
+    ASSERT_TRUE(
+        script.parse("0 text lost\n"
+                     "1 down 480 250\n"
+                     "1 up 480 250\n"
+                     "2 text Gr\xC3\xBC\xC3\x9F"
+                     "e  \xE4\xB8\x96\n"
+                     "3 text  and more than fits\n",
+                     error))
         << error;
     InputRouter router(Size(800, 480));
     for (long frame = 0; frame <= script.lastFrame(); ++frame) {
@@ -195,7 +212,9 @@ TEST_F(EditBoxTest, AScriptsTextGoesToTheBoxBeingEdited) {
         harness_->step();
     }
     EXPECT_TRUE(box->isEditing());
-    EXPECT_EQ(box->getText(), "Gr\xC3\xBC\xC3\x9F" "e  \xE4\xB8\x96 and");  // 12 characters
+    EXPECT_EQ(box->getText(),
+              "Gr\xC3\xBC\xC3\x9F"
+              "e  \xE4\xB8\x96 and");  // 12 characters
     EXPECT_EQ(other->getText(), "");
     EXPECT_EQ(recorder_.events.front(), "begin");
 }

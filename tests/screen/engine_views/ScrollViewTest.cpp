@@ -1,8 +1,7 @@
 // The scroll view: clipping, offsets as seen on screen, animation, dragging and its children.
-#include "engine/ScrollView.h"
-
 #include "ViewTestSupport.h"
 #include "engine/Layer.h"
+#include "engine/ScrollView.h"
 #include "engine/TouchDispatcher.h"
 
 using namespace eng;
@@ -59,14 +58,11 @@ TEST_F(ScrollViewTest, DrawsOnlyInsideTheViewAtTheOffsetSet) {
         Color4B leftHalf, rightHalf;  // at view x 50 and 150
     };
     const Case cases[] = {
-        {{0, 0}, kRed, kRed},
-        {{-100, 0}, kRed, kGreen},
-        {{-200, 0}, kGreen, kGreen},
-        {{-400, 0}, kBlue, kBlue},
-        {{150, 0}, kBlack, kRed},      // before the start: not clamped back
-        {{-500, 0}, kBlue, kBlack},    // past the end
-        {{0, 60}, kBlack, kBlack},     // pushed up: the middle row of the view is empty
-        {{0, -30}, kRed, kRed},        // pulled down a little: still covers the middle
+        {{0, 0}, kRed, kRed},       {{-100, 0}, kRed, kGreen}, {{-200, 0}, kGreen, kGreen},
+        {{-400, 0}, kBlue, kBlue},  {{150, 0}, kBlack, kRed},  // before the start: not clamped back
+        {{-500, 0}, kBlue, kBlack},                            // past the end
+        {{0, 60}, kBlack, kBlack},                             // pushed up: the middle row of the view is empty
+        {{0, -30}, kRed, kRed},                                // pulled down a little: still covers the middle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("offset " + std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));

@@ -1,10 +1,9 @@
 // The table view: lazy cells, recycling, layout in both directions and the cell notifications.
-#include "engine/TableView.h"
-
 #include <algorithm>
 #include <set>
 
 #include "ViewTestSupport.h"
+#include "engine/TableView.h"
 
 using namespace eng;
 using namespace viewtest;
@@ -41,10 +40,12 @@ struct Rows : TableViewDataSource, TableViewDelegate {
     void tableCellHighlight(TableView*, TableViewCell* c) override { note("highlight", c); }
     void tableCellUnhighlight(TableView*, TableViewCell* c) override { note("unhighlight", c); }
     void tableCellWillRecycle(TableView*, TableViewCell* c) override { note("recycle", c); }
-    void note(const char* what, TableViewCell* c) { events.push_back(std::string(what) + " " + std::to_string(c->getIdx())); }
+    void note(const char* what, TableViewCell* c) {
+        events.push_back(std::string(what) + " " + std::to_string(c->getIdx()));
+    }
     size_t count_of(const std::string& prefix) const {
-        return static_cast<size_t>(std::count_if(events.begin(), events.end(),
-                                                 [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
+        return static_cast<size_t>(
+            std::count_if(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
     }
 };
 

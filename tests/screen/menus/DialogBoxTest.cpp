@@ -61,13 +61,25 @@ TEST_F(DialogBoxTest, EachPageShowsItsTextsTopDownInItsColours) {
         std::vector<Style> styles;  // by line number k
     };
     const Case cases[] = {
-        {GS_HELP, help,
-         {{0, gold, C, 526, false}, {3, white, C, 526, false}, {7, white, L, 526, false},
-          {15, gold, C, 526, false}, {16, white, L, 526, false}, {17, white, L, 426, true},
-          {20, white, L, 426, true}, {21, white, L, 426, true}, {22, gold, C, 526, false}}},
-        {GS_ABOUT, range(850, 870),
-         {{0, gold, C, 526, false}, {1, white, C, 526, false}, {9, white, L, 526, false},
-          {11, gold, C, 526, false}, {12, pale, C, 526, false}, {20, pale, C, 526, false}}},
+        {GS_HELP,
+         help,
+         {{0, gold, C, 526, false},
+          {3, white, C, 526, false},
+          {7, white, L, 526, false},
+          {15, gold, C, 526, false},
+          {16, white, L, 526, false},
+          {17, white, L, 426, true},
+          {20, white, L, 426, true},
+          {21, white, L, 426, true},
+          {22, gold, C, 526, false}}},
+        {GS_ABOUT,
+         range(850, 870),
+         {{0, gold, C, 526, false},
+          {1, white, C, 526, false},
+          {9, white, L, 526, false},
+          {11, gold, C, 526, false},
+          {12, pale, C, 526, false},
+          {20, pale, C, 526, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -163,7 +175,8 @@ TEST_F(DialogBoxTest, TheBackKeyAndTheBackButtonFadeToTheMainMenu) {
         showPage(key ? GS_ABOUT : GS_HELP);
         eng::AudioEngine::shared().clearHistory();
         if (key) harness().keyBack();
-        else harness().tap(kBack);
+        else
+            harness().tap(kBack);
         harness().step();
         EXPECT_EQ(played("effect", SND_CLICK), 1);
         EXPECT_EQ(runningState(), GS_MAIN_MENU);

@@ -7,14 +7,14 @@
 #include "engine/Menu.h"
 #include "menus/CGameState_MainMenu.h"
 #include "menus/GameState_DialogBox.h"
-#include "toolkit/ScreenRegistry.h"
 #include "menus/StartUrlJNI.h"
 #include "net/logic/DailyLoginReward.h"
 #include "net/logic/OnlineRequest.h"
 #include "tests/fixtures/OnlineSession.h"
-#include "unit/net/FakeOnline.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/DialogLayer.h"
+#include "toolkit/ScreenRegistry.h"
+#include "unit/net/FakeOnline.h"
 
 using namespace menustest;
 using eng::Vec2;
@@ -238,8 +238,8 @@ TEST_F(MainMenuTest, ALateReplyOpensItsScreenFromTheMenu) {
             }
         }
     }
-    for (LinkedScreen s : {LinkedScreen::MailBox, LinkedScreen::QuickMatch, LinkedScreen::RankLists,
-                           LinkedScreen::Duel, LinkedScreen::LoginReward})
+    for (LinkedScreen s : {LinkedScreen::MailBox, LinkedScreen::QuickMatch, LinkedScreen::RankLists, LinkedScreen::Duel,
+                           LinkedScreen::LoginReward})
         ScreenRegistry::registerScreen(s, nullptr);
 }
 

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/CGameScene.h"
-#include "toolkit/ScreenRegistry.h"
 #include "core/CCSoundManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/AudioEngine.h"
@@ -18,7 +16,9 @@
 #include "tests/fixtures/NodeSearch.h"
 #include "tests/fixtures/SaveFileLayout.h"
 #include "tests/fixtures/ScreenTest.h"
+#include "toolkit/CGameScene.h"
 #include "toolkit/OnlineUiLayers.h"
+#include "toolkit/ScreenRegistry.h"
 
 namespace menustest {
 

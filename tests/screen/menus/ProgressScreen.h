@@ -14,11 +14,11 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "menus/CGameState_UpGradeItems.h"
+#include "tests/fixtures/SaveFileLayout.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/PanelParts.h"
 #include "toolkit/UiStyle.h"
-#include "tests/fixtures/SaveFileLayout.h"
 
 namespace menustest {
 

@@ -5,8 +5,8 @@
 #include <climits>
 
 #include "ProgressScreen.h"
-#include "menus/CGameState_Stat.h"
 #include "core/logic/SaveIndexes.h"
+#include "menus/CGameState_Stat.h"
 
 using namespace menustest;
 

@@ -12,11 +12,11 @@
 #include "menus/CGameState_Task.h"
 #include "net/logic/OnlineRequest.h"
 #include "run/CGameLayer.h"
+#include "tests/fixtures/DrawnDigits.h"
 #include "toolkit/Add_Scrool_Effect.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCLayer_Wait.h"
 #include "toolkit/CDrawNumber.h"
-#include "tests/fixtures/DrawnDigits.h"
 #include "toolkit/CGameScene.h"
 #include "track/CMyMapLayer.h"
 #include "unit/net/FakeOnline.h"
@@ -24,7 +24,6 @@
 using namespace menustest;
 
 namespace {
-
 
 class UpgradeItemsTest : public ProgressScreen {
 protected:

@@ -21,7 +21,6 @@ using eng::Vec2;
 
 namespace {
 
-
 class RolePage : public RolesScreen {
 protected:
     // The frame button of a role's card.

@@ -18,7 +18,6 @@ using eng::Vec2;
 
 namespace {
 
-
 class Carousel : public RolesScreen {
 protected:
     // Every card stands on a quarter place and the current stage is the one in front.

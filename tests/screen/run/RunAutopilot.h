@@ -31,7 +31,7 @@ public:
         if (runner.actionState == AS_JUMP) {
             // The second jump at the top of the first, when the ground below is still a pit run.
             return runner.jumpCount == 1 && st.jumpPhase == JP_FALL && pitsFrom(st, x - 40, x + 120) ? Move::Jump
-                                                                                                 : Move::None;
+                                                                                                     : Move::None;
         }
         if (runner.actionState != AS_RUN) return Move::None;
         // A run of pits starting within the next two ticks.

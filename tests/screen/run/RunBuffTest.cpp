@@ -119,7 +119,9 @@ TEST_F(RunScreen, HudNumbersShowTheirValuesAboveLaterIcons) {
     ASSERT_NE(layer->hud->buffIcons[BUFF_SHIELD], nullptr);
     layer->hud->sortAllChildren();
     const std::vector<eng::Node*>& children = layer->hud->getChildren();
-    auto indexOf = [&](const eng::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
+    auto indexOf = [&](const eng::Node* n) {
+        return std::find(children.begin(), children.end(), n) - children.begin();
+    };
     const auto icon = indexOf(layer->hud->buffIcons[BUFF_SHIELD]);
     struct Case {
         int tag;

@@ -23,8 +23,8 @@ struct SpeedRow {
     bool creeps;
 };
 constexpr SpeedRow kSpeedRows[] = {
-    {60, 7, 7, false},    {133, 7, 8, true},    {650, 8, 9, true},    {1167, 9, 9, false},   {1272, 9, 9, true},
-    {1840, 9, 10, true},  {2500, 10, 10, false}, {2605, 10, 11, true}, {3265, 11, 11, true}, {INT_MAX, 11, 12, true},
+    {60, 7, 7, false},   {133, 7, 8, true},     {650, 8, 9, true},    {1167, 9, 9, false},  {1272, 9, 9, true},
+    {1840, 9, 10, true}, {2500, 10, 10, false}, {2605, 10, 11, true}, {3265, 11, 11, true}, {INT_MAX, 11, 12, true},
 };
 const SpeedRow& speedRow(int d) {
     for (const SpeedRow& r : kSpeedRows)
@@ -37,7 +37,8 @@ int64_t tier(int64_t d) {
     struct Row {
         int64_t top, factor, offset;
     };
-    constexpr Row rows[] = {{1000, 10, 0}, {1500, 12, 2000}, {3000, 15, 4500}, {5000, 18, 9000}, {INT64_MAX, 20, 10000}};
+    constexpr Row rows[] = {
+        {1000, 10, 0}, {1500, 12, 2000}, {3000, 15, 4500}, {5000, 18, 9000}, {INT64_MAX, 20, 10000}};
     for (const Row& r : rows)
         if (d <= r.top) return r.factor * d - r.offset;
     return 0;
@@ -164,7 +165,8 @@ TEST_F(RunDeterminism, EveryBandEdgeFollowsTheTables) {
             const Before b = before(*layer);
             const long ticks = layer->ticksRun();
             playback.frame(*layer);
-            if (layer->ticksRun() == ticks || layer->runner->actionState == AS_DEAD || track().buff(BUFF_CLOUD)) continue;
+            if (layer->ticksRun() == ticks || layer->runner->actionState == AS_DEAD || track().buff(BUFF_CLOUD))
+                continue;
             expectTickOnTheTables(*layer, b, ticks);
             ++ticked;
             if (HasFailure()) return;

@@ -38,10 +38,8 @@ TEST_F(RunScreen, SwipesActOnTheRunner) {
         int state;
     };
     const Case cases[] = {
-        {"up", eng::Vec2(300, 280), AS_JUMP},
-        {"down", eng::Vec2(300, 120), AS_SLIP},
-        {"right", eng::Vec2(380, 210), AS_ATTACK},
-        {"left", eng::Vec2(220, 200), AS_RUN},
+        {"up", eng::Vec2(300, 280), AS_JUMP},       {"down", eng::Vec2(300, 120), AS_SLIP},
+        {"right", eng::Vec2(380, 210), AS_ATTACK},  {"left", eng::Vec2(220, 200), AS_RUN},
         {"too short", eng::Vec2(300, 249), AS_RUN},
     };
     for (const Case& c : cases) {
@@ -93,14 +91,16 @@ TEST_F(RunScreen, PauseOpensAndResumes) {
         Via open;
         Via close;
     };
-    const Case cases[] = {{"button, touch", Via::Button, Via::Button}, {"back key, back key", Via::BackKey, Via::BackKey}};
+    const Case cases[] = {{"button, touch", Via::Button, Via::Button},
+                          {"back key, back key", Via::BackKey, Via::BackKey}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CGameLayer* layer = startRun();
         ASSERT_NE(layer, nullptr);
         harness().step(10);
         if (c.open == Via::Button) harness().tap(kPauseButton);
-        else harness().keyBack();
+        else
+            harness().keyBack();
         harness().step(1);
         ASSERT_TRUE(paused(layer));
         const long ticks = layer->ticksRun();
@@ -110,7 +110,8 @@ TEST_F(RunScreen, PauseOpensAndResumes) {
         EXPECT_EQ(track().travel, travel);
 
         if (c.close == Via::Button) harness().tap(kResumeButton);
-        else harness().keyBack();
+        else
+            harness().keyBack();
         harness().step(4);  // the pop, then a tick
         // Back on the run, which did not see the key or the touch itself.
         EXPECT_EQ(eng::Director::shared().getSceneCount(), 1u);

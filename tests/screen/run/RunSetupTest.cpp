@@ -52,12 +52,8 @@ TEST_F(RunScreen, StageFollowsTheOwnedSelection) {
         bool farLayer;
     };
     const Case cases[] = {
-        {0, true, 0, 100, true},
-        {1, true, 1, 160, true},
-        {2, true, 2, 130, false},
-        {3, true, 3, 190, true},
-        {2, false, 0, 100, true},
-        {7, true, 0, 100, true},
+        {0, true, 0, 100, true}, {1, true, 1, 160, true},  {2, true, 2, 130, false},
+        {3, true, 3, 190, true}, {2, false, 0, 100, true}, {7, true, 0, 100, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.selected << (c.owned ? " owned" : " not owned"));

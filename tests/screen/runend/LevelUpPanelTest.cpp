@@ -1,13 +1,13 @@
 // The level-up panel by itself: the level it shows, the reward it announces and the level's text,
 // for ordinary levels and for a level outside the table.
-#include "run/GameState_LevelUp.h"
 #include "core/logic/ImageIds.h"
+#include "run/GameState_LevelUp.h"
 #include "tests/screen/runend/RunEndScreen.h"
 
-using runendtest::RunEndScreen;
 using runendtest::all;
 using runendtest::digitsShown;
 using runendtest::labelTexts;
+using runendtest::RunEndScreen;
 
 TEST_F(RunEndScreen, LevelUpPanelShowsTheLevelReached) {
     struct Case {

@@ -5,8 +5,8 @@
 #include "tests/screen/runend/RunEndScreen.h"
 #include "toolkit/DialogLayer.h"
 
-using runendtest::RunEndScreen;
 using runendtest::all;
+using runendtest::RunEndScreen;
 
 namespace {
 const eng::Vec2 kPauseButton(55, 432);
@@ -37,10 +37,13 @@ TEST_F(PauseScreen, ButtonsByGameMode) {
         std::vector<int> actions;
     };
     const Case cases[] = {
-        {"single", MODE_SINGLE, {PauseLayer::PAUSE_ACTION_RESUME, PauseLayer::PAUSE_ACTION_RESTART,
-                                 PauseLayer::PAUSE_ACTION_SETTINGS, PauseLayer::PAUSE_ACTION_QUIT}},
-        {"duel", MODE_ONLINE, {PauseLayer::PAUSE_ACTION_RESUME, PauseLayer::PAUSE_ACTION_SETTINGS,
-                               PauseLayer::PAUSE_ACTION_QUIT}},
+        {"single",
+         MODE_SINGLE,
+         {PauseLayer::PAUSE_ACTION_RESUME, PauseLayer::PAUSE_ACTION_RESTART, PauseLayer::PAUSE_ACTION_SETTINGS,
+          PauseLayer::PAUSE_ACTION_QUIT}},
+        {"duel",
+         MODE_ONLINE,
+         {PauseLayer::PAUSE_ACTION_RESUME, PauseLayer::PAUSE_ACTION_SETTINGS, PauseLayer::PAUSE_ACTION_QUIT}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,15 +8,15 @@
 #include "run/GameState_Game_Relive.h"
 #include "run/PauseLayer.h"
 #include "tests/screen/runend/RunEndScreen.h"
-#include "toolkit/ScreenRegistry.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/DialogMsgType.h"
+#include "toolkit/ScreenRegistry.h"
 
-using runendtest::RunEndScreen;
 using runendtest::all;
 using runendtest::digitsShown;
+using runendtest::RunEndScreen;
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(RunEndScreen, NthReviveCostsNDiamonds) {
         tapMenu(offer->getReviveMenu());
         ASSERT_TRUE(offer->isReviving());
         EXPECT_EQ(profile().appSave.diamonds, diamonds);  // paid when the opening ends
-        tapMenu(offer->getGiveUpMenu());                   // swallowed while it opens
+        tapMenu(offer->getGiveUpMenu());                  // swallowed while it opens
         EXPECT_EQ(layer->getChildByTag(CGameLayer::TAG_TASK_PANEL), nullptr);
 
         ASSERT_TRUE(stepUntil([&] { return offerOf(layer) == nullptr; }, 120));
@@ -95,9 +95,12 @@ TEST_F(RunEndScreen, DuelAllowsTwoRevives) {
         profile().appSave.diamonds = 5;
         CGameLayer* layer = startRun();
         ASSERT_NE(layer, nullptr);
-        const bool ended = stepUntil([&] {
-            return layer->getChildByTag(CGameLayer::TAG_RELIVE_PANEL) || layer->getChildByTag(CGameLayer::TAG_END_PANEL);
-        }, kDeathFrames);
+        const bool ended = stepUntil(
+            [&] {
+                return layer->getChildByTag(CGameLayer::TAG_RELIVE_PANEL) ||
+                       layer->getChildByTag(CGameLayer::TAG_END_PANEL);
+            },
+            kDeathFrames);
         ASSERT_TRUE(ended);
         if (c.offered) {
             ASSERT_NE(offerOf(layer), nullptr);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/CGameScene.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
 #include "engine/Director.h"
@@ -21,10 +20,11 @@
 #include "run/CGameLayer.h"
 #include "tests/fixtures/DrawnDigits.h"
 #include "tests/fixtures/NodeSearch.h"
-#include "tests/screen/run/RunScreen.h"
 #include "tests/fixtures/SaveFileLayout.h"
+#include "tests/screen/run/RunScreen.h"
 #include "toolkit/CCMyMenu.h"
 #include "toolkit/CDrawNumber.h"
+#include "toolkit/CGameScene.h"
 
 namespace runendtest {
 

@@ -2,6 +2,8 @@
 // file, the task panel, the result screen and its level-up panel, and the ways out of the run.
 #include <algorithm>
 
+#include "engine/TableView.h"
+#include "engine/TableViewCell.h"
 #include "engine/TouchDispatcher.h"
 #include "run/GameState_Game_End.h"
 #include "run/GameState_Game_Relive.h"
@@ -10,12 +12,10 @@
 #include "run/logic/LevelTable.h"
 #include "run/logic/TaskRules.h"
 #include "tests/screen/runend/RunEndScreen.h"
-#include "engine/TableView.h"
-#include "engine/TableViewCell.h"
 
-using runendtest::RunEndScreen;
 using runendtest::all;
 using runendtest::labelTexts;
+using runendtest::RunEndScreen;
 
 namespace {
 GameState_Game_Relive* offerOf(CGameLayer* run) {
@@ -37,12 +37,12 @@ std::string text(unsigned id) { return CCResManager::shared()->GetText(id); }
 }  // namespace
 
 // Dies, gives up on the offer and steps once: the task panel is up.
-#define GIVE_UP(layer)                                                      \
-    do {                                                                    \
-        ASSERT_TRUE(untilPanel(CGameLayer::TAG_RELIVE_PANEL));              \
-        ASSERT_NE(offerOf(layer), nullptr);                                 \
-        tapMenu(offerOf(layer)->getGiveUpMenu());                           \
-        ASSERT_NE(tasksOf(layer), nullptr);                                 \
+#define GIVE_UP(layer)                                         \
+    do {                                                       \
+        ASSERT_TRUE(untilPanel(CGameLayer::TAG_RELIVE_PANEL)); \
+        ASSERT_NE(offerOf(layer), nullptr);                    \
+        tapMenu(offerOf(layer)->getGiveUpMenu());              \
+        ASSERT_NE(tasksOf(layer), nullptr);                    \
     } while (0)
 
 // Give up on the offer: the save file on disk holds the run's values; the task panel is up over
@@ -237,8 +237,8 @@ TEST_F(RunEndScreen, LevelUpPanelPaysItsRewardOnceOnClosing) {
 
     eng::MenuItem* close = itemOf(levelUp->getMenu());
     ASSERT_NE(close, nullptr);
-    const eng::Vec2 at = close->convertToWorldSpace(
-        eng::Vec2(close->getContentSize().width / 2, close->getContentSize().height / 2));
+    const eng::Vec2 at =
+        close->convertToWorldSpace(eng::Vec2(close->getContentSize().width / 2, close->getContentSize().height / 2));
     harness().press(at);
     harness().step(1);
     EXPECT_TRUE(levelUp->isTouchTracked());

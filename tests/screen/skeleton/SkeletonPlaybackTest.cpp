@@ -70,10 +70,13 @@ protected:
         ASSERT_TRUE(sheet.savePng((dir_ / "bits.png").string()));
         std::ofstream((dir_ / "bits.plist").string())
             << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" +
-                   entry("red", "{{0,0},{20,20}}", false, "{20,20}") + entry("blue", "{{20,0},{20,20}}", false, "{20,20}") +
-                   entry("green", "{{40,0},{20,20}}", false, "{20,20}") + entry("quad", "{{0,20},{20,10}}", false, "{20,10}") +
+                   entry("red", "{{0,0},{20,20}}", false, "{20,20}") +
+                   entry("blue", "{{20,0},{20,20}}", false, "{20,20}") +
+                   entry("green", "{{40,0},{20,20}}", false, "{20,20}") +
+                   entry("quad", "{{0,20},{20,10}}", false, "{20,10}") +
                    entry("quadrot", "{{0,40},{20,10}}", true, "{20,10}") +
-                   "</dict><key>metadata</key><dict><key>textureFileName</key><string>bits.png</string></dict></dict></plist>";
+                   "</dict><key>metadata</key><dict><key>textureFileName</key><string>bits.png</string></dict></dict></"
+                   "plist>";
         KwedApp::configureEngine();
         eng::testing::TestHarness::Settings settings;
         settings.assetsDir = dir_.string() + "/";
@@ -91,12 +94,8 @@ protected:
         // bone 0 root, bone 1 child of 0; slot 0 empty, slot 1 red on the child, slot 2 blue on the
         // root (so slot 1 is drawn below slot 2 whatever the bone order); bone 2 "head" with two slots.
         s.bones = {{"root", 0}, {"arm", 0, 0, 0}, {"head", 0, 100, 0}};
-        s.slots = {{"none", 0, -1, {}},
-                   {"under", 1, 0, {{10}}},
-                   {"over", 0, 0, {{11}}},
-                   {"hat", 2, 0, {{10}}},
-                   {"crown", 2, 0, {{12}}},
-                   {"cap", 2, 0, {{11}}}};
+        s.slots = {{"none", 0, -1, {}},   {"under", 1, 0, {{10}}}, {"over", 0, 0, {{11}}},
+                   {"hat", 2, 0, {{10}}}, {"crown", 2, 0, {{12}}}, {"cap", 2, 0, {{11}}}};
         SkeletonFileBuilder::Act run{"run", 0.5f, {}, {}, {}};
         run.bones.push_back({1, {}, {{0, 30, 40}, {0.25f, 60, 40}}, {{0, 90}}});
         SkeletonFileBuilder::Act fade{"fade", 1.0f, {}, {}, {}};

@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-#include "toolkit/CGameScene.h"
 #include "core/CCResManager.h"
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
@@ -23,6 +22,7 @@
 #include "tests/fixtures/NodeSearch.h"
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCSpineNode.h"
+#include "toolkit/CGameScene.h"
 #include "track/CCMapNode.h"
 #include "track/logic/MapRecord.h"
 #include "track/logic/TrackTypes.h"
@@ -68,8 +68,7 @@ std::vector<float> positions(const GameState_Game_Teach* t) {
 }
 
 // A frozen lesson: nothing moves, the tick stands, and the swipes of other lessons do nothing.
-void expectFrozenAgainst(GameState_Game_Teach* t, eng::testing::TestHarness& h,
-                         const std::vector<eng::Vec2>& wrong) {
+void expectFrozenAgainst(GameState_Game_Teach* t, eng::testing::TestHarness& h, const std::vector<eng::Vec2>& wrong) {
     ASSERT_TRUE(t->frozen());
     ASSERT_TRUE(t->script.lessons.awaitingMove);
     EXPECT_NE(t->veil, nullptr);

@@ -74,8 +74,8 @@ TitleInk titleInk(eng::testing::TestHarness& h, float y) {
 TEST_F(Add_Scrool_EffectTest, TitleShowsOnlyAsFarAsTheScrollHasOpened) {
     constexpr int kHatCollector = 37;
     // The whole title, drawn alone above, to compare with.
-    eng::Label* whole = PanelParts::label(text(Add_Scrool_Effect::kTitleTexts + kHatCollector),
-                                          eng::Color3B(153, 0, 255));
+    eng::Label* whole =
+        PanelParts::label(text(Add_Scrool_Effect::kTitleTexts + kHatCollector), eng::Color3B(153, 0, 255));
     ASSERT_NE(whole, nullptr);
     whole->setPosition(Vec2(400, 300));
     scene()->addChild(whole);

@@ -23,7 +23,6 @@ bool near(eng::Color4B a, eng::Color4B b) {
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-
 class CDrawNumberTest : public ToolkitScreen {
 protected:
     static std::vector<float> glyphXs(CDrawNumber* n) {
@@ -101,8 +100,8 @@ TEST_F(CDrawNumberTest, EachCharacterShowsItsCellOfTheStrip) {
                 for (int dy = -1; dy <= 1 && !explained; ++dy)
                     for (int dx = -1; dx <= 1 && !explained; ++dx)
                         explained = near(got, cell < 0 ? background
-                                                        : harness().pixelAt(Vec2(100 + 20 * cell + x + dx + 0.5f,
-                                                                                 400 + y + dy + 0.5f)));
+                                                       : harness().pixelAt(Vec2(100 + 20 * cell + x + dx + 0.5f,
+                                                                                400 + y + dy + 0.5f)));
                 if (!explained) ++count;
             }
         }
@@ -203,8 +202,8 @@ TEST_F(CDrawNumberTest, CountingShowsEachStepAndCallsTheHandlerOnce) {
         std::vector<int> shown;  // values shown, one per timer call, the last one with the handler call
     };
     const Case cases[] = {
-        {88, 100, {88, 99, 100}},              // 12 left: a multiple of 3 above 10 jumps 10 more
-        {3, 1, {3, 2, 1}},                     // down by one
+        {88, 100, {88, 99, 100}},  // 12 left: a multiple of 3 above 10 jumps 10 more
+        {3, 1, {3, 2, 1}},         // down by one
         {0, 130, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 111, 112, 123, 124, 125, 126, 127, 128, 129, 130}},
         {7, 7, {7}},
     };

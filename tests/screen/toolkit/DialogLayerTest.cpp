@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "ToolkitScreen.h"
-#include "toolkit/CGameScene.h"
 #include "engine/Menu.h"
 #include "toolkit/CCMyMenu.h"
+#include "toolkit/CGameScene.h"
 #include "toolkit/DialogLayer.h"
 
 using namespace toolkittest;
@@ -28,8 +28,7 @@ protected:
     DialogLayer* openDialog(int kind, int value) {
         caller_ = HandlerProbe::create();
         keepCaller_ = std::make_unique<eng::RefGuard<HandlerProbe>>(caller_);
-        DialogLayer* dialog =
-            DialogLayer::create(caller_, eng::menuHandler(&HandlerProbe::pressed), kind, value);
+        DialogLayer* dialog = DialogLayer::create(caller_, eng::menuHandler(&HandlerProbe::pressed), kind, value);
         if (dialog) scene()->addChild(dialog, DialogLayer::Z_DIALOG, DialogLayer::TAG_DIALOG);
         harness().step();
         return dialog;
@@ -45,11 +44,10 @@ TEST_F(DialogLayerTest, EachKindShowsItsTextPriceOrPictureAndTwoButtons) {
         bool price;
     };
     const Case cases[] = {
-        {DLG_PRICE_GOLD, 500, 501, true},      {DLG_NO_GOLD, 77, 502, false},
-        {DLG_PRICE_DIAMOND, 20, 499, true},    {DLG_NO_DIAMOND, 3, 500, false},
-        {DLG_EXIT_GAME, 9, 0, false},          {DLG_QUIT_RUN, 0, 0, false},
-        {DLG_DELETE_FRIEND, 4, 1034, false},   {DLG_UPGRADE_GOLD, 0, 450, true},
-        {DLG_UPGRADE_DIAMOND, 1250, 450, true}, {DLG_EXCHANGE, 7, 1068, false},
+        {DLG_PRICE_GOLD, 500, 501, true},    {DLG_NO_GOLD, 77, 502, false},    {DLG_PRICE_DIAMOND, 20, 499, true},
+        {DLG_NO_DIAMOND, 3, 500, false},     {DLG_EXIT_GAME, 9, 0, false},     {DLG_QUIT_RUN, 0, 0, false},
+        {DLG_DELETE_FRIEND, 4, 1034, false}, {DLG_UPGRADE_GOLD, 0, 450, true}, {DLG_UPGRADE_DIAMOND, 1250, 450, true},
+        {DLG_EXCHANGE, 7, 1068, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind);
@@ -166,8 +164,7 @@ TEST_F(DialogLayerTest, InterruptedPressesFireNothingAndLeaveTheButtonsWorking) 
         void (*interrupt)(eng::Scene*, DialogLayer*);
     };
     const Case cases[] = {
-        {"system cancel",
-         [](eng::Scene*, DialogLayer*) { eng::TouchDispatcher::shared().touchCancelled(0); }},
+        {"system cancel", [](eng::Scene*, DialogLayer*) { eng::TouchDispatcher::shared().touchCancelled(0); }},
         {"dialog taken off the stage and put back",
          [](eng::Scene* s, DialogLayer* d) {
              eng::RefGuard<DialogLayer> keep(d);

@@ -132,7 +132,7 @@ TEST_F(GameMenu_PlayerInfoTest, LevelDigitsStandCleanOnTheBadge) {
     // the badge's opaque middle, where two digits fit
     constexpr int kLeft = 39;
     constexpr int kRight = 71;
-    constexpr int kHalfRow = 11;                     // half the strip's height
+    constexpr int kHalfRow = 11;  // half the strip's height
     auto at = [&](int x, int y) { return harness().pixelAt(Vec2(x + 0.5f, kRowY + y + 0.5f)); };
 
     // The badge alone, as the bar draws it without the digits.

@@ -78,12 +78,27 @@ TEST_F(ModalLayersTest, MessageCodesShowTheirTexts) {
         unsigned textId;  // 0: no text
     };
     const Case cases[] = {
-        {MSG_NET_ERROR, 1030}, {MSG_NOTICE, 1031}, {MSG_SPARE, 1032}, {MSG_NOTICE2, 1033},
-        {MSG_RUN_UPLOADED, 1035}, {MSG_SCORE_UPLOADED, 1035}, {6, 0}, {50, 0}, {89, 0},
-        {MSG_SAVE_DISK_FULL, 1080}, {MSG_SAVE_READ_ONLY, 1081}, {MSG_SAVE_NOT_A_FILE, 1082}, {MSG_SAVE_FAILED, 1083},
-        {94, 0}, {99, 0},
-        {MSG_SHOP_SHORT, 1072}, {101, 1050}, {MSG_SHOP_EXCHANGED_10, 1057}, {MSG_SHOP_EXCHANGED_50, 1058},
-        {MSG_SHOP_EXCHANGED_100, 1059}, {MSG_SHOP_EXCHANGED_200, 1060},
+        {MSG_NET_ERROR, 1030},
+        {MSG_NOTICE, 1031},
+        {MSG_SPARE, 1032},
+        {MSG_NOTICE2, 1033},
+        {MSG_RUN_UPLOADED, 1035},
+        {MSG_SCORE_UPLOADED, 1035},
+        {6, 0},
+        {50, 0},
+        {89, 0},
+        {MSG_SAVE_DISK_FULL, 1080},
+        {MSG_SAVE_READ_ONLY, 1081},
+        {MSG_SAVE_NOT_A_FILE, 1082},
+        {MSG_SAVE_FAILED, 1083},
+        {94, 0},
+        {99, 0},
+        {MSG_SHOP_SHORT, 1072},
+        {101, 1050},
+        {MSG_SHOP_EXCHANGED_10, 1057},
+        {MSG_SHOP_EXCHANGED_50, 1058},
+        {MSG_SHOP_EXCHANGED_100, 1059},
+        {MSG_SHOP_EXCHANGED_200, 1060},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -118,8 +133,10 @@ TEST_F(ModalLayersTest, TouchClosesTheBoxAndRaisesOnlyItsUploadFlag) {
         bool run, score;
     };
     const Case cases[] = {
-        {MSG_NET_ERROR, false, false}, {MSG_NOTICE, false, false},
-        {MSG_RUN_UPLOADED, true, false}, {MSG_SCORE_UPLOADED, false, true},
+        {MSG_NET_ERROR, false, false},
+        {MSG_NOTICE, false, false},
+        {MSG_RUN_UPLOADED, true, false},
+        {MSG_SCORE_UPLOADED, false, true},
     };
     HandlerProbe* below = screenButton();
     for (const Case& c : cases) {

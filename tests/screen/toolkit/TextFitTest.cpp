@@ -17,6 +17,7 @@
 #include "core/CCImageManager.h"
 #include "core/logic/ImageIds.h"
 #include "core/logic/ProfileRecords.h"
+#include "core/logic/SaveIndexes.h"
 #include "engine/EditBox.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -34,10 +35,8 @@
 #include "online/FriendPanel.h"
 #include "online/OnlineMessageBox.h"
 #include "online/logic/FriendPanelRules.h"
-#include "core/logic/SaveIndexes.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "roles/GameMenu_Chang_Clothes.h"
-#include "toolkit/CCMyEditBox.h"
 #include "run/GameState_Game_End.h"
 #include "run/GameState_Game_Relive.h"
 #include "run/GameState_Game_ShowTask.h"
@@ -45,6 +44,7 @@
 #include "run/PauseLayer.h"
 #include "tests/screen/runend/RunEndScreen.h"
 #include "toolkit/CCLayer_Dialog.h"
+#include "toolkit/CCMyEditBox.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/DialogLayer.h"
 #include "toolkit/DialogMsgType.h"
@@ -213,8 +213,8 @@ int expectTextsFit(eng::testing::TestHarness& harness, eng::Node* root) {
 template <class Nodes>
 void expectAllInside(const eng::Rect& outer, const Nodes& nodes, const char* what) {
     for (const eng::Node* n : nodes)
-        EXPECT_TRUE(inside(outer, worldBox(n))) << what << " at " << describe(worldBox(n)) << " outside "
-                                                << describe(outer);
+        EXPECT_TRUE(inside(outer, worldBox(n)))
+            << what << " at " << describe(worldBox(n)) << " outside " << describe(outer);
 }
 
 // A question opened over other buttons stands on a board of its own: the question's panel and
@@ -722,8 +722,8 @@ protected:
 
 TEST_F(TextFitOnlineTest, DuelScreenInEveryStateAndTheLongestReward) {
     for (const stuOnlineMatchInfo_tag& m : everyMatch()) {
-        SCOPED_TRACE(::testing::Message() << "side " << int(m.mySide) << " state " << m.state << " result "
-                                          << m.result << " opened " << int(m.boxOpened[m.mySide]));
+        SCOPED_TRACE(::testing::Message() << "side " << int(m.mySide) << " state " << m.state << " result " << m.result
+                                          << " opened " << int(m.boxOpened[m.mySide]));
         client().curMatch = m;
         client().friendCount = 0;
         client().friends.clear();

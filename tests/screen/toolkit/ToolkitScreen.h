@@ -12,9 +12,9 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
-#include "engine/TouchDispatcher.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/TouchDispatcher.h"
 #include "tests/fixtures/DrawnDigits.h"
 #include "tests/fixtures/NodeSearch.h"
 #include "tests/fixtures/ScreenTest.h"
@@ -42,9 +42,12 @@ protected:
         eng::TouchDispatcher& d = eng::TouchDispatcher::shared();
         const std::string p = phase;
         if (p == "down") d.touchBegan(id, at);
-        else if (p == "move") d.touchMoved(id, at);
-        else if (p == "up") d.touchEnded(id, at);
-        else d.touchCancelled(id);
+        else if (p == "move")
+            d.touchMoved(id, at);
+        else if (p == "up")
+            d.touchEnded(id, at);
+        else
+            d.touchCancelled(id);
     }
 
     eng::Scene* scene_ = nullptr;  // the running scene the set-up showed

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/Director.h"
-#include "track/CGameTools.h"
-#include "track/CCMapNode.h"
 #include "tests/screen/run/RunPlayback.h"
 #include "tests/screen/run/RunScreen.h"
+#include "track/CCMapNode.h"
+#include "track/CGameTools.h"
 
 using runtest::Playback;
 using runtest::RunScreen;
@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kScreenWidth = 800.0f;
 constexpr float kScreenHeight = 480.0f;
-constexpr float kGrass = 12.0f;      // the drawn surface (a grass or snow band) may rise this far above the feet
+constexpr float kGrass = 12.0f;  // the drawn surface (a grass or snow band) may rise this far above the feet
 constexpr float kLookAbove = 40.0f;
 
 bool onScreen(float x, float margin = 0) { return x >= margin && x < kScreenWidth - margin; }
@@ -46,15 +46,16 @@ Scene sceneOf(CGameLayer& run) {
             s.coins = s.coins || onScreen(cx, 20);
         }
         s.item = s.item || (g.hasItem && onScreen(g.x + g.itemX, 30));
-        s.enemy = s.enemy || (g.hasEnemy && g.enemy.exists && g.enemy.actionState != AS_DEAD && onScreen(g.x + g.enemy.createX, 40));
+        s.enemy = s.enemy || (g.hasEnemy && g.enemy.exists && g.enemy.actionState != AS_DEAD &&
+                              onScreen(g.x + g.enemy.createX, 40));
         // The ground under the runner and 10 points to each side is one flat, not a pit.
         if (g.x <= rx - 10 && rx + 10 < g.x + g.width && g.leftGround == g.rightGround && !g.isPit()) {
             const double level = g.leftGround == 200 ? -100.0 : 0.0;
             flatUnder = st.runnerY == level;
         }
     }
-    s.runnerOnFlat = flatUnder && run.runner->actionState == AS_RUN && st.runnerState == AS_RUN &&
-                     run.runnerScreenY < 240;
+    s.runnerOnFlat =
+        flatUnder && run.runner->actionState == AS_RUN && st.runnerState == AS_RUN && run.runnerScreenY < 240;
     return s;
 }
 
@@ -71,7 +72,8 @@ protected:
                 Playback playback(harness());
                 for (; f < frames && !sceneOf(*layer).complete(); ++f) {
                     if (layer->runner->actionState != AS_DEAD) playback.frame(*layer);
-                    else if (!(layer = startRun())) return false;
+                    else if (!(layer = startRun()))
+                        return false;
                 }
             }
             harness().step(1);  // drawn

@@ -4,9 +4,6 @@
 #include <tinyxml2.h>
 #include <zlib.h>
 
-#include "core/logic/ImageTable.h"
-#include "core/logic/SpineDefs.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +12,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "core/logic/ImageTable.h"
+#include "core/logic/SpineDefs.h"
 
 namespace {
 
@@ -192,7 +192,9 @@ bool readSkeletons(const Bytes& b, const std::set<int>& imageIds, std::vector<Sk
             c.skip(4);
             const std::int32_t skinActs = c.i32();
             c.skip(12);
-            struct Counts { std::int32_t a, b, c; };
+            struct Counts {
+                std::int32_t a, b, c;
+            };
             std::vector<Counts> bt, st;
             for (std::int32_t t = 0; t < boneActs && !c.failed; ++t) {
                 const std::int32_t bone = c.i32();
@@ -393,9 +395,9 @@ TEST(ArtSkeletons, DecodeWithEveryIndexInRange)
 TEST(ArtSkeletons, CarryTheAnimationsTheGamePlays)
 {
     ASSERT_TRUE(built().skeletonsOk) << built().fault;
-    const std::vector<std::string> role = {"run", "standby", "attack", "slip", "jump_step1", "jump_step2_a",
-                                           "jump_step2_b", "jump_step2_c", "jump_step3", "jump_step4", "fail",
-                                           "fly", "shoufu"};
+    const std::vector<std::string> role = {"run",          "standby",      "attack",       "slip",       "jump_step1",
+                                           "jump_step2_a", "jump_step2_b", "jump_step2_c", "jump_step3", "jump_step4",
+                                           "fail",         "fly",          "shoufu"};
     const std::vector<std::string> ground = {"standby", "fly", "shoufu", "attack"};
     const std::vector<std::pair<std::vector<std::uint32_t>, std::vector<std::string>>> cases = {
         {{0, 1, 2, 3}, role},
@@ -434,8 +436,8 @@ TEST(ArtSkeletons, CarryTheAnimationsTheGamePlays)
 TEST(ArtSkeletons, CarryTheSlotsTheGameChoosesByName)
 {
     ASSERT_TRUE(built().skeletonsOk) << built().fault;
-    const std::vector<std::string> hats = {"head_alalei", "head_huluwa", "head_qiuzhang", "head_saiyaren",
-                                           "head_yangyang", "player1_tou12"};
+    const std::vector<std::string> hats = {"head_alalei",   "head_huluwa",   "head_qiuzhang",
+                                           "head_saiyaren", "head_yangyang", "player1_tou12"};
     const std::vector<std::string> staffs = {"mubang", "jingubang", "mobang", "jiuchidingpa", "qinglongdao", "dajian"};
     struct Case {
         std::vector<std::uint32_t> skeletons;
@@ -452,16 +454,20 @@ TEST(ArtSkeletons, CarryTheSlotsTheGameChoosesByName)
         {{1}, "head", {"player3_zbjtou0"}},
         {{2}, "toushi", {"player4_tstg0"}},
         {{2}, "head", {"player4_tstou0"}},
-        {{3}, "head", {"baigujing_tou", "baigujing_alalei", "baigujing_huluwa", "baigujing_nanguatou",
-                       "baigujing_qiuzhang", "baigujing_saiyaren", "baigujing_yangyang", "baigujing_yuhangyuan"}},
+        {{3},
+         "head",
+         {"baigujing_tou", "baigujing_alalei", "baigujing_huluwa", "baigujing_nanguatou", "baigujing_qiuzhang",
+          "baigujing_saiyaren", "baigujing_yangyang", "baigujing_yuhangyuan"}},
         {{0, 1}, "weapon", staffs},
         {{2}, "weapon", {"shanzi", "mao"}},
         {{2}, "weapon2", {"shanzi2", "mao2"}},
         {{2}, "weapon3", {"huojian"}},
         {{3}, "weapon", {"san", "bianzi"}},
         {{3}, "gugong1", {"player2_gj1"}},
-        {{24}, "daojutubiao", {"dj_taozi", "dj_rou", "dj_tangseng10", "dj_baigujing10", "dj_shuangbeijinbi", "dj_hulu",
-                               "dj_rulai", "dj_xiangyun0", "dj_jingangfu", "dj_zhunshi0"}},
+        {{24},
+         "daojutubiao",
+         {"dj_taozi", "dj_rou", "dj_tangseng10", "dj_baigujing10", "dj_shuangbeijinbi", "dj_hulu", "dj_rulai",
+          "dj_xiangyun0", "dj_jingangfu", "dj_zhunshi0"}},
         {{114}, "music", {"ui_splash_option_music", "ui_splash_option_musicoff"}},
         {{114}, "sound", {"ui_splash_option_sound", "ui_splash_option_soundoff"}},
         {{161, 162, 163}, "jg_jingshi", {}},
@@ -474,7 +480,8 @@ TEST(ArtSkeletons, CarryTheSlotsTheGameChoosesByName)
             for (const auto& b : s->bones) hasBone = hasBone || b.first == c.bone;
             EXPECT_TRUE(hasBone) << id << " has no bone " << c.bone;
             const std::set<std::string> on = slotsOnBone(*s, c.bone);
-            for (const std::string& slot : c.slots) EXPECT_TRUE(on.count(slot)) << id << "/" << c.bone << " lacks " << slot;
+            for (const std::string& slot : c.slots)
+                EXPECT_TRUE(on.count(slot)) << id << "/" << c.bone << " lacks " << slot;
         }
     }
 }

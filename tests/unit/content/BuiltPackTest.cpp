@@ -1,10 +1,9 @@
 // The content the build made into the assets directory: the pack reads back through the game's
 // pack manager and holds every table, and the files the tables name are beside it.
-#include "ContentTestDir.h"
-
 #include <fstream>
 #include <sstream>
 
+#include "ContentTestDir.h"
 #include "assets/tool/PackCheck.h"
 #include "assets/tool/PackReader.h"
 #include "assets/tool/SoundSource.h"

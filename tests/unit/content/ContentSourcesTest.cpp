@@ -49,10 +49,12 @@ TEST(ContentTexts, EveryReferencedTextIsThere) {
     ASSERT_TRUE(parseTextSource(source("strings.txt"), texts, error)) << error;
 
     std::set<uint32_t> wanted = taskTextIds();
-    struct Range { uint32_t first, last; } ranges[] = {
-        {200, 259}, {300, 359}, {450, 450}, {499, 503}, {550, 565}, {580, 585}, {600, 600}, {610, 610},
-        {700, 723}, {749, 758}, {800, 800}, {850, 870}, {900, 907}, {915, 925}, {1000, 1012},
-        {1020, 1024}, {1030, 1042}, {1057, 1060}, {1068, 1073},
+    struct Range {
+        uint32_t first, last;
+    } ranges[] = {
+        {200, 259},   {300, 359},   {450, 450},   {499, 503},   {550, 565},   {580, 585}, {600, 600},
+        {610, 610},   {700, 723},   {749, 758},   {800, 800},   {850, 870},   {900, 907}, {915, 925},
+        {1000, 1012}, {1020, 1024}, {1030, 1042}, {1057, 1060}, {1068, 1073},
     };
     for (const Range& r : ranges) addRange(wanted, r.first, r.last);
     for (uint32_t id : wanted) EXPECT_TRUE(texts.count(id)) << "text " << id << " is missing";
@@ -67,7 +69,12 @@ TEST(ContentTexts, EveryReferencedTextIsThere) {
 }
 
 TEST(ContentTexts, SourceFormatFaults) {
-    struct Case { const char* name; const char* source; bool ok; size_t count; } cases[] = {
+    struct Case {
+        const char* name;
+        const char* source;
+        bool ok;
+        size_t count;
+    } cases[] = {
         {"comments and blanks", "# c\n\n10 Run\n  # indented comment\n11 Jump\r\n", true, 2},
         {"escapes", "5 a\\nb \\\\ c\n", true, 1},
         {"repeated id", "10 a\n10 b\n", false, 0},
@@ -132,7 +139,10 @@ TEST(ContentSounds, EveryPlayedNumberHasASound) {
 }
 
 TEST(ContentSounds, RecipesAndWaveFiles) {
-    struct Case { const char* line; bool ok; } cases[] = {
+    struct Case {
+        const char* line;
+        bool ok;
+    } cases[] = {
         {"7 sounds/a.wav glide square 400 800 0.2", true},
         {"7 sounds/a.wav notes sine 0.1 C5 - G#4 Bb3", true},
         {"7 sounds/a.wav tune 120 square C5 E5 | triangle C3", true},
@@ -196,12 +206,10 @@ struct Role {
     int minWidth, maxWidth;
 };
 const Role kRoles[] = {
-    {0, "low flat", 100, 100, 2, 2},        {1, "high flat", 200, 200, 2, 2},
-    {4, "ramp up", 100, 200, 2, 4},         {5, "ramp up", 100, 200, 2, 4},
-    {6, "ramp up", 100, 200, 2, 4},         {7, "ramp down", 200, 100, 2, 4},
-    {8, "ramp down", 200, 100, 2, 4},       {9, "ramp down", 200, 100, 2, 4},
-    {12, "low pit entry", 100, 100, 2, 2},  {13, "low pit exit", 100, 100, 2, 2},
-    {14, "high pit entry", 200, 200, 2, 2}, {15, "high pit exit", 200, 200, 2, 2},
+    {0, "low flat", 100, 100, 2, 2},      {1, "high flat", 200, 200, 2, 2},       {4, "ramp up", 100, 200, 2, 4},
+    {5, "ramp up", 100, 200, 2, 4},       {6, "ramp up", 100, 200, 2, 4},         {7, "ramp down", 200, 100, 2, 4},
+    {8, "ramp down", 200, 100, 2, 4},     {9, "ramp down", 200, 100, 2, 4},       {12, "low pit entry", 100, 100, 2, 2},
+    {13, "low pit exit", 100, 100, 2, 2}, {14, "high pit entry", 200, 200, 2, 2}, {15, "high pit exit", 200, 200, 2, 2},
 };
 
 TEST_F(ContentTrack, EveryRecordGenerationNeeds) {
@@ -254,9 +262,13 @@ TEST_F(ContentTrack, GroundIsDrawnWhereTheRunnerStands) {
         }
         return top;
     };
-    struct Case { long id; int col; float top; } cases[] = {
-        {100, 1, 125}, {101, 1, 225}, {112, 1, 125}, {115, 1, 225}, {130, 1, 125}, {251, 1, 125},
-        {190, 0, 125}, {191, 0, 225}, {121, 0, 0},
+    struct Case {
+        long id;
+        int col;
+        float top;
+    } cases[] = {
+        {100, 1, 125}, {101, 1, 225}, {112, 1, 125}, {115, 1, 225}, {130, 1, 125},
+        {251, 1, 125}, {190, 0, 125}, {191, 0, 225}, {121, 0, 0},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(topAt(c.id, c.col), c.top) << c.id;
 }
@@ -292,7 +304,12 @@ TEST_F(ContentTrack, GenerationAlwaysFindsARecord) {
 
 TEST(ContentTrackSource, Faults) {
     const std::string tiles = "size 50\npicture 8100 0 ground 100 250 0,155 100,155\n";
-    struct Case { const char* name; const char* tiles; const char* maps; bool ok; } cases[] = {
+    struct Case {
+        const char* name;
+        const char* tiles;
+        const char* maps;
+        bool ok;
+    } cases[] = {
         {"good", nullptr, "map 100 100 100 8100\nmap 121 100 100 gap 2x5\n", true},
         {"unknown picture", nullptr, "map 100 100 100 8199\n", false},
         {"edge height 150", nullptr, "map 100 150 100 8100\n", false},
@@ -317,9 +334,10 @@ TEST(ContentTrackSource, Faults) {
 TEST(ContentTrackSource, RecordsRoundTripThroughBothReaders) {
     TrackContent track;
     std::string error;
-    ASSERT_TRUE(parseTrackSource("size 50\npicture 8100 0 ground 100 250 0,155 100,155\n"
-                                 "picture 8101 0 plank 200 100 0,25 200,25 thick=18\n",
-                                 "map 110 100 100 8101\nmap 130 100 200 8100\n", track, error))
+    ASSERT_TRUE(
+        parseTrackSource("size 50\npicture 8100 0 ground 100 250 0,155 100,155\n"
+                         "picture 8101 0 plank 200 100 0,25 200,25 thick=18\n",
+                         "map 110 100 100 8101\nmap 130 100 200 8100\n", track, error))
         << error;
     ASSERT_EQ(track.maps.size(), 2u);
     const PackMapRecord& plank = track.maps[0];

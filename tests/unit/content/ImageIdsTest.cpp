@@ -1,9 +1,8 @@
 // The shared image numbers against the built image table: each name stands for the picture it
 // says, so a wrong number behind a name shows here and not as a wrong picture on some screen.
-#include "ContentTestDir.h"
-
 #include <vector>
 
+#include "ContentTestDir.h"
 #include "core/logic/ImageIds.h"
 #include "core/logic/ImageTable.h"
 

@@ -1,10 +1,9 @@
 // The pack writer's layout, read back by the game's own pack reader and manager, and the tool's
 // check verb on good and damaged packs.
-#include "ContentTestDir.h"
-
 #include <cstdio>
 #include <map>
 
+#include "ContentTestDir.h"
 #include "assets/tool/Gzip.h"
 #include "assets/tool/PackCheck.h"
 #include "assets/tool/PackReader.h"
@@ -23,7 +22,8 @@ struct PackCase {
 Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 const PackCase kPacks[] = {
-    {"texts and files", {{1030, "No network."}, {10, "Run 500 m"}, {200, "First Steps"}},
+    {"texts and files",
+     {{1030, "No network."}, {10, "Run 500 m"}, {200, "First Steps"}},
      {{121, bytesOf("pit")}, {1, Bytes(204 * 3, 7)}, {4, Bytes(5000, 0x42)}}},
     {"no texts", {}, {{2, bytesOf("images")}, {100, bytesOf("flat")}}},
     {"no files", {{1, "one"}, {2, "two"}}, {}},
@@ -59,7 +59,8 @@ TEST(PackWriterTest, GameReaderReadsEveryTextAndFile) {
             const int i = ResPack::find(pack.strIndex, id);
             ASSERT_GE(i, 0) << id;
             const ResPackEntry& e = pack.strIndex[size_t(i)];
-            EXPECT_EQ(std::string(pack.textBlock.begin() + e.offset, pack.textBlock.begin() + e.offset + e.length), text);
+            EXPECT_EQ(std::string(pack.textBlock.begin() + e.offset, pack.textBlock.begin() + e.offset + e.length),
+                      text);
         }
         for (const auto& [id, content] : c.files) {
             const int i = ResPack::find(pack.fileIndex, id);
@@ -165,9 +166,20 @@ TEST_F(PackCheckTest, FailsOnDamage) {
         Bytes image;
     } cases[] = {
         {"cut inside the last member", Bytes(good.begin(), good.end() - 9)},
-        {"a byte after the trailing count", [&] { Bytes b = good; b.push_back(0); return b; }()},
-        {"member without the gzip magic", [&] { Bytes b = good; b[member4] = 0; return b; }()},
-        {"file count larger than the index", [&] {
+        {"a byte after the trailing count",
+         [&] {
+             Bytes b = good;
+             b.push_back(0);
+             return b;
+         }()},
+        {"member without the gzip magic",
+         [&] {
+             Bytes b = good;
+             b[member4] = 0;
+             return b;
+         }()},
+        {"file count larger than the index",
+         [&] {
              Bytes b = good;
              const size_t countPos = 8 + 12 * 3 + u32At(good, 4 + 12 * 3);
              b[countPos] = 9;

@@ -1,13 +1,12 @@
 // The pack manager: texts and data files by number, and the copy of the pack from the package
 // into the writable directory on the first start or when the copy there is broken.
-#include "CoreTestDir.h"
-
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "CoreTestDir.h"
 #include "TestPackWriter.h"
 #include "tests/fixtures/FileSizeLimit.h"
 
@@ -82,13 +81,29 @@ TEST_F(ResManager, AnExistingIntactCopyIsUsedAsItIs) {
 TEST_F(ResManager, ABrokenOrMissingCopyIsCopiedAgain) {
     const Bytes pack = packBytes();
     shipPack(pack);
-    const struct { const char* what; Bytes copy; bool present; } cases[] = {
+    const struct {
+        const char* what;
+        Bytes copy;
+        bool present;
+    } cases[] = {
         {"deleted", {}, false},
         {"truncated", Bytes(pack.begin(), pack.begin() + long(pack.size() / 2)), true},
         {"empty", {}, true},
         {"garbage", Bytes(300, 0xFF), true},
-        {"followed by junk", [&] { Bytes b = pack; b.insert(b.end(), 100000, 0x5A); return b; }(), true},
-        {"one byte too long", [&] { Bytes b = pack; b.push_back(0); return b; }(), true},
+        {"followed by junk",
+         [&] {
+             Bytes b = pack;
+             b.insert(b.end(), 100000, 0x5A);
+             return b;
+         }(),
+         true},
+        {"one byte too long",
+         [&] {
+             Bytes b = pack;
+             b.push_back(0);
+             return b;
+         }(),
+         true},
     };
     for (const auto& c : cases) {
         dropManagers();
@@ -102,7 +117,11 @@ TEST_F(ResManager, ABrokenOrMissingCopyIsCopiedAgain) {
 
 TEST_F(ResManager, ABrokenPackCountsAsMissing) {
     const Bytes pack = packBytes();
-    const struct { const char* what; bool shipped; Bytes bytes; } cases[] = {
+    const struct {
+        const char* what;
+        bool shipped;
+        Bytes bytes;
+    } cases[] = {
         {"no pack anywhere", false, {}},
         {"broken package copy", true, Bytes(pack.begin(), pack.end() - 1)},
     };
@@ -183,8 +202,7 @@ TEST_F(ResManager, DataFilesComeFromThePackAsLoaded) {
     ASSERT_TRUE(CCResManager::Reload());
     for (bool removed : {false, true}) {
         SCOPED_TRACE(removed ? "copy removed" : "copy shrank");
-        if (removed)
-            std::remove(copy().c_str());
+        if (removed) std::remove(copy().c_str());
         else
             writeAll(copy(), Bytes(pack.begin(), pack.begin() + 100));
         std::vector<uint8_t> segment;

@@ -1,6 +1,5 @@
 // Music and effects by number: played only while their switch is on; a changed switch is saved.
 #include "CoreTestDir.h"
-
 #include "TestPackWriter.h"
 #include "engine/AudioEngine.h"
 
@@ -27,8 +26,10 @@ protected:
     void SetUp() override {
         CoreDirTest::SetUp();
         testpack::Pack p;
-        p.files = {{1, soundTable({{2, "menu.ogg"}, {3, "stage0.ogg"}, {4, "stage1.ogg"}, {9, "confirm.wav"},
-                                   {11, "click.wav"}}, 5)}};
+        p.files = {
+            {1,
+             soundTable({{2, "menu.ogg"}, {3, "stage0.ogg"}, {4, "stage1.ogg"}, {9, "confirm.wav"}, {11, "click.wav"}},
+                        5)}};
         writeAll(package + "res.z", testpack::build(p).bytes);
         total = CCTotalManager::shared();
         ASSERT_TRUE(CCResManager::Reload());
@@ -50,7 +51,10 @@ protected:
 
 TEST_F(SoundManager, LooksSoundsUpById) {
     ASSERT_EQ(sound->soundCount(), 5u);
-    const struct { int id; int index; } cases[] = {{2, 0}, {4, 2}, {11, 4}, {-1, -1}, {0, -1}, {5, -1}, {12, -1}};
+    const struct {
+        int id;
+        int index;
+    } cases[] = {{2, 0}, {4, 2}, {11, 4}, {-1, -1}, {0, -1}, {5, -1}, {12, -1}};
     for (const auto& c : cases) EXPECT_EQ(sound->GetSoundById(c.id), c.index) << c.id;
     EXPECT_EQ(sound->selectedTrack(), -1);
 }
@@ -81,12 +85,17 @@ TEST_F(SoundManager, MusicOffSelectsStopsAndSaves) {
 }
 
 TEST_F(SoundManager, EffectsPlayOnlyWhileTheirSwitchIsOn) {
-    const struct { bool on; int id; History played; uint8_t saved; } steps[] = {
+    const struct {
+        bool on;
+        int id;
+        History played;
+        uint8_t saved;
+    } steps[] = {
         {true, SND_CLICK, {"effect click.wav"}, 1},
-        {false, SND_CLICK, {"stop-effects"}, 0},      // switched off: stops, saves, plays nothing
+        {false, SND_CLICK, {"stop-effects"}, 0},  // switched off: stops, saves, plays nothing
         {false, SND_CONFIRM, {"stop-effects"}, 0},
-        {true, SND_KEEP, {}, 1},                      // switched on: saves, plays nothing
-        {true, SND_DEATH, {}, 1},                     // not in the table
+        {true, SND_KEEP, {}, 1},   // switched on: saves, plays nothing
+        {true, SND_DEATH, {}, 1},  // not in the table
         {true, SND_CONFIRM, {"effect confirm.wav"}, 1},
     };
     for (const auto& s : steps) {
@@ -107,7 +116,11 @@ TEST_F(SoundManager, UnknownTrackChangesOnlyTheSwitch) {
 }
 
 TEST_F(SoundManager, TableKeepsOnlyWholeEntries) {
-    const struct { const char* what; Bytes file; size_t count; } cases[] = {
+    const struct {
+        const char* what;
+        Bytes file;
+        size_t count;
+    } cases[] = {
         {"count larger than the entries", soundTable({{1, "a"}, {2, "b"}}, 9), 2},
         {"last entry cut short", soundTable({{1, "a"}, {2, "b"}}, 2, 1), 1},
         {"count smaller than the entries", soundTable({{1, "a"}, {2, "b"}}, 1), 1},

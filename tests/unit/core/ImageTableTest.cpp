@@ -20,9 +20,16 @@ std::vector<uint8_t> table(std::vector<std::pair<int, std::string>> groups,
                            std::vector<std::tuple<int, int, std::string>> images) {
     std::vector<uint8_t> o;
     put32(o, int32_t(groups.size()));
-    for (auto& g : groups) { put32(o, g.first); putName(o, g.second, 104); }
+    for (auto& g : groups) {
+        put32(o, g.first);
+        putName(o, g.second, 104);
+    }
     put32(o, int32_t(images.size()));
-    for (auto& i : images) { put32(o, std::get<0>(i)); put32(o, std::get<1>(i)); putName(o, std::get<2>(i), 100); }
+    for (auto& i : images) {
+        put32(o, std::get<0>(i));
+        put32(o, std::get<1>(i));
+        putName(o, std::get<2>(i), 100);
+    }
     return o;
 }
 

@@ -1,8 +1,8 @@
 // The three profile files: exact bytes of new files, a save written and read back, field
 // positions, and the accessors.
-#include "CoreTestDir.h"
-
 #include <cstring>
+
+#include "CoreTestDir.h"
 
 namespace {
 
@@ -27,16 +27,16 @@ TEST_F(ProfileFiles, FirstStartWritesTheNewFileRecords) {
 
     // Every byte of a new save is zero except these.
     Bytes expected(868, 0);
-    expected[80] = 1;                 // tutorial pending
-    expected[92] = 1;                 // role 0 owned
-    expected[100] = 1;                // stage 0 owned
-    expected[104] = 1;                // level 1
+    expected[80] = 1;   // tutorial pending
+    expected[92] = 1;   // role 0 owned
+    expected[100] = 1;  // stage 0 owned
+    expected[104] = 1;  // level 1
     for (int role = 0; role < 4; ++role) {
         expected[280 + 80 * role + 40] = 1;  // weapon slot 0 owned
         expected[280 + 80 * role + 46] = 1;  // and equipped
     }
-    expected[644] = 2;                // task slot 1: type 2
-    expected[688] = 4;                // task slot 2: type 4
+    expected[644] = 2;  // task slot 1: type 2
+    expected[688] = 4;  // task slot 2: type 4
     EXPECT_EQ(save, expected);
     EXPECT_EQ(i32At(save, 600), 0);
     EXPECT_EQ(total.levelAtRunStart, 1);
@@ -177,9 +177,12 @@ TEST_F(ProfileFiles, SetAppVersionWritesTheVersionFile) {
 }
 
 TEST(ProfileAccounts, CheckLenAcceptsFourToSixteen) {
-    const struct { const char* text; bool ok; } cases[] = {
-        {"abc", false}, {"abcd", true}, {"abcdefghijklmnop", true}, {"abcdefghijklmnopq", false},
-        {"", false}, {nullptr, false},
+    const struct {
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {"abc", false}, {"abcd", true},   {"abcdefghijklmnop", true}, {"abcdefghijklmnopq", false},
+        {"", false},    {nullptr, false},
     };
     for (const auto& c : cases) EXPECT_EQ(CCTotalManager::CheckLen(c.text), c.ok) << (c.text ? c.text : "null");
 }

@@ -1,12 +1,11 @@
 // Save and settings files of the wrong size or with fields out of range are repaired on load and
 // written back at once; a failed write leaves the old file as it was.
-#include "CoreTestDir.h"
-
-#include "tests/fixtures/FileSizeLimit.h"
-
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "CoreTestDir.h"
+#include "tests/fixtures/FileSizeLimit.h"
 
 namespace {
 
@@ -28,30 +27,57 @@ TEST_F(ProfileRepairFiles, OutOfRangeFieldsGetTheirDefault) {
         bool (*repaired)(const stuAppSave_tag&);
     };
     const Case cases[] = {
-        {"role 4", [](stuAppSave_tag& s) { s.currentRole = 4; s.weaponId = 9; },
+        {"role 4",
+         [](stuAppSave_tag& s) {
+             s.currentRole = 4;
+             s.weaponId = 9;
+         },
          [](const stuAppSave_tag& s) { return s.currentRole == 0 && s.weaponId == 0; }},
-        {"role -1", [](stuAppSave_tag& s) { s.currentRole = -1; }, [](const stuAppSave_tag& s) { return s.currentRole == 0; }},
-        {"stage 4", [](stuAppSave_tag& s) { s.currentStage = 4; }, [](const stuAppSave_tag& s) { return s.currentStage == 0; }},
-        {"stage -7", [](stuAppSave_tag& s) { s.currentStage = -7; }, [](const stuAppSave_tag& s) { return s.currentStage == 0; }},
+        {"role -1", [](stuAppSave_tag& s) { s.currentRole = -1; },
+         [](const stuAppSave_tag& s) { return s.currentRole == 0; }},
+        {"stage 4", [](stuAppSave_tag& s) { s.currentStage = 4; },
+         [](const stuAppSave_tag& s) { return s.currentStage == 0; }},
+        {"stage -7", [](stuAppSave_tag& s) { s.currentStage = -7; },
+         [](const stuAppSave_tag& s) { return s.currentStage == 0; }},
         {"level 0", [](stuAppSave_tag& s) { s.level = 0; }, [](const stuAppSave_tag& s) { return s.level == 1; }},
         {"level 26", [](stuAppSave_tag& s) { s.level = 26; }, [](const stuAppSave_tag& s) { return s.level == 1; }},
-        {"item level 6", [](stuAppSave_tag& s) { s.itemLevel[3] = 6; s.itemLevel[1] = 5; },
+        {"item level 6",
+         [](stuAppSave_tag& s) {
+             s.itemLevel[3] = 6;
+             s.itemLevel[1] = 5;
+         },
          [](const stuAppSave_tag& s) { return s.itemLevel[3] == 0 && s.itemLevel[1] == 5; }},
-        {"task type 15", [](stuAppSave_tag& s) { s.tasks[1].type = 15; s.tasks[1].progress[0] = 9; },
+        {"task type 15",
+         [](stuAppSave_tag& s) {
+             s.tasks[1].type = 15;
+             s.tasks[1].progress[0] = 9;
+         },
          [](const stuAppSave_tag& s) { return s.tasks[1].type == 2 && s.tasks[1].progress[0] == 0; }},
         {"task type -1 where the default is taken",
-         [](stuAppSave_tag& s) { s.tasks[0].type = -1; s.tasks[1].type = 0; s.tasks[2].type = 2; },
+         [](stuAppSave_tag& s) {
+             s.tasks[0].type = -1;
+             s.tasks[1].type = 0;
+             s.tasks[2].type = 2;
+         },
          [](const stuAppSave_tag& s) { return s.tasks[0].type == 1 && s.tasks[1].type == 0 && s.tasks[2].type == 2; }},
         {"two slots of one type", [](stuAppSave_tag& s) { s.tasks[2].type = 2; },
          [](const stuAppSave_tag& s) {
              return s.tasks[0].type != s.tasks[1].type && s.tasks[1].type != s.tasks[2].type &&
                     s.tasks[0].type != s.tasks[2].type;
          }},
-        {"task step past its ladder", [](stuAppSave_tag& s) { s.tasks[2].step = 6; s.taskStep[4] = 2; },
+        {"task step past its ladder",
+         [](stuAppSave_tag& s) {
+             s.tasks[2].step = 6;
+             s.taskStep[4] = 2;
+         },
          [](const stuAppSave_tag& s) { return s.tasks[2].type == 4 && s.tasks[2].step == 2; }},
         {"negative task step", [](stuAppSave_tag& s) { s.tasks[0].step = -1; },
          [](const stuAppSave_tag& s) { return s.tasks[0].step == 0; }},
-        {"ladder position past its ladder", [](stuAppSave_tag& s) { s.taskStep[6] = 4; s.taskStep[7] = 4; },
+        {"ladder position past its ladder",
+         [](stuAppSave_tag& s) {
+             s.taskStep[6] = 4;
+             s.taskStep[7] = 4;
+         },
          [](const stuAppSave_tag& s) { return s.taskStep[6] == 0 && s.taskStep[7] == 4; }},
     };
     for (const Case& c : cases) {
@@ -66,8 +92,14 @@ TEST_F(ProfileRepairFiles, OutOfRangeFieldsGetTheirDefault) {
 
 TEST_F(ProfileRepairFiles, FieldsInRangeAreLeftAlone) {
     const Bytes good = saveWith([](stuAppSave_tag& s) {
-        s.currentRole = 3; s.currentStage = 3; s.level = 25; s.itemLevel[0] = 5;
-        s.tasks[0].type = 14; s.tasks[0].step = 6; s.taskStep[14] = 7; s.taskStep[0] = 10;
+        s.currentRole = 3;
+        s.currentStage = 3;
+        s.level = 25;
+        s.itemLevel[0] = 5;
+        s.tasks[0].type = 14;
+        s.tasks[0].step = 6;
+        s.taskStep[14] = 7;
+        s.taskStep[0] = 10;
     });
     writeAll(data + "app_save.dat", good);
     CCTotalManager total;
@@ -77,9 +109,19 @@ TEST_F(ProfileRepairFiles, FieldsInRangeAreLeftAlone) {
 // A short file keeps what it holds; the bytes it lacks take their new-file values. A long file's
 // extra bytes are dropped. Either way the repaired record is written back.
 TEST_F(ProfileRepairFiles, WrongSizedSaveIsRepaired) {
-    const Bytes full = saveWith([](stuAppSave_tag& s) { s.currentStage = 2; s.level = 7; });
-    const struct { const char* what; size_t keep; size_t extra; } cases[] = {
-        {"empty", 0, 0}, {"100 bytes", 100, 0}, {"one byte short", 867, 0}, {"long", 868, 32},
+    const Bytes full = saveWith([](stuAppSave_tag& s) {
+        s.currentStage = 2;
+        s.level = 7;
+    });
+    const struct {
+        const char* what;
+        size_t keep;
+        size_t extra;
+    } cases[] = {
+        {"empty", 0, 0},
+        {"100 bytes", 100, 0},
+        {"one byte short", 867, 0},
+        {"long", 868, 32},
     };
     for (const auto& c : cases) {
         dropManagers();
@@ -96,12 +138,20 @@ TEST_F(ProfileRepairFiles, WrongSizedSaveIsRepaired) {
 }
 
 TEST_F(ProfileRepairFiles, SettingsOfWrongSizeOrStreakAreRepaired) {
-    const struct { const char* what; Bytes file; Bytes want; } cases[] = {
+    const struct {
+        const char* what;
+        Bytes file;
+        Bytes want;
+    } cases[] = {
         {"short", {0, 1, 0, 0, 1}, {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"long", {0, 0, 9, 0, 0, 0, 0, 0, 5, 0, 0, 0, 2, 0, 0, 0, 1, 2, 3},
+        {"long",
+         {0, 0, 9, 0, 0, 0, 0, 0, 5, 0, 0, 0, 2, 0, 0, 0, 1, 2, 3},
          {0, 0, 9, 0, 0, 0, 0, 0, 5, 0, 0, 0, 2, 0, 0, 0}},
-        {"streak 7", {1, 1, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 7, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0}},
-        {"streak -1", {1, 1, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+        {"streak 7",
+         {1, 1, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 7, 0, 0, 0},
+         {1, 1, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0}},
+        {"streak -1",
+         {1, 1, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
          {1, 1, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {

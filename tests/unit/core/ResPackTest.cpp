@@ -1,10 +1,9 @@
 // Reading the resource pack and its gzip members: the layouts the format allows, and broken,
 // truncated and lying packs, which must be refused without reading out of bounds.
-#include "CoreTestDir.h"
-
 #include <cstdlib>
 #include <functional>
 
+#include "CoreTestDir.h"
 #include "TestPackWriter.h"
 #include "core/logic/GzipMember.h"
 #include "core/logic/ResPack.h"
@@ -31,7 +30,10 @@ bool parses(const Bytes& b) {
 
 TEST(GzipMember, InflatesWhatTheHeaderAnnounces) {
     const Bytes text = toBytes("the quick brown fox jumps over the lazy dog, twice: the quick brown fox");
-    const struct { const char* what; testpack::GzipOptions opt; } cases[] = {
+    const struct {
+        const char* what;
+        testpack::GzipOptions opt;
+    } cases[] = {
         {"plain", {}},
         {"name", {0x08, "textblock.bin", false, -1}},
         {"every optional part", {0x02 | 0x04 | 0x08 | 0x10 | 0x20, "n", false, -1}},
@@ -59,25 +61,44 @@ TEST(GzipMember, EmptyMemberGivesAnEmptyBuffer) {
 TEST(GzipMember, BrokenMembersGiveNull) {
     const Bytes text = toBytes("abcabcabcabcabcabcabcabcabcabcabc-some-more-text-to-squeeze");
     Bytes good = testpack::gzip(text);
-    auto with = [&](void (*change)(Bytes&)) { Bytes b = good; change(b); return b; };
+    auto with = [&](void (*change)(Bytes&)) {
+        Bytes b = good;
+        change(b);
+        return b;
+    };
     // Hand-made DEFLATE bodies: a stored block whose check length is wrong, and a block of type 3.
     const Bytes storedBadNlen = {0x01, 0x03, 0x00, 0x00, 0x00, 'a', 'b', 'c'};
     const Bytes storedGood = {0x01, 0x03, 0x00, 0xFC, 0xFF, 'a', 'b', 'c'};
     const Bytes type3 = {0x07, 0x00};
-    const struct { const char* what; Bytes member; } cases[] = {
+    const struct {
+        const char* what;
+        Bytes member;
+    } cases[] = {
         {"bad magic", with([](Bytes& b) { b[1] = 0x8C; })},
         {"method 7", with([](Bytes& b) { b[2] = 7; })},
-        {"output beyond the announced length", testpack::gzip(text, {0, "", false, static_cast<long long>(text.size()) - 1})},
-        {"output short of the announced length", testpack::gzip(text, {0, "", false, static_cast<long long>(text.size()) + 1})},
+        {"output beyond the announced length",
+         testpack::gzip(text, {0, "", false, static_cast<long long>(text.size()) - 1})},
+        {"output short of the announced length",
+         testpack::gzip(text, {0, "", false, static_cast<long long>(text.size()) + 1})},
         {"announced length far too big", testpack::gzip(text, {0, "", false, 0x7FFFFFFF})},
         {"stored block with a wrong check length", testpack::gzipRaw(storedBadNlen, 3)},
         {"block type 3", testpack::gzipRaw(type3, 0)},
         {"stored block beyond the announced length", testpack::gzipRaw(storedGood, 2)},
-        {"extra field past the end", with([](Bytes& b) { b[3] = 0x04; b[10] = 0xFF; b[11] = 0xFF; })},
-        {"name without its zero byte", [] { Bytes b = {0x1F, 0x8B, 8, 0x08, 0, 0, 0, 0, 0, 3};
-                                            b.insert(b.end(), 12, 'n'); return b; }()},
+        {"extra field past the end", with([](Bytes& b) {
+             b[3] = 0x04;
+             b[10] = 0xFF;
+             b[11] = 0xFF;
+         })},
+        {"name without its zero byte",
+         [] {
+             Bytes b = {0x1F, 0x8B, 8, 0x08, 0, 0, 0, 0, 0, 3};
+             b.insert(b.end(), 12, 'n');
+             return b;
+         }()},
         {"shorter than header and trailer", Bytes{0x1F, 0x8B, 8, 0, 0, 0, 0, 0, 0, 3, 0, 0}},
-        {"corrupt body", with([](Bytes& b) { for (size_t i = 10; i < b.size() - 8; ++i) b[i] ^= 0xA5; })},
+        {"corrupt body", with([](Bytes& b) {
+             for (size_t i = 10; i < b.size() - 8; ++i) b[i] ^= 0xA5;
+         })},
     };
     for (const auto& c : cases) {
         Bytes m = c.member;
@@ -183,7 +204,10 @@ TEST(ResPackLayout, LyingCountsAndOffsetsAreRefused) {
     const size_t firstFileEntry = built.fileIndexPos;
     const size_t lastFileEntry = built.fileIndexPos + 24;
     using Patch = std::function<void(Bytes&)>;
-    const struct { const char* what; Patch patch; } cases[] = {
+    const struct {
+        const char* what;
+        Patch patch;
+    } cases[] = {
         {"huge string count", [](Bytes& b) { testpack::putU32(b, 0, 0xFFFFFFFF); }},
         {"string count one too many", [](Bytes& b) { testpack::putU32(b, 0, 5); }},
         {"text member size past the end", [&](Bytes& b) { testpack::putU32(b, built.textSizePos, 0x7FFFFFF0); }},
@@ -194,9 +218,11 @@ TEST(ResPackLayout, LyingCountsAndOffsetsAreRefused) {
         {"member offset past the end", [&](Bytes& b) { testpack::putU32(b, lastFileEntry + 8, 0xFFFFFF00); }},
         {"member size past the end", [&](Bytes& b) { testpack::putU32(b, lastFileEntry + 4, 0x00FFFFFF); }},
         {"member inside the index", [&](Bytes& b) { testpack::putU32(b, firstFileEntry + 8, 0); }},
-        {"member not a gzip member", [&](Bytes& b) {
+        {"member not a gzip member",
+         [&](Bytes& b) {
              uint32_t off = uint32_t(b[firstFileEntry + 8]) | (uint32_t(b[firstFileEntry + 9]) << 8);
-             b[off] = 0; }},
+             b[off] = 0;
+         }},
         {"unsorted file ids", [&](Bytes& b) { testpack::putU32(b, lastFileEntry, 2); }},
         {"huge trail count", [&](Bytes& b) { testpack::putU32(b, built.nTrailPos, 0x7FFFFFFF); }},
         {"trail count one too many", [&](Bytes& b) { testpack::putU32(b, built.nTrailPos, 3); }},
@@ -211,7 +237,10 @@ TEST(ResPackLayout, LyingCountsAndOffsetsAreRefused) {
 TEST(ResPackLayout, BisectionFindsEveryIdAndNothingElse) {
     std::vector<ResPackEntry> index;
     for (uint32_t id : {1u, 5u, 9u, 100u, 0xFFFFFFFFu}) index.push_back({id, 0, 0});
-    const struct { uint32_t id; int at; } cases[] = {
+    const struct {
+        uint32_t id;
+        int at;
+    } cases[] = {
         {1, 0}, {5, 1}, {9, 2}, {100, 3}, {0xFFFFFFFFu, 4}, {0, -1}, {6, -1}, {101, -1}, {0x80000000u, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(ResPack::find(index, c.id), c.at) << c.id;

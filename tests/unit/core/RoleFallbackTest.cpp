@@ -1,6 +1,5 @@
 // Roles 2 and 3 are played only while owned or with trial runs left; otherwise role 0 is used.
 #include "CoreTestDir.h"
-
 #include "core/logic/RoleFallback.h"
 
 namespace {
@@ -22,13 +21,12 @@ stuAppSave_tag saveFor(const Start& s) {
 }
 
 TEST(RoleFallbackRules, RolePagesFallBackOnlyForUnplayableRoles) {
-    const struct { Start start; bool changed; } cases[] = {
-        {{3, false, 0}, true},
-        {{2, false, -1}, true},
-        {{2, false, 2}, false},
-        {{3, true, 0}, false},
-        {{1, false, 0}, false},
-        {{0, false, 0}, false},
+    const struct {
+        Start start;
+        bool changed;
+    } cases[] = {
+        {{3, false, 0}, true}, {{2, false, -1}, true}, {{2, false, 2}, false},
+        {{3, true, 0}, false}, {{1, false, 0}, false}, {{0, false, 0}, false},
     };
     for (const auto& c : cases) {
         stuAppSave_tag s = saveFor(c.start);
@@ -40,11 +38,13 @@ TEST(RoleFallbackRules, RolePagesFallBackOnlyForUnplayableRoles) {
 }
 
 TEST(RoleFallbackRules, StartingARunSpendsATrialOrFallsBack) {
-    const struct { Start start; int role; int trialsLeft; } cases[] = {
-        {{2, false, 2}, 2, 1},
-        {{3, false, 1}, 3, 0},
-        {{3, false, 0}, 0, 0},   // nothing left: role 0
-        {{2, true, 2}, 2, 2},    // owned: nothing spent
+    const struct {
+        Start start;
+        int role;
+        int trialsLeft;
+    } cases[] = {
+        {{2, false, 2}, 2, 1}, {{3, false, 1}, 3, 0}, {{3, false, 0}, 0, 0},  // nothing left: role 0
+        {{2, true, 2}, 2, 2},                                                 // owned: nothing spent
         {{1, false, 0}, 1, 0},
     };
     for (const auto& c : cases) {

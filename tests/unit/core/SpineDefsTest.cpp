@@ -82,7 +82,7 @@ TEST(SpineDefs, LookupFindsStoredIdsOnlyAndReloadKeepsOneCopy) {
 TEST(SpineDefs, HostileFilesAreCutOrMadeHarmless) {
     SkeletonFileBuilder b;
     auto bad = figure(4);
-    bad.bones.push_back({"loop", 7});          // parent after itself
+    bad.bones.push_back({"loop", 7});             // parent after itself
     bad.slots.push_back({"lost", 42, 5, {{1}}});  // bone and default display out of range
     bad.acts[1].bones.push_back({99, {}, {{0.1f, 1, 1}}, {}});
     bad.acts[1].slots.push_back({77, {{0.1f, 0}}, {}});

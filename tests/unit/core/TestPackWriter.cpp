@@ -1,7 +1,8 @@
 #include "TestPackWriter.h"
 
-#include <cstring>
 #include <zlib.h>
+
+#include <cstring>
 
 namespace testpack {
 
@@ -28,10 +29,25 @@ Bytes deflateRaw(const Bytes& data) {
 
 Bytes header(uint8_t flags, const std::string& name) {
     Bytes h = {0x1F, 0x8B, 0x08, flags, 0, 0, 0, 0, 0, 3};
-    if (flags & 0x02) { h.push_back(0xAA); h.push_back(0xBB); }
-    if (flags & 0x04) { h.push_back(3); h.push_back(0); h.push_back('x'); h.push_back('y'); h.push_back('z'); }
-    if (flags & 0x08) { h.insert(h.end(), name.begin(), name.end()); h.push_back(0); }
-    if (flags & 0x10) { const char* c = "a comment"; h.insert(h.end(), c, c + std::strlen(c) + 1); }
+    if (flags & 0x02) {
+        h.push_back(0xAA);
+        h.push_back(0xBB);
+    }
+    if (flags & 0x04) {
+        h.push_back(3);
+        h.push_back(0);
+        h.push_back('x');
+        h.push_back('y');
+        h.push_back('z');
+    }
+    if (flags & 0x08) {
+        h.insert(h.end(), name.begin(), name.end());
+        h.push_back(0);
+    }
+    if (flags & 0x10) {
+        const char* c = "a comment";
+        h.insert(h.end(), c, c + std::strlen(c) + 1);
+    }
     if (flags & 0x20) h.insert(h.end(), 12, 0x5A);
     return h;
 }

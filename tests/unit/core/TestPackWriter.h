@@ -16,7 +16,7 @@ struct GzipOptions {
     uint8_t flags = 0;          // optional header parts, written in the reader's order
     std::string name = "data";  // for flag 0x08
     bool wrongCrc = false;
-    long long isize = -1;       // announced length; -1 = the real one
+    long long isize = -1;  // announced length; -1 = the real one
 };
 
 // A gzip member of the data, compressed with raw DEFLATE.
@@ -32,7 +32,7 @@ struct Pack {
 
 struct Built {
     Bytes bytes;
-    size_t textSizePos = 0;   // the L field (when there are texts)
+    size_t textSizePos = 0;  // the L field (when there are texts)
     size_t nFilePos = 0;
     size_t fileIndexPos = 0;
     size_t nTrailPos = 0;

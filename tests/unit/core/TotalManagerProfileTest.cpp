@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "unit/net/FakeOnline.h"
-#include "unit/net/WireBytes.h"
 #include "core/CCTotalManager.h"
+#include "core/TotalManagerProfile.h"
 #include "engine/FileUtils.h"
 #include "net/logic/OnlineRequest.h"
-#include "core/TotalManagerProfile.h"
 #include "tests/fixtures/ScratchDir.h"
+#include "unit/net/FakeOnline.h"
+#include "unit/net/WireBytes.h"
 
 namespace {
 

@@ -82,8 +82,7 @@ TEST_F(ActionTest, IntervalContract) {
 
 TEST_F(ActionTest, SequenceStartsEachStepFromThePreviousEndValue) {
     node->setPosition(Vec2(0, 0));
-    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 50)),
-                                     nullptr));
+    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 50)), nullptr));
     step(1, 0.25f);  // t = 0
     EXPECT_EQ(node->getPosition(), Vec2(0, 0));
     step(2, 0.25f);  // t = 0.5: the move is finished, the second starts from its end
@@ -157,9 +156,8 @@ TEST_F(ActionTest, RepeatForeverRestartsAtMostOncePerFrame) {
 
 TEST_F(ActionTest, RepeatRunsTheGivenNumberOfRounds) {
     int calls = 0;
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++calls; }),
-                                                    nullptr),
-                                   3));
+    node->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++calls; }), nullptr), 3));
     step(10, 0.25f);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
@@ -172,8 +170,7 @@ TEST_F(ActionTest, BlinkRestoresVisibility) {
         Action* blink = node->runAction(Blink::create(1.0f, 2));
         step(2, 0.1f);  // t = 0.1: hidden half of the first blink
         EXPECT_FALSE(node->isVisible());
-        if (stopEarly)
-            node->stopAllActions();
+        if (stopEarly) node->stopAllActions();
         else
             step(20, 0.1f);
         EXPECT_TRUE(node->isVisible());
@@ -229,12 +226,9 @@ TEST_F(ActionTest, ActionsAddedOrRemovedDuringAStep) {
         size_t before, after, added;
         size_t running;
     } cases[] = {
-        {RemoveItself, 3, 3, 0, 2},
-        {RemoveBefore, 1, 3, 0, 2},
-        {RemoveAfter, 3, 0, 0, 2},
-        {AddOne, 3, 3, 2, 4},  // the new one waits for the next frame
-        {StopAll, 1, 0, 0, 0},
-        {StopAllThenAdd, 1, 0, 2, 1},
+        {RemoveItself, 3, 3, 0, 2}, {RemoveBefore, 1, 3, 0, 2},
+        {RemoveAfter, 3, 0, 0, 2},  {AddOne, 3, 3, 2, 4},  // the new one waits for the next frame
+        {StopAll, 1, 0, 0, 0},      {StopAllThenAdd, 1, 0, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.change));
@@ -249,15 +243,15 @@ TEST_F(ActionTest, ActionsAddedOrRemovedDuringAStep) {
             if (changed) return;
             changed = true;
             switch (c.change) {
-            case RemoveItself: target->stopAction(hook); break;
-            case RemoveBefore: target->stopAction(first); break;
-            case RemoveAfter: target->stopAction(last); break;
-            case AddOne: target->runAction(Recorder::create(100.0f, &added)); break;
-            case StopAll: target->stopAllActions(); break;
-            case StopAllThenAdd:
-                target->stopAllActions();
-                target->runAction(Recorder::create(100.0f, &added));
-                break;
+                case RemoveItself: target->stopAction(hook); break;
+                case RemoveBefore: target->stopAction(first); break;
+                case RemoveAfter: target->stopAction(last); break;
+                case AddOne: target->runAction(Recorder::create(100.0f, &added)); break;
+                case StopAll: target->stopAllActions(); break;
+                case StopAllThenAdd:
+                    target->stopAllActions();
+                    target->runAction(Recorder::create(100.0f, &added));
+                    break;
             }
         }));
         last = target->runAction(Recorder::create(100.0f, &after));

@@ -73,11 +73,13 @@ TEST_F(DirectorTest, ReplaceTakesEffectAfterTheFrameAndTheLastRequestWins) {
     Scene* b = probeScene("b");
     Scene* c = probeScene("c");
     Scene* seenInCallback = nullptr;
-    a->scheduleOnce([&](float) {
-        d.replaceScene(b);
-        d.replaceScene(c);
-        seenInCallback = d.getRunningScene();
-    }, 0, "switch");
+    a->scheduleOnce(
+        [&](float) {
+            d.replaceScene(b);
+            d.replaceScene(c);
+            seenInCallback = d.getRunningScene();
+        },
+        0, "switch");
     Scene* first = d.getRunningScene();
     step();
     EXPECT_EQ(seenInCallback, first);
@@ -102,8 +104,8 @@ TEST_F(DirectorTest, PushCoversAndPopUncovers) {
     KeypadDispatcher::shared().dispatchBack();
     step(3);
     EXPECT_EQ(a->ticks, ticksWhenCovered);
-    EXPECT_EQ(log, (std::vector<std::string>{"top:began", "top:ended", "top:back", "top:tick", "top:tick",
-                                             "top:tick"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"top:began", "top:ended", "top:back", "top:tick", "top:tick", "top:tick"}));
     EXPECT_FALSE(logged("a:cleanup"));
 
     d.popScene();
@@ -152,8 +154,7 @@ TEST_F(DirectorTest, FadeSwapsHalfwayBlocksInputAndEndsOnTheIncomingScene) {
         d.runWithScene(probeScene("a"));
         Scene* b = probeScene("b");
         TransitionFade* fade = TransitionFade::create(0.4f, b, Color3B::white());
-        if (c.push)
-            d.pushScene(fade);
+        if (c.push) d.pushScene(fade);
         else
             d.replaceScene(fade);
         step();

@@ -49,8 +49,8 @@ protected:
         scene->addChild(host);
         // Two 100x40 buttons centred at (100,100) and (300,100), tags 1 and 2, in a menu at (0,0).
         for (int tag : {1, 2}) {
-            MenuItemSprite* item = MenuItemSprite::create(image(100, 40), image(100, 40), host,
-                                                          menuHandler(&Host::pressed));
+            MenuItemSprite* item =
+                MenuItemSprite::create(image(100, 40), image(100, 40), host, menuHandler(&Host::pressed));
             item->setPosition(Vec2(tag == 1 ? 100 : 300, 100));
             item->setTag(tag);
             items.push_back(item);
@@ -118,10 +118,8 @@ TEST_F(MenuTest, WhenTheMenuTakesTheTouch) {
         {"item disabled", [](MenuTest& t) { t.items[0]->setEnabled(false); }, false},
         {"item hidden", [](MenuTest& t) { t.items[0]->setVisible(false); }, false},
         {"only the item's image hidden", [](MenuTest& t) { t.items[0]->getNormalImage()->setVisible(false); }, true},
-        {"hit area set by the caller",
-         [](MenuTest& t) { t.items[0]->setContentSize(Size(10, 10)); }, false},
-        {"menu moved: hit test in the menu's space",
-         [](MenuTest& t) { t.menu->setPosition(Vec2(200, 0)); }, false},
+        {"hit area set by the caller", [](MenuTest& t) { t.items[0]->setContentSize(Size(10, 10)); }, false},
+        {"menu moved: hit test in the menu's space", [](MenuTest& t) { t.menu->setPosition(Vec2(200, 0)); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -44,8 +44,8 @@ TEST_F(NodeTest, TransformIsPositionRotationScaleAnchorInThatOrder) {
         n->setRotation(c.rot);
         n->setIgnoreAnchorPointForPosition(c.ignoreAnchor);
         const Vec2 a = c.ignoreAnchor ? Vec2() : Vec2(c.anchor.x * c.size.width, c.anchor.y * c.size.height);
-        const Affine want = Affine::translate(c.pos.x, c.pos.y) * Affine::rotate(c.rot) *
-                            Affine::scale(c.sx, c.sy) * Affine::translate(-a.x, -a.y);
+        const Affine want = Affine::translate(c.pos.x, c.pos.y) * Affine::rotate(c.rot) * Affine::scale(c.sx, c.sy) *
+                            Affine::translate(-a.x, -a.y);
         expectAffineNear(n->nodeToParentTransform(), want);
     }
 }

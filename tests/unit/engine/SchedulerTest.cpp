@@ -36,9 +36,9 @@ TEST_F(SchedulerTest, IntervalFiresWhenAccumulatedTimeReachesItAndPassesThatTime
         std::vector<int> frames;  // frames fired on, within 8
         float arg;                // what each call received
     } cases[] = {
-        {0.02f, {2, 4, 6, 8}, 2 * kFrame},             // the run's tick: every second frame
-        {0.0f, {1, 2, 3, 4, 5, 6, 7, 8}, kFrame},      // every frame
-        {0.025f, {2, 4, 6, 8}, 2 * kFrame},            // the remainder is dropped, not carried
+        {0.02f, {2, 4, 6, 8}, 2 * kFrame},         // the run's tick: every second frame
+        {0.0f, {1, 2, 3, 4, 5, 6, 7, 8}, kFrame},  // every frame
+        {0.025f, {2, 4, 6, 8}, 2 * kFrame},        // the remainder is dropped, not carried
         {0.04f, {3, 6}, 3 * kFrame},
     };
     for (const Case& c : cases) {
@@ -74,11 +74,18 @@ TEST_F(SchedulerTest, CallbackMayUnscheduleItselfOrRemoveItsNode) {
     scene->addChild(a);
     scene->addChild(b);
     int aCalls = 0, bCalls = 0;
-    a->schedule([&](float) { ++aCalls; a->unschedule("self"); }, 0, "self");
-    b->schedule([&](float) {
-        ++bCalls;
-        b->removeFromParent();  // the last reference but the scheduler's guard
-    }, 0, "gone");
+    a->schedule(
+        [&](float) {
+            ++aCalls;
+            a->unschedule("self");
+        },
+        0, "self");
+    b->schedule(
+        [&](float) {
+            ++bCalls;
+            b->removeFromParent();  // the last reference but the scheduler's guard
+        },
+        0, "gone");
     step(4);
     EXPECT_EQ(aCalls, 1);
     EXPECT_EQ(bCalls, 1);
@@ -134,9 +141,7 @@ TEST_F(SchedulerTest, ScheduledDuringAFrameStartsCountingNextFrame) {
     Scene* scene = runScene();
     std::vector<int> firedOn;
     int frame = 0;
-    scene->schedule([&](float) {
-        scene->schedule([&](float) { firedOn.push_back(frame); }, 0, "late");
-    }, 0, "starter");
+    scene->schedule([&](float) { scene->schedule([&](float) { firedOn.push_back(frame); }, 0, "late"); }, 0, "starter");
     for (frame = 1; frame <= 3; ++frame) step();
     EXPECT_EQ(firedOn, (std::vector<int>{2, 3}));
 }

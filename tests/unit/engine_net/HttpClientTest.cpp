@@ -1,14 +1,13 @@
-#include "engine/HttpClient.h"
-
-#include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <netinet/in.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
+#include "engine/HttpClient.h"
 #include "tests/fixtures/LoopbackHttpServer.h"
 
 using fixtures::HttpExchange;
@@ -81,8 +80,8 @@ TEST_F(HttpClientTest, SuccessMeansTransportOkAndStatus2xx) {
         {"no content", HttpReply::of(HttpReply::Kind::Answer, 204), true, 204, true},
         {"server error page", HttpReply::of(HttpReply::Kind::Answer, 500, bytes("oops")), false, 500, true},
         {"not found", HttpReply::of(HttpReply::Kind::Answer, 404, bytes("where")), false, 404, true},
-        {"body shorter than announced", HttpReply::of(HttpReply::Kind::TruncatedBody, 200, Bytes(400, 1)),
-         false, 200, false},
+        {"body shorter than announced", HttpReply::of(HttpReply::Kind::TruncatedBody, 200, Bytes(400, 1)), false, 200,
+         false},
     };
     for (const ReplyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +93,8 @@ TEST_F(HttpClientTest, SuccessMeansTransportOkAndStatus2xx) {
         EXPECT_EQ(r.requestTag, 7);
         EXPECT_EQ(r.error.empty(), c.succeeded);
         if (c.keepsBody) EXPECT_EQ(r.body, c.reply.body);
-        else EXPECT_TRUE(r.body.empty());
+        else
+            EXPECT_TRUE(r.body.empty());
     }
 }
 

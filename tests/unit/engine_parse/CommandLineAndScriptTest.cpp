@@ -82,10 +82,14 @@ TEST(AppOptionsTest, EveryOptionIsRead) {
     EXPECT_TRUE(o.hasSeed);
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.inputFile, "i.txt");
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"app", "--frames", "0"}, {"app", "--frames", "-3"}, {"app", "--frames", "ten"},
-             {"app", "--seed", "4294967296"}, {"app", "--seed", "-1"}, {"app", "--fullscreen"},
-             {"app", "--assets"}, {"app", "--server", "10.0.0.2"}}) {
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"app", "--frames", "0"},
+                                                                                     {"app", "--frames", "-3"},
+                                                                                     {"app", "--frames", "ten"},
+                                                                                     {"app", "--seed", "4294967296"},
+                                                                                     {"app", "--seed", "-1"},
+                                                                                     {"app", "--fullscreen"},
+                                                                                     {"app", "--assets"},
+                                                                                     {"app", "--server", "10.0.0.2"}}) {
         SCOPED_TRACE(::testing::PrintToString(bad));
         EXPECT_FALSE(AppOptions::parse(bad, {}, nullptr, o, error));
     }
@@ -96,14 +100,15 @@ using Kind = InputScript::Event::Kind;
 TEST(InputScriptTest, EventsAreReadAndSwipesExpanded) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("# a comment\n"
-                             "10 key back\n"
-                             "\n"
-                             "3 swipe 100 100 200 160 2\r\n"
-                             "0 down 1.5 2\n"
-                             "0 up 1.5 2\n"
-                             "7 key menu\n",
-                             error))
+    ASSERT_TRUE(
+        script.parse("# a comment\n"
+                     "10 key back\n"
+                     "\n"
+                     "3 swipe 100 100 200 160 2\r\n"
+                     "0 down 1.5 2\n"
+                     "0 up 1.5 2\n"
+                     "7 key menu\n",
+                     error))
         << error;
     struct Want {
         long frame;
@@ -111,8 +116,8 @@ TEST(InputScriptTest, EventsAreReadAndSwipesExpanded) {
         float x, y;
     };
     const Want want[] = {
-        {0, Kind::Down, 1.5f, 2},   {0, Kind::Up, 1.5f, 2},     {3, Kind::Down, 100, 100}, {4, Kind::Move, 150, 130},
-        {5, Kind::Move, 200, 160},  {5, Kind::Up, 200, 160},    {7, Kind::KeyMenu, 0, 0},  {10, Kind::KeyBack, 0, 0},
+        {0, Kind::Down, 1.5f, 2},  {0, Kind::Up, 1.5f, 2},  {3, Kind::Down, 100, 100}, {4, Kind::Move, 150, 130},
+        {5, Kind::Move, 200, 160}, {5, Kind::Up, 200, 160}, {7, Kind::KeyMenu, 0, 0},  {10, Kind::KeyBack, 0, 0},
     };
     ASSERT_EQ(script.events().size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {

@@ -16,12 +16,11 @@ std::string plist(const std::string& frames, int format = 2) {
 
 TEST(SheetDescriptionTest, FramesOfEachFormat) {
     SheetDescription sheet;
-    ASSERT_TRUE(parseSheetDescription(
-        plist("<key>a.png</key><dict><key>frame</key><string>{{2,4},{20,10}}</string>"
-              "<key>offset</key><string>{3,-2}</string><key>rotated</key><true/>"
-              "<key>sourceColorRect</key><string>{{8,7},{20,10}}</string>"
-              "<key>sourceSize</key><string>{30,20}</string></dict>"),
-        sheet));
+    ASSERT_TRUE(parseSheetDescription(plist("<key>a.png</key><dict><key>frame</key><string>{{2,4},{20,10}}</string>"
+                                            "<key>offset</key><string>{3,-2}</string><key>rotated</key><true/>"
+                                            "<key>sourceColorRect</key><string>{{8,7},{20,10}}</string>"
+                                            "<key>sourceSize</key><string>{30,20}</string></dict>"),
+                                      sheet));
     EXPECT_EQ(sheet.textureFileName, "ui.png");
     ASSERT_EQ(sheet.frames.size(), 1u);
     const FrameDescription& a = sheet.frames[0];
@@ -32,22 +31,22 @@ TEST(SheetDescriptionTest, FramesOfEachFormat) {
     EXPECT_EQ(a.sourceSize, Size(30, 20));
     EXPECT_EQ(a.sourceColorRect, Rect(8, 7, 20, 10));
 
-    ASSERT_TRUE(parseSheetDescription(
-        plist("<key>b</key><dict><key>textureRect</key><string>{{1,1},{5,6}}</string>"
-              "<key>spriteOffset</key><string>{0.5,0}</string><key>textureRotated</key><false/>"
-              "<key>spriteSourceSize</key><string>{7,8}</string></dict>",
-              3),
-        sheet));
+    ASSERT_TRUE(
+        parseSheetDescription(plist("<key>b</key><dict><key>textureRect</key><string>{{1,1},{5,6}}</string>"
+                                    "<key>spriteOffset</key><string>{0.5,0}</string><key>textureRotated</key><false/>"
+                                    "<key>spriteSourceSize</key><string>{7,8}</string></dict>",
+                                    3),
+                              sheet));
     ASSERT_EQ(sheet.frames.size(), 1u);
     EXPECT_EQ(sheet.frames[0].rect, Rect(1, 1, 5, 6));
     EXPECT_EQ(sheet.frames[0].sourceSize, Size(7, 8));
     EXPECT_EQ(sheet.frames[0].offset, Vec2(0.5f, 0));
 
-    ASSERT_TRUE(parseSheetDescription(
-        plist("<key>c</key><dict><key>x</key><integer>3</integer><key>y</key><integer>4</integer>"
-              "<key>width</key><integer>5</integer><key>height</key><integer>6</integer></dict>",
-              0),
-        sheet));
+    ASSERT_TRUE(
+        parseSheetDescription(plist("<key>c</key><dict><key>x</key><integer>3</integer><key>y</key><integer>4</integer>"
+                                    "<key>width</key><integer>5</integer><key>height</key><integer>6</integer></dict>",
+                                    0),
+                              sheet));
     ASSERT_EQ(sheet.frames.size(), 1u);
     EXPECT_EQ(sheet.frames[0].rect, Rect(3, 4, 5, 6));
     EXPECT_EQ(sheet.frames[0].sourceSize, Size(5, 6));
@@ -90,10 +89,12 @@ TEST(Utf8Test, MalformedSequencesBecomeReplacementMarks) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain", "plain"},
         {"\xE4\xBD\xA0\xE5\xA5\xBD", "\xE4\xBD\xA0\xE5\xA5\xBD"},
-        {"a\xFF" "b", "a" + mark + "b"},
-        {"\xC3", mark},                              // cut short
-        {"\xC0\xAF", mark + mark},                   // overlong
-        {"\xED\xA0\x80", mark + mark + mark},        // surrogate
+        {"a\xFF"
+         "b",
+         "a" + mark + "b"},
+        {"\xC3", mark},                                   // cut short
+        {"\xC0\xAF", mark + mark},                        // overlong
+        {"\xED\xA0\x80", mark + mark + mark},             // surrogate
         {"\xF4\x90\x80\x80", mark + mark + mark + mark},  // above U+10FFFF
         {"\x80x", mark + "x"},
         {std::string("ab\0cd", 5), "ab"},

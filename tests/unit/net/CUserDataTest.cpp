@@ -13,10 +13,10 @@ namespace {
 using Flag = uint8_t CUserData::*;
 
 const Flag kAllFlags[] = {
-    &CUserData::loginDone,         &CUserData::mailBoxDone,     &CUserData::matchListDone,
-    &CUserData::rankListsDone,     &CUserData::quickMatchDone,  &CUserData::matchPlayerDone,
-    &CUserData::scoreDialogClosed, &CUserData::runDialogClosed, &CUserData::downloadRunDone,
-    &CUserData::openBoxDone,       &CUserData::addFriendDone,   &CUserData::sendMailDone,
+    &CUserData::loginDone,         &CUserData::mailBoxDone,      &CUserData::matchListDone,
+    &CUserData::rankListsDone,     &CUserData::quickMatchDone,   &CUserData::matchPlayerDone,
+    &CUserData::scoreDialogClosed, &CUserData::runDialogClosed,  &CUserData::downloadRunDone,
+    &CUserData::openBoxDone,       &CUserData::addFriendDone,    &CUserData::sendMailDone,
     &CUserData::searchNameDone,    &CUserData::deleteFriendDone, &CUserData::loginRewardDone,
     &CUserData::startMatchDone,
 };
@@ -85,19 +85,35 @@ TEST_F(CUserDataTest, FlagOfEachRequestAndReply) {
         {"download of a cut run", REQ_DOWNLOAD_RUN, runReply(3, 1, 0), nullptr, {}},
         {"download answered by another reply", REQ_DOWNLOAD_RUN, matchReply(RPL_MATCH_PLAYER), nullptr, {}},
         {"add friend", REQ_ADD_FRIEND, WireBytes().i32(RPL_FRIEND_ADDED).i32(0), &CUserData::addFriendDone, {}},
-        {"delete friend", REQ_DELETE_FRIEND, WireBytes().i32(RPL_FRIEND_DELETED).i32(0), &CUserData::deleteFriendDone, {}},
+        {"delete friend",
+         REQ_DELETE_FRIEND,
+         WireBytes().i32(RPL_FRIEND_DELETED).i32(0),
+         &CUserData::deleteFriendDone,
+         {}},
         {"quick match", REQ_QUICK_MATCH, matchReply(RPL_QUICK_MATCH), &CUserData::quickMatchDone, {}},
         {"quick match refused", REQ_QUICK_MATCH, bare(RPL_NOTICE), nullptr, {1}},
         {"send mail", REQ_SEND_MAIL, bare(RPL_MAIL_SENT), &CUserData::sendMailDone, {}},
         {"login reward, whatever the reply", REQ_LOGIN_REWARD, bare(RPL_NOTICE), &CUserData::loginRewardDone, {1}},
         {"match list", REQ_MATCH_LIST, WireBytes().i32(RPL_MATCH_LIST).i32(1).i32(0), &CUserData::matchListDone, {}},
         {"mail box", REQ_MAIL_BOX, WireBytes().i32(RPL_MAIL_BOX).i32(0), &CUserData::mailBoxDone, {}},
-        {"open box", REQ_OPEN_BOX, WireBytes().i32(RPL_BOX_OPENED).bytes(sampleMatchBytes()).i32(1).i32(2).i32(0), &CUserData::openBoxDone, {}},
-        {"rank lists", REQ_RANK_LISTS, WireBytes().i32(RPL_RANK_LISTS).i32(0).i32(0).i32(0), &CUserData::rankListsDone, {}},
+        {"open box",
+         REQ_OPEN_BOX,
+         WireBytes().i32(RPL_BOX_OPENED).bytes(sampleMatchBytes()).i32(1).i32(2).i32(0),
+         &CUserData::openBoxDone,
+         {}},
+        {"rank lists",
+         REQ_RANK_LISTS,
+         WireBytes().i32(RPL_RANK_LISTS).i32(0).i32(0).i32(0),
+         &CUserData::rankListsDone,
+         {}},
         {"match player", REQ_MATCH_PLAYER, matchReply(RPL_MATCH_PLAYER), &CUserData::matchPlayerDone, {}},
         {"match player with a notice", REQ_MATCH_PLAYER, bare(RPL_NOTICE), &CUserData::matchPlayerDone, {1}},
         {"search", REQ_SEARCH_NAME, WireBytes().i32(RPL_PERSON).zeros(40), &CUserData::searchNameDone, {}},
-        {"start match", REQ_START_MATCH, WireBytes().i32(RPL_MATCH_STARTED).bytes(sampleMatchBytes()), &CUserData::startMatchDone, {}},
+        {"start match",
+         REQ_START_MATCH,
+         WireBytes().i32(RPL_MATCH_STARTED).bytes(sampleMatchBytes()),
+         &CUserData::startMatchDone,
+         {}},
         {"start match with notice 2", REQ_START_MATCH, bare(RPL_NOTICE2), &CUserData::startMatchDone, {3}},
         {"empty body", REQ_MATCH_PLAYER, {}, nullptr, {0}},
         {"three bytes", REQ_MATCH_PLAYER, {17, 0, 0}, nullptr, {0}},
@@ -200,7 +216,8 @@ TEST_F(CUserDataTest, RepliesAreTakenForTheirOwnRequest) {
         ui.showWait();
         EXPECT_EQ(client->lastRequestType, REQ_MAIL_BOX);
         const std::vector<uint8_t> nameReply = WireBytes().i32(RPL_NAME).i32(0).text("Bob", 32);
-        const std::vector<uint8_t> mailReply = WireBytes().i32(RPL_MAIL_BOX).i32(1).i32(5).text("Al", 32).text("yo", 256);
+        const std::vector<uint8_t> mailReply =
+            WireBytes().i32(RPL_MAIL_BOX).i32(1).i32(5).text("Al", 32).text("yo", 256);
         if (renameFirst) {
             transport.answer(0, nameReply);
             EXPECT_EQ(client->mailBoxDone, 0);
@@ -279,7 +296,9 @@ TEST_F(CUserDataTest, RunReplyIsReadyUntilTheNextReply) {
 }
 
 TEST_F(CUserDataTest, ListsAreReplacedWholeAndCountsAreWhatWasKept) {
-    exchange(REQ_MAIL_BOX, WireBytes().i32(RPL_MAIL_BOX).i32(2).i32(5).text("A", 32).text("a", 256).i32(6).text("B", 32).text("b", 256));
+    exchange(
+        REQ_MAIL_BOX,
+        WireBytes().i32(RPL_MAIL_BOX).i32(2).i32(5).text("A", 32).text("a", 256).i32(6).text("B", 32).text("b", 256));
     EXPECT_EQ(client->mailCount, 2);
     exchange(REQ_MAIL_BOX, WireBytes().i32(RPL_MAIL_BOX).i32(0));
     EXPECT_EQ(client->mailCount, 0);

@@ -1,7 +1,7 @@
 // The game server serves several connections at once: a client that stalls does not hold up the
 // others, and players made in parallel get ids of their own.
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -34,8 +34,8 @@ int connectTo(uint16_t port) {
 std::vector<uint8_t> post(uint16_t port, const std::vector<uint8_t>& body) {
     int fd = connectTo(port);
     if (fd < 0) return {};
-    std::string head = std::string("POST ") + net::kServerScriptPath + " HTTP/1.1\r\nHost: x\r\nContent-Length: " +
-                       std::to_string(body.size()) + "\r\n\r\n";
+    std::string head = std::string("POST ") + net::kServerScriptPath +
+                       " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
     std::string all = head + std::string(body.begin(), body.end());
     if (::send(fd, all.data(), all.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(all.size())) {
         ::close(fd);
@@ -83,8 +83,9 @@ TEST(ConcurrentClients, PlayersMadeInParallelGetTheirOwnIds) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i) {
                 OnlineReply reply;
-                if (net::decodeReply(post(server.port(), net::encodeRequest(net::makeRequest(REQ_LOGIN, 0))),
-                                     reply) == net::ReplyStatus::Ok && reply.type == RPL_LOGIN)
+                if (net::decodeReply(post(server.port(), net::encodeRequest(net::makeRequest(REQ_LOGIN, 0))), reply) ==
+                        net::ReplyStatus::Ok &&
+                    reply.type == RPL_LOGIN)
                     ids[t].push_back(reply.playerId);
             }
         });

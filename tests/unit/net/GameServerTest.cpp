@@ -18,7 +18,9 @@ protected:
         EXPECT_EQ(net::decodeReply(server.handle(net::encodeRequest(r)), reply), net::ReplyStatus::Ok);
         return reply;
     }
-    OnlineReply ask(int32_t type, int32_t from, int32_t target = 0) { return ask(net::makeRequest(type, from, target)); }
+    OnlineReply ask(int32_t type, int32_t from, int32_t target = 0) {
+        return ask(net::makeRequest(type, from, target));
+    }
 
     int64_t now = 100000;
     GameServer server{[this] { return now; }};

@@ -23,10 +23,14 @@ struct Ask {
 
 // What B asks, in this order, once the server has turned hostile.
 const Ask kAsks[] = {
-    {REQ_LOGIN, &CUserData::loginDone},           {REQ_MATCH_LIST, &CUserData::matchListDone},
-    {REQ_MAIL_BOX, &CUserData::mailBoxDone},      {REQ_RANK_LISTS, &CUserData::rankListsDone},
-    {REQ_MATCH_PLAYER, &CUserData::matchPlayerDone}, {REQ_ADD_FRIEND, &CUserData::addFriendDone},
-    {REQ_DOWNLOAD_RUN, &CUserData::downloadRunDone}, {REQ_SEARCH_NAME, &CUserData::searchNameDone},
+    {REQ_LOGIN, &CUserData::loginDone},
+    {REQ_MATCH_LIST, &CUserData::matchListDone},
+    {REQ_MAIL_BOX, &CUserData::mailBoxDone},
+    {REQ_RANK_LISTS, &CUserData::rankListsDone},
+    {REQ_MATCH_PLAYER, &CUserData::matchPlayerDone},
+    {REQ_ADD_FRIEND, &CUserData::addFriendDone},
+    {REQ_DOWNLOAD_RUN, &CUserData::downloadRunDone},
+    {REQ_SEARCH_NAME, &CUserData::searchNameDone},
 };
 
 template <size_t N>
@@ -96,7 +100,7 @@ TEST_F(HostileReplies, BrokenRepliesAreFailedResponses) {
         size_t asks;  // silence costs a time-out each: one request is enough
     };
     const Case cases[] = {
-        {HostileMode::Short, std::size(kAsks)},      {HostileMode::Truncated, std::size(kAsks)},
+        {HostileMode::Short, std::size(kAsks)},       {HostileMode::Truncated, std::size(kAsks)},
         {HostileMode::UnknownType, std::size(kAsks)}, {HostileMode::HttpError, std::size(kAsks)},
         {HostileMode::Cut, std::size(kAsks)},         {HostileMode::Silence, 1},
     };
@@ -176,9 +180,9 @@ TEST_F(HostileReplies, UnterminatedNamesAreReadToTheirWidth) {
 
 // The modes by name, as the tool's --hostile option takes them.
 TEST(HostileModeNames, EveryModeParsesBackFromItsName) {
-    const HostileMode all[] = {HostileMode::None, HostileMode::Short, HostileMode::Truncated,
+    const HostileMode all[] = {HostileMode::None,          HostileMode::Short,     HostileMode::Truncated,
                                HostileMode::NegativeCount, HostileMode::HugeCount, HostileMode::Unterminated,
-                               HostileMode::UnknownType, HostileMode::HttpError, HostileMode::Cut,
+                               HostileMode::UnknownType,   HostileMode::HttpError, HostileMode::Cut,
                                HostileMode::Silence};
     for (HostileMode m : all) {
         SCOPED_TRACE(hostile::name(m));

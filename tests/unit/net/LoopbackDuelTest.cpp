@@ -204,7 +204,12 @@ TEST_F(LoopbackDuel, FailedAndHostileRepliesRaiseNothing) {
     };
     std::vector<uint8_t> lying = {17, 0, 0, 0};
     const Case cases[] = {
-        {"http 500 with a reply body", net::encodeReply([] { OnlineReply r; r.type = RPL_MATCH_PLAYER; return r; }()), 500},
+        {"http 500 with a reply body", net::encodeReply([] {
+             OnlineReply r;
+             r.type = RPL_MATCH_PLAYER;
+             return r;
+         }()),
+         500},
         {"empty body", {}, 200},
         {"type only", lying, 200},
     };

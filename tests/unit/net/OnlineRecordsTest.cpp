@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "net/logic/OnlineRecords.h"
 #include "WireBytes.h"
+#include "net/logic/OnlineRecords.h"
 
 namespace {
 
@@ -38,44 +38,83 @@ RecordCase recordCase(const char* name, std::vector<uint8_t> bytes, T sample) {
 std::vector<RecordCase> recordCases() {
     std::vector<RecordCase> cases;
     stuOnlineReqHead_tag head;
-    head.type = 18; head.playerId = 1234; head.replyType = 17;
+    head.type = 18;
+    head.playerId = 1234;
+    head.replyType = 17;
     cases.push_back(recordCase("head", WireBytes().i32(18).i32(1234).i32(17), head));
 
     stuOnlineMatchInfo_tag m;
-    m.mySide = 1; m.oppId = 77; net::setFieldText(m.oppName, "Kat"); m.oppLevel = 5; m.oppRole = 2;
-    m.oppWeaponId = 301; m.oppHeadGearId = -2; m.state = 3; m.deadline = 1000; m.result = 0;
-    m.side0Score1 = 11; m.side1Score1 = 22; m.side1Score2 = 33; m.side0Score2 = 44;
+    m.mySide = 1;
+    m.oppId = 77;
+    net::setFieldText(m.oppName, "Kat");
+    m.oppLevel = 5;
+    m.oppRole = 2;
+    m.oppWeaponId = 301;
+    m.oppHeadGearId = -2;
+    m.state = 3;
+    m.deadline = 1000;
+    m.result = 0;
+    m.side0Score1 = 11;
+    m.side1Score1 = 22;
+    m.side1Score2 = 33;
+    m.side0Score2 = 44;
     m.boxOpened[0] = 1;
     cases.push_back(recordCase("match", sampleMatchBytes(), m));
 
     stuOnlineRunHead_tag run;
-    run.playerId = 9; run.role = 1; run.weaponId = 0x10002; run.headGearId = -1; run.score = 5000; run.stage = 3;
+    run.playerId = 9;
+    run.role = 1;
+    run.weaponId = 0x10002;
+    run.headGearId = -1;
+    run.score = 5000;
+    run.stage = 3;
     cases.push_back(recordCase("runHead", WireBytes().i32(9).i32(1).i32(0x10002).i32(-1).i32(5000).i32(3), run));
 
     stuOnlinePersonInfo_tag person;
-    person.playerId = 5; person.level = 25; net::setFieldText(person.name, "Momo");
+    person.playerId = 5;
+    person.level = 25;
+    net::setFieldText(person.name, "Momo");
     cases.push_back(recordCase("person", WireBytes().i32(5).i32(25).text("Momo", 32), person));
 
     stuOnlineRankItem_tag rank;
-    rank.playerId = 6; rank.leftValue = 1; rank.rightValue = -7; net::setFieldText(rank.name, "Ro");
+    rank.playerId = 6;
+    rank.leftValue = 1;
+    rank.rightValue = -7;
+    net::setFieldText(rank.name, "Ro");
     cases.push_back(recordCase("rank", WireBytes().i32(6).i32(1).i32(-7).text("Ro", 32), rank));
 
     stuOnlineMail_tag mail;
-    mail.fromId = 8; net::setFieldText(mail.fromName, "Al"); net::setFieldText(mail.text, "hi there");
+    mail.fromId = 8;
+    net::setFieldText(mail.fromName, "Al");
+    net::setFieldText(mail.text, "hi there");
     cases.push_back(recordCase("mail", WireBytes().i32(8).text("Al", 32).text("hi there", 256), mail));
 
     stuOnlineBoxReward_tag box;
-    box.gold = 100; box.diamonds = 1; box.kind = 2;
+    box.gold = 100;
+    box.diamonds = 1;
+    box.kind = 2;
     cases.push_back(recordCase("box", WireBytes().i32(100).i32(1).i32(2), box));
 
     stuOnlineMapInfo_tag map;
-    map.mapId = 131; map.overlayOn = 1; map.overlayHeight = -1; map.itemKind = 24; map.itemValue = 3;
-    map.itemX = 40; map.itemY = 120; map.enemyCode = 151; map.spare = 0; map.enemyX = 60; map.enemyY = -1;
-    cases.push_back(recordCase("mapInfo",
-        WireBytes().i32(131).i32(1).i32(-1).i32(24).i32(3).i32(40).i32(120).i32(151).i32(0).i32(60).i32(-1), map));
+    map.mapId = 131;
+    map.overlayOn = 1;
+    map.overlayHeight = -1;
+    map.itemKind = 24;
+    map.itemValue = 3;
+    map.itemX = 40;
+    map.itemY = 120;
+    map.enemyCode = 151;
+    map.spare = 0;
+    map.enemyX = 60;
+    map.enemyY = -1;
+    cases.push_back(recordCase(
+        "mapInfo", WireBytes().i32(131).i32(1).i32(-1).i32(24).i32(3).i32(40).i32(120).i32(151).i32(0).i32(60).i32(-1),
+        map));
 
     stuOnlineStateNode_tag node;
-    node.state = 4; node.distance = 1500; node.tick = 912;
+    node.state = 4;
+    node.distance = 1500;
+    node.tick = 912;
     cases.push_back(recordCase("stateNode", WireBytes().i32(4).i32(1500).i32(912), node));
     return cases;
 }
@@ -129,12 +168,10 @@ TEST(OnlineRecords, DecodeListKeepsWholeRecordsOnly) {
         bool whole;
     };
     const Case cases[] = {
-        {0, 0, 0, true},
-        {2, 24, 2, true},
-        {3, 24, 2, false},          // a count above the body
-        {2, 23, 1, false},          // a record cut short
-        {-1, 24, 0, false},         // a negative count
-        {INT32_MAX, 36, 3, false},  // no huge allocation
+        {0, 0, 0, true},           {2, 24, 2, true}, {3, 24, 2, false},  // a count above the body
+        {2, 23, 1, false},                                               // a record cut short
+        {-1, 24, 0, false},                                              // a negative count
+        {INT32_MAX, 36, 3, false},                                       // no huge allocation
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);

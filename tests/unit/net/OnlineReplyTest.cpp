@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "net/logic/OnlineReply.h"
 #include "WireBytes.h"
+#include "net/logic/OnlineReply.h"
 
 namespace {
 
@@ -30,8 +30,24 @@ std::vector<WellFormed> wellFormed() {
              EXPECT_EQ(r.match.oppId, 77);
              EXPECT_EQ(r.match.oppHeadGearId, -2);
          }},
-        {"run", WireBytes().i32(3).i32(36 + 88 + 12).i32(9).i32(1).i32(2).i32(3).i32(4).i32(2)
-             .i32(2).bytes(mapBytes(130)).bytes(mapBytes(121)).i32(1).i32(4).i32(50).i32(60), 36,
+        {"run",
+         WireBytes()
+             .i32(3)
+             .i32(36 + 88 + 12)
+             .i32(9)
+             .i32(1)
+             .i32(2)
+             .i32(3)
+             .i32(4)
+             .i32(2)
+             .i32(2)
+             .bytes(mapBytes(130))
+             .bytes(mapBytes(121))
+             .i32(1)
+             .i32(4)
+             .i32(50)
+             .i32(60),
+         36,
          [](const OnlineReply& r) {
              EXPECT_EQ(r.runHead.role, 1);
              EXPECT_EQ(r.runHead.stage, 2);
@@ -77,7 +93,8 @@ std::vector<WellFormed> wellFormed() {
              EXPECT_EQ(r.boxReward.gold, 100);
              EXPECT_EQ(r.boxReward.kind, 2);
          }},
-        {"rank lists", WireBytes().i32(16).i32(1).bytes(rankBytes(1)).i32(0).i32(2).bytes(rankBytes(2)).bytes(rankBytes(3)), 8,
+        {"rank lists",
+         WireBytes().i32(16).i32(1).bytes(rankBytes(1)).i32(0).i32(2).bytes(rankBytes(2)).bytes(rankBytes(3)), 8,
          [](const OnlineReply& r) {
              EXPECT_EQ(r.topRanks.size(), 1u);
              EXPECT_EQ(r.totalRanks.size(), 0u);
@@ -105,8 +122,8 @@ TEST(OnlineReply, WellFormedRepliesOfEveryType) {
 
         std::vector<uint8_t> cut(c.bytes.begin(), c.bytes.begin() + static_cast<long>(c.fixed) - 1);
         OnlineReply shortReply;
-        EXPECT_EQ(net::decodeReply(cut, shortReply), cut.size() < 4 ? net::ReplyStatus::UnknownType
-                                                                     : net::ReplyStatus::Short);
+        EXPECT_EQ(net::decodeReply(cut, shortReply),
+                  cut.size() < 4 ? net::ReplyStatus::UnknownType : net::ReplyStatus::Short);
         EXPECT_TRUE(shortReply.persons.empty() && shortReply.mapInfos.empty() && shortReply.matches.empty());
         EXPECT_EQ(shortReply.match.oppId, 0);
     }
@@ -114,7 +131,12 @@ TEST(OnlineReply, WellFormedRepliesOfEveryType) {
 
 TEST(OnlineReply, UnknownTypesAndTinyBodies) {
     const std::vector<uint8_t> cases[] = {
-        {}, {1}, {1, 0, 0}, WireBytes().i32(0), WireBytes().i32(11), WireBytes().i32(21).zeros(200),
+        {},
+        {1},
+        {1, 0, 0},
+        WireBytes().i32(0),
+        WireBytes().i32(11),
+        WireBytes().i32(21).zeros(200),
         WireBytes().i32(-1).zeros(100),
     };
     for (const auto& bytes : cases) {
@@ -133,19 +155,25 @@ TEST(OnlineReply, LyingCountsAreClampedToTheBody) {
         bool complete;
     };
     const Case cases[] = {
-        {"friends n above body", WireBytes().i32(4).i32(5).bytes(personBytes(1, "a")).zeros(10), 1, 0, 0, 0, 0, 0, 0, 0, false},
+        {"friends n above body", WireBytes().i32(4).i32(5).bytes(personBytes(1, "a")).zeros(10), 1, 0, 0, 0, 0, 0, 0, 0,
+         false},
         {"friends n negative", WireBytes().i32(5).i32(-3).bytes(personBytes(1, "a")), 0, 0, 0, 0, 0, 0, 0, 0, false},
         {"friends n max", WireBytes().i32(4).i32(INT32_MAX).bytes(personBytes(1, "a")), 1, 0, 0, 0, 0, 0, 0, 0, false},
         {"login n above body", WireBytes().i32(7).i32(1).text("x", 32).i32(9), 0, 0, 0, 0, 0, 0, 0, 0, false},
-        {"matches n above body", WireBytes().i32(9).i32(1).i32(3).bytes(sampleMatchBytes()), 0, 1, 0, 0, 0, 0, 0, 0, false},
+        {"matches n above body", WireBytes().i32(9).i32(1).i32(3).bytes(sampleMatchBytes()), 0, 1, 0, 0, 0, 0, 0, 0,
+         false},
         {"mails min int", WireBytes().i32(13).i32(INT32_MIN), 0, 0, 0, 0, 0, 0, 0, 0, false},
-        {"run n overruns: no nodes", WireBytes().i32(3).i32(0).zeros(24).i32(3).bytes(mapBytes(1)).i32(1).i32(1).i32(2).i32(3),
-         0, 0, 0, 1, 0, 0, 0, 0, false},
+        {"run n overruns: no nodes",
+         WireBytes().i32(3).i32(0).zeros(24).i32(3).bytes(mapBytes(1)).i32(1).i32(1).i32(2).i32(3), 0, 0, 0, 1, 0, 0, 0,
+         0, false},
         {"run m missing", WireBytes().i32(3).i32(0).zeros(24).i32(1).bytes(mapBytes(1)), 0, 0, 0, 1, 0, 0, 0, 0, false},
-        {"run m above body", WireBytes().i32(3).i32(0).zeros(24).i32(0).i32(2).i32(1).i32(1).i32(1), 0, 0, 0, 0, 1, 0, 0, 0, false},
+        {"run m above body", WireBytes().i32(3).i32(0).zeros(24).i32(0).i32(2).i32(1).i32(1).i32(1), 0, 0, 0, 0, 1, 0,
+         0, 0, false},
         {"run n negative", WireBytes().i32(3).i32(0).zeros(24).i32(-2).i32(0), 0, 0, 0, 0, 0, 0, 0, 0, false},
-        {"ranks c1 overruns", WireBytes().i32(16).i32(4).bytes(rankBytes(1)).i32(1).bytes(rankBytes(2)), 0, 0, 0, 0, 0, 2, 0, 0, false},
-        {"ranks c3 missing", WireBytes().i32(16).i32(1).bytes(rankBytes(1)).i32(1).bytes(rankBytes(2)), 0, 0, 0, 0, 0, 1, 1, 0, false},
+        {"ranks c1 overruns", WireBytes().i32(16).i32(4).bytes(rankBytes(1)).i32(1).bytes(rankBytes(2)), 0, 0, 0, 0, 0,
+         2, 0, 0, false},
+        {"ranks c3 missing", WireBytes().i32(16).i32(1).bytes(rankBytes(1)).i32(1).bytes(rankBytes(2)), 0, 0, 0, 0, 0,
+         1, 1, 0, false},
         {"ranks counts absent", WireBytes().i32(16).i32(0), 0, 0, 0, 0, 0, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -166,7 +194,8 @@ TEST(OnlineReply, LyingCountsAreClampedToTheBody) {
 
 TEST(OnlineReply, ServerTimeTypes) {
     for (int32_t type = 0; type <= 21; ++type)
-        EXPECT_EQ(net::replyCarriesServerTime(type), type == 2 || type == 8 || type == 9 || type == 10 || type == 17) << type;
+        EXPECT_EQ(net::replyCarriesServerTime(type), type == 2 || type == 8 || type == 9 || type == 10 || type == 17)
+            << type;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "net/logic/OnlineRequest.h"
 #include "WireBytes.h"
+#include "net/logic/OnlineRequest.h"
 
 namespace {
 
@@ -34,7 +34,10 @@ struct EncodeCase {
 std::vector<EncodeCase> encodeCases() {
     const std::string ni = "\xE4\xBD\xA0";
     OnlineRequest login = net::makeRequest(REQ_LOGIN, 0);
-    login.level = 7; login.role = 2; login.weaponId = 301; login.headGearId = 402;
+    login.level = 7;
+    login.role = 2;
+    login.weaponId = 301;
+    login.headGearId = 402;
     OnlineRequest score = net::makeRequest(REQ_UPLOAD_SCORE, 42, 77);
     score.score = 12345;
     return {
@@ -47,11 +50,38 @@ std::vector<EncodeCase> encodeCases() {
         {"set name up to its zero", withText(REQ_SET_NAME, 42, 0, std::string("ab\0cd", 5)),
          WireBytes().i32(2).i32(42).i32(1).text("ab", 32)},
         {"upload run n2 m0", uploadRun(2, 0),
-         WireBytes().i32(3).i32(42).i32(2).i32(124).i32(77).i32(1).i32(5).i32(6).i32(9000).i32(2)
-             .i32(2).bytes(mapBytes(100)).bytes(mapBytes(101)).i32(0)},
+         WireBytes()
+             .i32(3)
+             .i32(42)
+             .i32(2)
+             .i32(124)
+             .i32(77)
+             .i32(1)
+             .i32(5)
+             .i32(6)
+             .i32(9000)
+             .i32(2)
+             .i32(2)
+             .bytes(mapBytes(100))
+             .bytes(mapBytes(101))
+             .i32(0)},
         {"upload run n0 m1", uploadRun(0, 1),
-         WireBytes().i32(3).i32(42).i32(2).i32(48).i32(77).i32(1).i32(5).i32(6).i32(9000).i32(2)
-             .i32(0).i32(1).i32(3).i32(10).i32(0)},
+         WireBytes()
+             .i32(3)
+             .i32(42)
+             .i32(2)
+             .i32(48)
+             .i32(77)
+             .i32(1)
+             .i32(5)
+             .i32(6)
+             .i32(9000)
+             .i32(2)
+             .i32(0)
+             .i32(1)
+             .i32(3)
+             .i32(10)
+             .i32(0)},
         {"download run", net::makeRequest(REQ_DOWNLOAD_RUN, 42, 77), WireBytes().i32(4).i32(42).i32(3).i32(77)},
         {"add friend", net::makeRequest(REQ_ADD_FRIEND, 42, 9), WireBytes().i32(5).i32(42).i32(4).i32(9)},
         {"delete friend", net::makeRequest(REQ_DELETE_FRIEND, 42, 9), WireBytes().i32(6).i32(42).i32(5).i32(9)},
@@ -106,7 +136,10 @@ TEST(OnlineRequest, DecodeRefusesWrongSizes) {
     std::vector<uint8_t> runLyingCount = run;
     runLyingCount[12] += 1;
     std::vector<uint8_t> runHugeN = run;
-    runHugeN[40] = 0xFF; runHugeN[41] = 0xFF; runHugeN[42] = 0xFF; runHugeN[43] = 0x7F;
+    runHugeN[40] = 0xFF;
+    runHugeN[41] = 0xFF;
+    runHugeN[42] = 0xFF;
+    runHugeN[43] = 0x7F;
     std::vector<uint8_t> runShort(run.begin(), run.end() - 1);
     const Case cases[] = {
         {"empty", {}, net::RequestStatus::BadSize},
@@ -114,7 +147,8 @@ TEST(OnlineRequest, DecodeRefusesWrongSizes) {
         {"unknown type", WireBytes().i32(14).i32(1).i32(0), net::RequestStatus::UnknownType},
         {"fixed one byte long", WireBytes().i32(7).i32(1).i32(8).u8(0), net::RequestStatus::BadSize},
         {"target missing", WireBytes().i32(18).i32(1).i32(17), net::RequestStatus::BadSize},
-        {"search len above body", WireBytes().i32(19).i32(1).i32(18).i32(5).text("abc", 3), net::RequestStatus::BadSize},
+        {"search len above body", WireBytes().i32(19).i32(1).i32(18).i32(5).text("abc", 3),
+         net::RequestStatus::BadSize},
         {"search negative len", WireBytes().i32(19).i32(1).i32(18).i32(-1), net::RequestStatus::BadSize},
         {"upload lying byte count", runLyingCount, net::RequestStatus::BadSize},
         {"upload huge n", runHugeN, net::RequestStatus::BadSize},
@@ -129,8 +163,8 @@ TEST(OnlineRequest, DecodeRefusesWrongSizes) {
 
 TEST(OnlineRequest, ReplyTypeOfEveryRequest) {
     const std::pair<int32_t, int32_t> pairs[] = {
-        {1, 7}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 8}, {9, 12}, {11, 6}, {12, 9},
-        {13, 10}, {15, 13}, {16, 15}, {17, 16}, {18, 17}, {19, 18}, {20, 19}, {8, 0}, {10, 0}, {14, 0},
+        {1, 7},   {2, 1},   {3, 2},   {4, 3},   {5, 4},   {6, 5},   {7, 8},   {9, 12}, {11, 6}, {12, 9},
+        {13, 10}, {15, 13}, {16, 15}, {17, 16}, {18, 17}, {19, 18}, {20, 19}, {8, 0},  {10, 0}, {14, 0},
     };
     for (auto [request, reply] : pairs) EXPECT_EQ(net::replyTypeFor(request), reply) << request;
 }

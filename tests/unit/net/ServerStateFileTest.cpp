@@ -224,18 +224,18 @@ TEST_F(ServerStateFile, StaleTemporaryFilesOfKilledServersAreRemoved) {
     const Case files[] = {
         {"state.bin.tmp." + dead, true},
         {"state.bin.tmp." + deadToo, true},
-        {"state.bin", false},                                         // the state itself
-        {"state.bin.tmp." + std::to_string(::getpid()), false},       // this process is writing it
-        {"state.bin.tmp." + std::to_string(::getppid()), false},      // so may a live process
-        {"state.bin.tmp." + dead + "x", false},                       // not the pattern
+        {"state.bin", false},                                     // the state itself
+        {"state.bin.tmp." + std::to_string(::getpid()), false},   // this process is writing it
+        {"state.bin.tmp." + std::to_string(::getppid()), false},  // so may a live process
+        {"state.bin.tmp." + dead + "x", false},                   // not the pattern
         {"state.bin.tmp.0" + dead, false},
         {"state.bin.tmp.", false},
         {"state.bin.tmp.-" + dead, false},
         {"state.bin.tmp.99999999999", false},
         {"state.bin.tmp" + dead, false},
-        {"other.bin.tmp." + dead, false},                             // another state file's
+        {"other.bin.tmp." + dead, false},  // another state file's
         {"app_save.dat.tmp" + dead, false},
-        {"sub/state.bin.tmp." + dead, false},                         // another directory
+        {"sub/state.bin.tmp." + dead, false},  // another directory
     };
     for (const Case& c : files) ASSERT_TRUE(scratch.write(c.name, "partial")) << c.name;
     fs::create_directory(dir / ("state.bin.tmp." + deadAsWell));

@@ -66,7 +66,9 @@ std::string codeOnly(const std::string& s) {
     return out;
 }
 
-int lineOf(const std::string& s, size_t pos) { return 1 + static_cast<int>(std::count(s.begin(), s.begin() + pos, '\n')); }
+int lineOf(const std::string& s, size_t pos) {
+    return 1 + static_cast<int>(std::count(s.begin(), s.begin() + pos, '\n'));
+}
 
 // name by number, from every table; a number named twice is reported in `twice`.
 std::map<long, std::string> namedNumbers(std::vector<std::string>& twice) {
@@ -100,7 +102,9 @@ TEST(ImageNumbers, EachIsNamedOnceAndWrittenByItsName) {
         if (!fs::is_directory(kRoot / folder)) continue;
         for (const auto& e : fs::recursive_directory_iterator(kRoot / folder)) {
             const fs::path& p = e.path();
-            if (!e.is_regular_file() || isTable(p) || inLogicFolder(p) || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
+            if (!e.is_regular_file() || isTable(p) || inLogicFolder(p) ||
+                (p.extension() != ".cpp" && p.extension() != ".h"))
+                continue;
             const std::string code = codeOnly(read(p));
             for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
                 const long n = std::stol((*it)[2].str());

@@ -20,14 +20,13 @@ const fs::path kRoot = KWED_SOURCE_DIR;
 
 // The game's libraries, lowest first; the three screen families share one height.
 const std::map<std::string, int> kLayerHeight = {
-    {"engine", 0}, {"net", 1}, {"core", 2}, {"toolkit", 3}, {"track", 4},
-    {"run", 5},    {"menus", 6}, {"roles", 6}, {"online", 6}, {"app", 7},
+    {"engine", 0}, {"net", 1},   {"core", 2},  {"toolkit", 3}, {"track", 4},
+    {"run", 5},    {"menus", 6}, {"roles", 6}, {"online", 6},  {"app", 7},
 };
 
 // Every folder that holds code of ours.
-const std::vector<std::string> kCodeFolders = {"engine", "net",   "core",  "toolkit", "track", "run",   "menus",
-                                               "roles",  "online", "app",  "tools",   "tests", "bench", "fuzz",
-                                               "assets"};
+const std::vector<std::string> kCodeFolders = {"engine", "net", "core",  "toolkit", "track", "run",  "menus", "roles",
+                                               "online", "app", "tools", "tests",   "bench", "fuzz", "assets"};
 
 bool isCode(const fs::path& p) {
     const std::string ext = p.extension().string();

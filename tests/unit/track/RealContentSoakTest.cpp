@@ -23,8 +23,10 @@ std::string trackFault(TrackCore& core) {
     int slot = s.headSlot;
     for (int i = 0; i < TRACK_SLOTS; ++i) {
         const TrackSegment& seg = s.segment(slot);
-        if (!seg.record || seg.blank || seg.width <= 0) out << "slot " << slot << " empty (record " << seg.mapResId << "); ";
-        if (!core.generator().isTrackRecord(seg.mapResId)) out << "slot " << slot << " holds record " << seg.mapResId << "; ";
+        if (!seg.record || seg.blank || seg.width <= 0)
+            out << "slot " << slot << " empty (record " << seg.mapResId << "); ";
+        if (!core.generator().isTrackRecord(seg.mapResId))
+            out << "slot " << slot << " holds record " << seg.mapResId << "; ";
         const int next = s.nextSlot(slot);
         if (i + 1 < TRACK_SLOTS && std::abs(s.segment(next).x - (seg.x + seg.width)) > 0.05f)
             out << "gap after slot " << slot << "; ";

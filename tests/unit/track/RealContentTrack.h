@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/CCResManager.h"
-#include "core/logic/RandomSource.h"
 #include "core/SingleTon.h"
+#include "core/logic/RandomSource.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "run/logic/BuffTimers.h"
@@ -72,7 +72,8 @@ public:
     TrackOutput tick() {
         TrackState& s = core.state();
         if (!s.buff(BUFF_CLOUD)) SpeedBands::update(speed, s.distanceM);
-        else speed.runSpeed = SpeedBands::cloudCap(s.distanceM);
+        else
+            speed.runSpeed = SpeedBands::cloudCap(s.distanceM);
         s.speed = SpeedBands::trackSpeed(speed.runSpeed, s.slopeType);
         const TrackOutput out = core.update(kDt, in);
         BuffTimers::tick(kLevels, s.buffTicks, s.buffOn, icons);

@@ -108,7 +108,8 @@ TEST_F(DuelScreen, RecordedRunReplaysTickForTick) {
 
 // A replayed segment whose record holds an item box carries no coins, whatever the recorder had.
 TEST_F(DuelScreen, ReplayedItemBoxSegmentsHaveNoCoins) {
-    std::vector<stuOnlineMapInfo_tag> records(TRACK_SLOTS, stuOnlineMapInfo_tag{100, 0, -1, -1, 0, -1, -1, -1, 0, -1, -1});
+    std::vector<stuOnlineMapInfo_tag> records(TRACK_SLOTS,
+                                              stuOnlineMapInfo_tag{100, 0, -1, -1, 0, -1, -1, -1, 0, -1, -1});
     for (int k = 0; k < 20; ++k) records.push_back({100, 0, -1, 24, TC_GOURD, 40, 115, -1, 0, -1, -1});
     stuOnlineRunHead_tag head;
     deliverRun(runReply(head, records, {{AS_RUN, 100000, 1}}));
@@ -134,7 +135,8 @@ TEST_F(DuelScreen, ReplayedItemBoxSegmentsHaveNoCoins) {
 // unchecked value, and the run keeps twelve segments and its opponent to the end.
 TEST_F(DuelScreen, HostileRecordedRunsAreRefusedOrClamped) {
     auto base = [] {
-        return std::vector<stuOnlineMapInfo_tag>(TRACK_SLOTS, stuOnlineMapInfo_tag{100, 0, -1, -1, 0, -1, -1, -1, 0, -1, -1});
+        return std::vector<stuOnlineMapInfo_tag>(TRACK_SLOTS,
+                                                 stuOnlineMapInfo_tag{100, 0, -1, -1, 0, -1, -1, -1, 0, -1, -1});
     };
     auto many = [&](stuOnlineMapInfo_tag r) {
         std::vector<stuOnlineMapInfo_tag> v = base();
@@ -159,7 +161,9 @@ TEST_F(DuelScreen, HostileRecordedRunsAreRefusedOrClamped) {
         {"item content out of range", plain, many({100, 0, -1, 24, 99, 40, 115, -1, 0, -1, -1}), {{1, 10, 5}}},
         {"diamond box", plain, many({100, 0, -1, 24, 7, 40, 115, -1, 0, -1, -1}), {{1, 10, 5}}},
         {"no state nodes", plain, many({100, 0, -1, -1, 0, -1, -1, -1, 0, -1, -1}), {}},
-        {"stage and role out of range", {0, 9, -3, 77777, 0, 9}, many({121, 0, 100, -1, 0, -1, -1, -1, 0, -1, -1}),
+        {"stage and role out of range",
+         {0, 9, -3, 77777, 0, 9},
+         many({121, 0, 100, -1, 0, -1, -1, -1, 0, -1, -1}),
          {{99, -5, 3}, {-7, 100, -1}}},
     };
     for (const Case& c : cases) {
@@ -188,8 +192,8 @@ TEST_F(DuelScreen, HostileRecordedRunsAreRefusedOrClamped) {
             EXPECT_TRUE(seg.overlayHeight == -1 || seg.overlayHeight == 0 || seg.overlayHeight == 100);
             EXPECT_NE(seg.enemy.code, 2);
             EXPECT_NE(seg.enemy.code, 200);
-            EXPECT_FALSE(seg.itemExists && (seg.itemContent == TC_NONE || seg.itemContent == TC_DIAMOND ||
-                                            seg.itemContent > TC_COIN_3));
+            EXPECT_FALSE(seg.itemExists &&
+                         (seg.itemContent == TC_NONE || seg.itemContent == TC_DIAMOND || seg.itemContent > TC_COIN_3));
         }
         EXPECT_GT(replayedSegments, 0);
         EXPECT_GT(layer->distance, 0);
@@ -199,7 +203,7 @@ TEST_F(DuelScreen, HostileRecordedRunsAreRefusedOrClamped) {
 // A reply whose counts claim more than its body holds keeps what the body holds and is no run.
 TEST_F(DuelScreen, RunReplyWithHugeCountsIsNotReplayed) {
     std::vector<uint8_t> body = runReply(stuOnlineRunHead_tag{}, std::vector<stuOnlineMapInfo_tag>(14), {{1, 10, 5}});
-    const size_t countAt = 32;  // type, unused word, the 24-byte run head
+    const size_t countAt = 32;                         // type, unused word, the 24-byte run head
     const uint8_t huge[4] = {0xff, 0xff, 0xff, 0x7f};  // little-endian 0x7fffffff
     for (size_t k = 0; k < 4; ++k) body[countAt + k] = huge[k];
     deliverRun(body);

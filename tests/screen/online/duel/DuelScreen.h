@@ -18,11 +18,11 @@
 #include "online/DuelRunFromClient.h"
 #include "run/CGameLayer.h"
 #include "run/CGamePlayer.h"
+#include "tests/fixtures/ScreenTest.h"
 #include "track/CCMapNode.h"
 #include "track/CMyMapLayer.h"
 #include "track/logic/TrackCore.h"
 #include "track/logic/TrackRecorder.h"
-#include "tests/fixtures/ScreenTest.h"
 
 namespace dueltest {
 
@@ -41,10 +41,13 @@ struct SlotView {
     bool nodeHasEnemy = false;
     bool nodeHasItem = false;
     // The same place and map.
-    bool samePlace(const SlotView& o) const { return x == o.x && record.mapId == o.record.mapId && nodeResId == o.nodeResId; }
+    bool samePlace(const SlotView& o) const {
+        return x == o.x && record.mapId == o.record.mapId && nodeResId == o.nodeResId;
+    }
     // And the same objects, platform and level.
     bool sameOnScreen(const SlotView& o) const {
-        return samePlace(o) && sameRecord(record, o.record) && nodeHasEnemy == o.nodeHasEnemy && nodeHasItem == o.nodeHasItem;
+        return samePlace(o) && sameRecord(record, o.record) && nodeHasEnemy == o.nodeHasEnemy &&
+               nodeHasItem == o.nodeHasItem;
     }
 };
 
@@ -158,7 +161,8 @@ protected:
         response.body.assign(body.begin(), body.end());
         profile().userData.testHttp(REQ_DOWNLOAD_RUN, &response);
     }
-    static std::vector<uint8_t> runReply(const stuOnlineRunHead_tag& head, const std::vector<stuOnlineMapInfo_tag>& maps,
+    static std::vector<uint8_t> runReply(const stuOnlineRunHead_tag& head,
+                                         const std::vector<stuOnlineMapInfo_tag>& maps,
                                          const std::vector<stuOnlineStateNode_tag>& nodes) {
         OnlineReply r;
         r.type = RPL_RUN;

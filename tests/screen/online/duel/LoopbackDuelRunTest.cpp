@@ -5,12 +5,12 @@
 #include <chrono>
 #include <thread>
 
-#include "net/OnlineProfile.h"
-#include "toolkit/CCSpineNode.h"
-#include "net/logic/OnlineRequest.h"
 #include "core/TotalManagerProfile.h"
+#include "net/OnlineProfile.h"
+#include "net/logic/OnlineRequest.h"
 #include "tests/fixtures/LoopbackGameServer.h"
 #include "tests/screen/online/duel/DuelScreen.h"
+#include "toolkit/CCSpineNode.h"
 
 namespace dueltest {
 namespace {

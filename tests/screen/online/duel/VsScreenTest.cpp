@@ -3,15 +3,14 @@
 #include <chrono>
 #include <thread>
 
-#include "core/logic/OutfitTable.h"
 #include "core/logic/ImageIds.h"
+#include "core/logic/OutfitTable.h"
 #include "tests/screen/online/duel/VsScreen.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CDrawNumber.h"
 
 namespace dueltest {
 namespace {
-
 
 // What the countdown line shows: its texts and its number.
 struct CountdownView {

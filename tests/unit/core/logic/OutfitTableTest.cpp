@@ -37,7 +37,9 @@ TEST(OutfitTable, EveryHeadgearInSlotOrderForBothColumns) {
         {HEAD_ALALEI, {{"ear", "player1_tou12"}, {"toushi", "head_alalei"}}, {{"head", "baigujing_alalei"}}},
         {HEAD_NANGUATOU, {{"toushi", "player1_tou12"}, {"head", "head_nanguatou"}}, {{"head", "baigujing_nanguatou"}}},
         {HEAD_HULUWA, {{"ear", "player1_tou12"}, {"toushi", "head_huluwa"}}, {{"head", "baigujing_huluwa"}}},
-        {HEAD_YUHANGYUAN, {{"toushi", "player1_tou12"}, {"head", "head_yuhangyuan"}}, {{"head", "baigujing_yuhangyuan"}}},
+        {HEAD_YUHANGYUAN,
+         {{"toushi", "player1_tou12"}, {"head", "head_yuhangyuan"}},
+         {{"head", "baigujing_yuhangyuan"}}},
         {HEAD_SAIYAREN, {{"ear", "player1_tou12"}, {"toushi", "head_saiyaren"}}, {{"head", "baigujing_saiyaren"}}},
         {HEAD_YANGYANG, {{"ear", "player1_tou12"}, {"toushi", "head_yangyang"}}, {{"head", "baigujing_yangyang"}}},
         {HEAD_QIUZHANG, {{"ear", "player1_tou12"}, {"toushi", "head_qiuzhang"}}, {{"head", "baigujing_qiuzhang"}}},
@@ -53,9 +55,12 @@ TEST(OutfitTable, EveryHeadgearInSlotOrderForBothColumns) {
 }
 
 TEST(OutfitTable, NoHeadgearShowsTheRolesOwnHead) {
-    EXPECT_EQ(calls(OutfitTable::headSkins(0, HEAD_NONE)), (Calls{{"toushi", "player1_toushi"}, {"head", "player1_tou0"}}));
-    EXPECT_EQ(calls(OutfitTable::headSkins(1, HEAD_NONE)), (Calls{{"toushi", "player3_toushi"}, {"head", "player3_zbjtou0"}}));
-    EXPECT_EQ(calls(OutfitTable::headSkins(2, HEAD_NONE)), (Calls{{"toushi", "player4_tstg0"}, {"head", "player4_tstou0"}}));
+    EXPECT_EQ(calls(OutfitTable::headSkins(0, HEAD_NONE)),
+              (Calls{{"toushi", "player1_toushi"}, {"head", "player1_tou0"}}));
+    EXPECT_EQ(calls(OutfitTable::headSkins(1, HEAD_NONE)),
+              (Calls{{"toushi", "player3_toushi"}, {"head", "player3_zbjtou0"}}));
+    EXPECT_EQ(calls(OutfitTable::headSkins(2, HEAD_NONE)),
+              (Calls{{"toushi", "player4_tstg0"}, {"head", "player4_tstou0"}}));
     EXPECT_EQ(calls(OutfitTable::headSkins(3, HEAD_NONE)), (Calls{{"head", "baigujing_tou"}}));
 }
 
@@ -115,5 +120,6 @@ TEST(OutfitTable, AWholeOutfitIsTheHeadThenTheWeapon) {
     EXPECT_EQ(outfit(0, HEAD_QIUZHANG, WPN_DAJIAN),
               (Calls{{"ear", "player1_tou12"}, {"toushi", "head_qiuzhang"}, {"weapon", "dajian"}}));
     EXPECT_EQ(outfit(3, HEAD_NONE, WPN_GUGONG), (Calls{{"head", "baigujing_tou"}, {"gugong1", "player2_gj1"}}));
-    EXPECT_EQ(outfit(2, WPN_MAO, WPN_MAO), (Calls{{"weapon", "mao"}, {"weapon2", "mao2"}}));  // a weapon id as head: none
+    EXPECT_EQ(outfit(2, WPN_MAO, WPN_MAO),
+              (Calls{{"weapon", "mao"}, {"weapon2", "mao2"}}));  // a weapon id as head: none
 }

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "RecordingSink.h"
 #include "run/logic/AchievementRules.h"
 #include "run/logic/LevelTable.h"
 #include "run/logic/RunResult.h"
 #include "track/logic/TrackTypes.h"
-#include "RecordingSink.h"
 
 namespace {
 
@@ -44,8 +44,18 @@ TEST(AchievementRules, SettlementConditions) {
     };
     const Case cases[] = {
         {"nothing", [](auto&, auto&, auto&) {}, {}},
-        {"0 menu run", [](auto& s, auto&, auto&) { s.quickStartRuns = 1; s.roleChooseRuns = 3; }, {0}},
-        {"1 role runs 3", [](auto& s, auto&, auto&) { s.quickStartRuns = 2; s.roleChooseRuns = 3; }, {1}},
+        {"0 menu run",
+         [](auto& s, auto&, auto&) {
+             s.quickStartRuns = 1;
+             s.roleChooseRuns = 3;
+         },
+         {0}},
+        {"1 role runs 3",
+         [](auto& s, auto&, auto&) {
+             s.quickStartRuns = 2;
+             s.roleChooseRuns = 3;
+         },
+         {1}},
         {"2 role runs 100", [](auto& s, auto&, auto&) { s.roleChooseRuns = 100; }, {2}},
         {"2 needs the exact value", [](auto& s, auto&, auto&) { s.roleChooseRuns = 101; }, {}},
         {"3 duel runs 5", [](auto& s, auto&, auto&) { s.onlineRuns = 5; }, {3}},
@@ -67,7 +77,14 @@ TEST(AchievementRules, SettlementConditions) {
         {"41 kills", [](auto& s, auto&, auto&) { s.stats[STAT_TOTAL_KILLS] = 1000; }, {41}},
         {"42 run kills", [](auto&, auto& r, auto&) { r.kills = 100; }, {42}},
         {"43 jumps", [](auto& s, auto&, auto&) { s.stats[STAT_TOTAL_JUMPS] = 500; }, {43}},
-        {"order", [](auto& s, auto& r, auto& l) { s.onlineRuns = 25; r.gold = 800; l = 20; r.kills = 100; }, {4, 11, 20, 42}},
+        {"order",
+         [](auto& s, auto& r, auto& l) {
+             s.onlineRuns = 25;
+             r.gold = 800;
+             l = 20;
+             r.kills = 100;
+         },
+         {4, 11, 20, 42}},
     };
     for (const Case& c : cases) {
         stuAppSave_tag s = fresh();
@@ -132,8 +149,13 @@ TEST(AchievementRules, FiftyFourTakesBothHalves) {
 }
 
 TEST(AchievementRules, PerTickFoodAndDiamonds) {
-    struct Case { int role; int food; int diamonds; Ids granted; };
-    const Case cases[] = {{0, 10, 0, {12}}, {1, 10, 0, {13}}, {2, 12, 0, {14}}, {3, 10, 0, {16}},
+    struct Case {
+        int role;
+        int food;
+        int diamonds;
+        Ids granted;
+    };
+    const Case cases[] = {{0, 10, 0, {12}}, {1, 10, 0, {13}}, {2, 12, 0, {14}},     {3, 10, 0, {16}},
                           {3, 9, 10, {15}}, {2, 9, 10, {}},   {3, 10, 10, {16, 15}}};
     for (const Case& c : cases) {
         stuAppSave_tag s = fresh(c.role);
@@ -153,7 +175,9 @@ TEST(AchievementRules, DeathCountersAndTheirAchievements) {
         int counterRole, counter;  // the counter that rises (-1 for none)
         Ids granted;
     };
-    auto set = [](int role, int k, int v) { return [=](stuAppSave_tag& s) { s.roleClothes[role].deathCounts[k] = v; }; };
+    auto set = [](int role, int k, int v) {
+        return [=](stuAppSave_tag& s) { s.roleClothes[role].deathCounts[k] = v; };
+    };
     auto none = [](stuAppSave_tag&) {};
     const Case cases[] = {
         {"fall", 0, DC_FALL, 0, none, 0, 2, {}},
@@ -169,8 +193,17 @@ TEST(AchievementRules, DeathCountersAndTheirAchievements) {
         {"rock counts nothing", 0, DC_ROCK, 11, none, -1, 0, {}},
         {"role 3 kind 1 third", 3, DC_ENEMY, EK_GROUND_1, set(3, 5, 2), 3, 5, {35}},
         {"role 3 kind 2", 3, DC_ENEMY, EK_GROUND_2, none, 3, 6, {}},
-        {"role 3 kind 4 completes 36", 3, DC_ENEMY, EK_GROUND_4,
-         [](stuAppSave_tag& s) { s.roleClothes[3].deathCounts[5] = 1; s.roleClothes[3].deathCounts[6] = 1; }, 3, 7, {36}},
+        {"role 3 kind 4 completes 36",
+         3,
+         DC_ENEMY,
+         EK_GROUND_4,
+         [](stuAppSave_tag& s) {
+             s.roleClothes[3].deathCounts[5] = 1;
+             s.roleClothes[3].deathCounts[6] = 1;
+         },
+         3,
+         7,
+         {36}},
         {"role 3 kind 3 counts nothing", 3, DC_ENEMY, EK_GROUND_3, none, -1, 0, {}},
         {"role 0 kind 6 fifth", 0, DC_ENEMY, EK_GROUND_6, set(0, 6, 4), 0, 6, {32}},
         {"32 only at exactly 5", 0, DC_ENEMY, EK_GROUND_6, set(0, 6, 5), 0, 6, {}},
@@ -191,7 +224,8 @@ TEST(AchievementRules, DeathCountersAndTheirAchievements) {
         for (int r = 0; r < 4; ++r) {
             for (int k = 0; k < 10; ++k) {
                 const int rise = (r == c.counterRole && k == c.counter) ? 1 : 0;
-                EXPECT_EQ(s.roleClothes[r].deathCounts[k] - was.roleClothes[r].deathCounts[k], rise) << c.name << " " << r << "/" << k;
+                EXPECT_EQ(s.roleClothes[r].deathCounts[k] - was.roleClothes[r].deathCounts[k], rise)
+                    << c.name << " " << r << "/" << k;
             }
         }
     }

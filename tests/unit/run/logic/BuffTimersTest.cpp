@@ -38,7 +38,10 @@ struct Buffs {
 }  // namespace
 
 TEST(BuffTimers, LengthBlinkAndExpiryByLevel) {
-    struct Case { uint16_t level; int length; };
+    struct Case {
+        uint16_t level;
+        int length;
+    };
     const Case cases[] = {{0, 300}, {1, 420}, {2, 540}, {3, 720}, {4, 900}, {5, 1200}, {9, 300}};
     for (const Case& c : cases) {
         Buffs b;
@@ -145,7 +148,12 @@ TEST(BuffTimers, DeathAndReviveClearTheRightSlots) {
 }
 
 TEST(BuffTimers, BuddhaLightGrowsHoldsAndShrinks) {
-    struct Case { int ticks; int level; float scale; bool set; };
+    struct Case {
+        int ticks;
+        int level;
+        float scale;
+        bool set;
+    };
     const Case cases[] = {{1, 0, 1 / 240.f, true}, {119, 0, 119 / 240.f, true}, {120, 0, 0, false},
                           {179, 0, 0, false},      {180, 0, 0.5f, true},        {300, 0, 0, true},
                           {1079, 5, 0, false},     {1080, 5, 0.5f, true}};
@@ -191,7 +199,8 @@ TEST(KnockBack, PushWaitWalkBackAndKnockOff) {
     s.buffOn[BUFF_KNOCKBACK] = 1;
     KnockStep k;
     int guard = 0;
-    do k = KnockBack::step(s, x); while (!k.knockedOff && ++guard < 1000);
+    do k = KnockBack::step(s, x);
+    while (!k.knockedOff && ++guard < 1000);
     EXPECT_TRUE(k.knockedOff);
     EXPECT_FLOAT_EQ(x, -30);
     EXPECT_EQ(s.knockPhase, 2);
@@ -251,8 +260,12 @@ TEST(BuffEffects, GourdPullsCoinsInAndPaysThem) {
 
 TEST(BuffEffects, BuddhaSubduesGroundEnemiesOnly) {
     TrackState s;
-    struct Case { EnemyKindType kind; float x; bool subdued; };
-    const Case cases[] = {{EK_GROUND_1, 600, true}, {EK_GROUND_8, 749, true}, {EK_GROUND_3, 750, false},
+    struct Case {
+        EnemyKindType kind;
+        float x;
+        bool subdued;
+    };
+    const Case cases[] = {{EK_GROUND_1, 600, true},  {EK_GROUND_8, 749, true}, {EK_GROUND_3, 750, false},
                           {EK_GROUND_5, -100, true}, {EK_ROCK, 300, false},    {EK_KNOCKER, 300, false}};
     for (int i = 0; i < 6; ++i) {
         TrackSegment& seg = s.segment(i);
@@ -271,19 +284,37 @@ TEST(BuffEffects, BuddhaSubduesGroundEnemiesOnly) {
 }
 
 TEST(PitBridge, PictureHeightAndRampByNeighbours) {
-    struct Case { int prev; float level; int next; int theme; int picture; bool mirrored; float y; int slope; };
+    struct Case {
+        int prev;
+        float level;
+        int next;
+        int theme;
+        int picture;
+        bool mirrored;
+        float y;
+        int slope;
+    };
     const Case cases[] = {
-        {14, -1, 13, 0, 7600, true, 100, 1},   {14, -1, 15, 0, 7601, false, 200, -1},
-        {14, -1, 21, 0, 7601, false, 200, -1}, {14, -1, 5, 0, 7603, false, 200, -1},
-        {12, -1, 13, 0, 7601, false, 100, -1}, {12, -1, 15, 0, 7600, false, 100, 0},
-        {12, -1, 3, 0, 7603, false, 100, -1},  {21, 100, 13, 0, 7600, true, 100, 1},
-        {21, 100, 21, 0, 7601, false, 200, -1}, {21, 0, 21, 0, 7601, false, 100, -1},
-        {21, 0, 15, 0, 7600, false, 100, 0},    {21, 0, 3, 0, 7603, false, 100, -1},
+        {14, -1, 13, 0, 7600, true, 100, 1},
+        {14, -1, 15, 0, 7601, false, 200, -1},
+        {14, -1, 21, 0, 7601, false, 200, -1},
+        {14, -1, 5, 0, 7603, false, 200, -1},
+        {12, -1, 13, 0, 7601, false, 100, -1},
+        {12, -1, 15, 0, 7600, false, 100, 0},
+        {12, -1, 3, 0, 7603, false, 100, -1},
+        {21, 100, 13, 0, 7600, true, 100, 1},
+        {21, 100, 21, 0, 7601, false, 200, -1},
+        {21, 0, 21, 0, 7601, false, 100, -1},
+        {21, 0, 15, 0, 7600, false, 100, 0},
+        {21, 0, 3, 0, 7603, false, 100, -1},
         {5, -1, 13, 0, 7603, false, 100, -1},
         // Theme offsets: map k of theme t is 30 t + k; pictures move by 2 t and heights by theme.
-        {74, -1, 73, 2, 7604, true, 80, 1},     {72, -1, 73, 2, 7605, false, 60, -1},
-        {102, -1, 105, 3, 7606, false, 120, 0}, {104, -1, 105, 3, 7607, false, 190, -1},
-        {44, -1, 43, 1, 7602, true, 120, 1},    {14, -1, 13, 1, 7603, false, 100, -1},
+        {74, -1, 73, 2, 7604, true, 80, 1},
+        {72, -1, 73, 2, 7605, false, 60, -1},
+        {102, -1, 105, 3, 7606, false, 120, 0},
+        {104, -1, 105, 3, 7607, false, 190, -1},
+        {44, -1, 43, 1, 7602, true, 120, 1},
+        {14, -1, 13, 1, 7603, false, 100, -1},
     };
     for (const Case& c : cases) {
         BridgeChoice b = PitBridge::choose(c.prev, c.level, c.next, c.theme);
@@ -321,7 +352,8 @@ TEST(CloudSparks, RotationsWrapWithoutOverflow) {
     TrackState s;
     s.segment(3).x = 200;
     s.segment(3).widthTiles = 4;
-    for (int i = 0; i < TRACK_SLOTS; ++i) if (i != 3) s.segment(i).x = 2000;
+    for (int i = 0; i < TRACK_SLOTS; ++i)
+        if (i != 3) s.segment(i).x = 2000;
     RandomSource rng;
     rng.script({1, 2, 3, 4});
     auto sparks = CloudSparks::place(s, 250, 100, rng);

@@ -22,11 +22,15 @@ TEST(StateNodeRecorder, OnlineOnlyAndNoneWhileDead) {
 }
 
 TEST(OpponentReplay, NodesApplyOnTheirOwnTickOnly) {
-    struct Case { int32_t state; ReplayOp op; };
-    const Case ops[] = {{AS_ATTACK, ReplayOp::Attack}, {AS_SLIP, ReplayOp::Slip}, {AS_HURT, ReplayOp::Run},
-                        {AS_DEAD, ReplayOp::Dead},     {AS_JUMP, ReplayOp::None}, {AS_ON_PLATFORM, ReplayOp::None},
-                        {AS_IDLE, ReplayOp::Run},      {AS_RUN, ReplayOp::Run},   {AS_FALL, ReplayOp::Run},
-                        {42, ReplayOp::Run}};
+    struct Case {
+        int32_t state;
+        ReplayOp op;
+    };
+    const Case ops[] = {{AS_ATTACK, ReplayOp::Attack}, {AS_SLIP, ReplayOp::Slip},
+                        {AS_HURT, ReplayOp::Run},      {AS_DEAD, ReplayOp::Dead},
+                        {AS_JUMP, ReplayOp::None},     {AS_ON_PLATFORM, ReplayOp::None},
+                        {AS_IDLE, ReplayOp::Run},      {AS_RUN, ReplayOp::Run},
+                        {AS_FALL, ReplayOp::Run},      {42, ReplayOp::Run}};
     for (const Case& c : ops) EXPECT_EQ(OpponentReplay::opForState(c.state), c.op) << c.state;
 
     // Nodes at ticks 2, 2 and 5: the second waits behind the first and is applied a tick later.

@@ -3,24 +3,34 @@
 #include <string>
 
 #include "core/logic/RandomSource.h"
-#include "track/logic/EnemyTable.h"
 #include "run/logic/ToolTable.h"
+#include "track/logic/EnemyTable.h"
 #include "track/logic/TrackTables.h"
 
 namespace {
 std::string str(const char* s) { return s ? s : ""; }
-}
+}  // namespace
 
 TEST(EnemyTable, CodesToKindsAndTheirParts) {
     struct Case {
-        int code; EnemyKindType kind; int skeleton; const char* idle; bool mirrored; const char* knockOut;
-        int sound; float sides, bottom;
+        int code;
+        EnemyKindType kind;
+        int skeleton;
+        const char* idle;
+        bool mirrored;
+        const char* knockOut;
+        int sound;
+        float sides, bottom;
     };
     const Case cases[] = {
-        {0, EK_GROUND_1, 0, "standby", true, "fly", 16, 40, 45},  {1, EK_GROUND_2, 1, "standby", true, "fly", 18, 37, 45},
-        {3, EK_GROUND_3, 3, "standby", true, "fly", 21, 23, 45},  {4, EK_GROUND_4, 4, "standby", true, "fly", 23, 41, 51},
-        {5, EK_GROUND_5, 5, "standby", true, "fly", 23, 40, 50},  {6, EK_GROUND_6, 6, "standby", true, "fly", 21, 39, 49},
-        {7, EK_GROUND_7, 7, "standby", true, "fly", 22, 21, 46},  {8, EK_GROUND_8, 8, "standby", true, "fly", 23, 38, 41},
+        {0, EK_GROUND_1, 0, "standby", true, "fly", 16, 40, 45},
+        {1, EK_GROUND_2, 1, "standby", true, "fly", 18, 37, 45},
+        {3, EK_GROUND_3, 3, "standby", true, "fly", 21, 23, 45},
+        {4, EK_GROUND_4, 4, "standby", true, "fly", 23, 41, 51},
+        {5, EK_GROUND_5, 5, "standby", true, "fly", 23, 40, 50},
+        {6, EK_GROUND_6, 6, "standby", true, "fly", 21, 39, 49},
+        {7, EK_GROUND_7, 7, "standby", true, "fly", 22, 21, 46},
+        {8, EK_GROUND_8, 8, "standby", true, "fly", 23, 38, 41},
         {151, EK_HAZARD, 151, "animation", false, nullptr, 0, 25, 25},
         {154, EK_HAZARD, 154, "animation", false, nullptr, 0, 25, 25},
         {158, EK_KNOCKER, 158, "animation", true, nullptr, 0, 30, 17},
@@ -56,16 +66,29 @@ TEST(EnemyTable, CodesToKindsAndTheirParts) {
 }
 
 TEST(ToolTable, ContentsSkinsAndDraws) {
-    struct Case { int content; int role; ToolType kind; const char* skin; };
+    struct Case {
+        int content;
+        int role;
+        ToolType kind;
+        const char* skin;
+    };
     const Case cases[] = {
-        {TC_FOOD, 0, TT_FOOD, "dj_taozi"},          {TC_FOOD, 1, TT_FOOD, "dj_rou"},
-        {TC_FOOD, 2, TT_FOOD, "dj_tangseng10"},     {TC_FOOD, 3, TT_FOOD, "dj_baigujing10"},
-        {TC_FOOD, 9, TT_FOOD, "dj_baigujing10"},    {TC_DOUBLE_GOLD, 0, TT_DOUBLE_GOLD, "dj_shuangbeijinbi"},
-        {TC_NONE, 0, TT_NONE, nullptr},             {TC_GOURD, 0, TT_GOURD, "dj_hulu"},
-        {TC_BUDDHA, 0, TT_BUDDHA, "dj_rulai"},      {TC_CLOUD, 0, TT_CLOUD, "dj_xiangyun0"},
-        {TC_SHIELD, 0, TT_SHIELD, "dj_jingangfu"},  {TC_DIAMOND, 0, TT_DIAMOND, "dj_zhunshi0"},
-        {TC_COIN_1, 0, TT_COIN_1, nullptr},         {TC_COIN_2, 0, TT_COIN_2, nullptr},
-        {TC_COIN_3, 0, TT_COIN_3, nullptr},         {11, 0, TT_NONE, nullptr},
+        {TC_FOOD, 0, TT_FOOD, "dj_taozi"},
+        {TC_FOOD, 1, TT_FOOD, "dj_rou"},
+        {TC_FOOD, 2, TT_FOOD, "dj_tangseng10"},
+        {TC_FOOD, 3, TT_FOOD, "dj_baigujing10"},
+        {TC_FOOD, 9, TT_FOOD, "dj_baigujing10"},
+        {TC_DOUBLE_GOLD, 0, TT_DOUBLE_GOLD, "dj_shuangbeijinbi"},
+        {TC_NONE, 0, TT_NONE, nullptr},
+        {TC_GOURD, 0, TT_GOURD, "dj_hulu"},
+        {TC_BUDDHA, 0, TT_BUDDHA, "dj_rulai"},
+        {TC_CLOUD, 0, TT_CLOUD, "dj_xiangyun0"},
+        {TC_SHIELD, 0, TT_SHIELD, "dj_jingangfu"},
+        {TC_DIAMOND, 0, TT_DIAMOND, "dj_zhunshi0"},
+        {TC_COIN_1, 0, TT_COIN_1, nullptr},
+        {TC_COIN_2, 0, TT_COIN_2, nullptr},
+        {TC_COIN_3, 0, TT_COIN_3, nullptr},
+        {11, 0, TT_NONE, nullptr},
         {-1, 0, TT_NONE, nullptr},
     };
     for (const Case& c : cases) {

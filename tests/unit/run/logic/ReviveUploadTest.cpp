@@ -9,13 +9,19 @@
 namespace {
 
 int32_t le32(const std::vector<uint8_t>& b, size_t off) {
-    return int32_t(uint32_t(b[off]) | uint32_t(b[off + 1]) << 8 | uint32_t(b[off + 2]) << 16 | uint32_t(b[off + 3]) << 24);
+    return int32_t(uint32_t(b[off]) | uint32_t(b[off + 1]) << 8 | uint32_t(b[off + 2]) << 16 |
+                   uint32_t(b[off + 3]) << 24);
 }
 
 }  // namespace
 
 TEST(RevivePrice, NthReviveCostsNDiamonds) {
-    struct Case { int32_t mode; int32_t revivesBefore; int32_t price; bool shown; };
+    struct Case {
+        int32_t mode;
+        int32_t revivesBefore;
+        int32_t price;
+        bool shown;
+    };
     const Case cases[] = {{MODE_SINGLE, 0, 1, true}, {MODE_SINGLE, 2, 3, true}, {MODE_MENU, 5, 6, true},
                           {MODE_ONLINE, 0, 1, true}, {MODE_ONLINE, 1, 2, true}, {MODE_ONLINE, 2, 3, false}};
     for (const Case& c : cases) {
@@ -53,7 +59,11 @@ TEST(RevivePrice, ThreeSingleRevivesAndTheDuelLimit) {
 }
 
 TEST(DeathDelay, OfferOrSettlementOnThe41stTick) {
-    struct Case { int32_t mode; int32_t vsRevives; DeathDelayStep end; };
+    struct Case {
+        int32_t mode;
+        int32_t vsRevives;
+        DeathDelayStep end;
+    };
     const Case cases[] = {{MODE_SINGLE, 5, DeathDelayStep::OfferRevive},
                           {MODE_ONLINE, 1, DeathDelayStep::OfferRevive},
                           {MODE_ONLINE, 2, DeathDelayStep::Settle}};
@@ -74,7 +84,9 @@ TEST(DeathDelay, OfferOrSettlementOnThe41stTick) {
 }
 
 TEST(RunUpload, WholeRunBytes) {
-    struct Case { size_t n, m; };
+    struct Case {
+        size_t n, m;
+    };
     const Case cases[] = {{0, 0}, {1, 0}, {0, 3}, {17, 42}};
     for (const Case& c : cases) {
         RunUploadInput in;
@@ -95,8 +107,17 @@ TEST(RunUpload, WholeRunBytes) {
         for (size_t i = 0; i < c.m; ++i) in.stateNodes.push_back({int32_t(i % 9), int32_t(10 * i), int32_t(i + 1)});
         std::vector<uint8_t> b = RunUpload::build(in);
         ASSERT_EQ(b.size(), 48 + 44 * c.n + 12 * c.m);
-        const int32_t head[] = {REQ_UPLOAD_RUN, int32_t(0x80000001u), RPL_RUN_SAVED, int32_t(36 + 44 * c.n + 12 * c.m),
-                                77, 3, 5414, 5412, 123456, 2, int32_t(c.n)};
+        const int32_t head[] = {REQ_UPLOAD_RUN,
+                                int32_t(0x80000001u),
+                                RPL_RUN_SAVED,
+                                int32_t(36 + 44 * c.n + 12 * c.m),
+                                77,
+                                3,
+                                5414,
+                                5412,
+                                123456,
+                                2,
+                                int32_t(c.n)};
         for (size_t k = 0; k < 11; ++k) EXPECT_EQ(le32(b, 4 * k), head[k]) << k;
         for (size_t i = 0; i < c.n; ++i) {
             EXPECT_EQ(le32(b, 44 + 44 * i), int32_t(100 + i));

@@ -5,21 +5,25 @@
 #include "track/logic/TrackTypes.h"
 
 TEST(RunScore, TierAtBandEdges) {
-    struct Case { int d; int tier; };
-    const Case cases[] = {{0, 0},         {1000, 10000},  {1001, 10012}, {1500, 16000}, {1501, 18015},
-                          {3000, 40500},  {3001, 45018},  {5000, 81000}, {5001, 90020}, {10000, 190000}};
+    struct Case {
+        int d;
+        int tier;
+    };
+    const Case cases[] = {{0, 0},        {1000, 10000}, {1001, 10012}, {1500, 16000}, {1501, 18015},
+                          {3000, 40500}, {3001, 45018}, {5000, 81000}, {5001, 90020}, {10000, 190000}};
     for (const Case& c : cases) EXPECT_EQ(RunScore::tier(c.d), c.tier) << c.d;
     EXPECT_EQ(RunScore::score(1000, 300, 45), 10345);
     EXPECT_EQ(RunScore::distanceOf(59), 1);
     EXPECT_EQ(RunScore::distanceOf(60), 2);
 }
 
-TEST(RunScore, HugeTotalsWrapInsteadOfOverflowing) {
-    EXPECT_EQ(RunScore::score(0, INT32_MAX, 1), INT32_MIN);
-}
+TEST(RunScore, HugeTotalsWrapInsteadOfOverflowing) { EXPECT_EQ(RunScore::score(0, INT32_MAX, 1), INT32_MIN); }
 
 TEST(SpeedBands, FixedBandsIgnoreTheCreep) {
-    struct Case { int d; float speed; };
+    struct Case {
+        int d;
+        float speed;
+    };
     const Case cases[] = {{0, 7}, {60, 7}, {651, 9}, {1167, 9}, {1841, 10}, {2500, 10}};
     for (const Case& c : cases) {
         RunSpeedState s{3.0f, 0.5f};
@@ -51,7 +55,11 @@ TEST(SpeedBands, CreepStartsAt61AndStopsAtTheCap) {
 }
 
 TEST(SpeedBands, CreepBandsUseTheSharedCreep) {
-    struct Case { int d; float base; float cap; };
+    struct Case {
+        int d;
+        float base;
+        float cap;
+    };
     const Case cases[] = {{134, 8, 9}, {1168, 9, 9}, {1273, 9, 10}, {2501, 10, 11}, {2606, 11, 11}, {3266, 11, 12}};
     for (const Case& c : cases) {
         RunSpeedState below{c.base, 0.25f};
@@ -76,18 +84,21 @@ TEST(SpeedBands, SlopesChangeTheTrackSpeed) {
 
 TEST(SpeedBands, CloudRampsUpHoldsAndRampsDown) {
     const int length = 300;  // level 0: the turn is at tick 180
-    struct Case { float speed; int ticks; int d; float expected; };
+    struct Case {
+        float speed;
+        int ticks;
+        int d;
+        float expected;
+    };
     const Case cases[] = {
-        {7.0f, 10, 30, 7.01f},    // up towards cap 9
-        {9.0f, 10, 30, 9.0f},     // at the cap
-        {9.004f, 10, 30, 9.0f},   // above the cap: set to it
-        {8.5f, 180, 30, 8.5f},    // the turn: left alone
-        {8.5f, 181, 30, 8.495f},  // down towards floor 7
-        {7.0f, 181, 30, 7.0f},
-        {6.9f, 200, 30, 7.0f},    // below the floor: set to it
-        {7.0f, 10, 100, 7.01f},   // cap 10
-        {12.0f, 10, 2000, 12.0f},
-        {11.0f, 250, 3000, 11.0f},
+        {7.0f, 10, 30, 7.01f},                            // up towards cap 9
+        {9.0f, 10, 30, 9.0f},                             // at the cap
+        {9.004f, 10, 30, 9.0f},                           // above the cap: set to it
+        {8.5f, 180, 30, 8.5f},                            // the turn: left alone
+        {8.5f, 181, 30, 8.495f},                          // down towards floor 7
+        {7.0f, 181, 30, 7.0f},    {6.9f, 200, 30, 7.0f},  // below the floor: set to it
+        {7.0f, 10, 100, 7.01f},                           // cap 10
+        {12.0f, 10, 2000, 12.0f}, {11.0f, 250, 3000, 11.0f},
         {8.0f, 10, 3266, 13.0f},  // beyond 3265: held at 13 on every tick
         {8.0f, 250, 4000, 13.0f},
     };
@@ -95,8 +106,12 @@ TEST(SpeedBands, CloudRampsUpHoldsAndRampsDown) {
         EXPECT_NEAR(SpeedBands::cloudStep(c.speed, c.ticks, length, c.d), c.expected, 1e-5)
             << c.speed << " " << c.ticks << " " << c.d;
     }
-    struct Band { int d; float cap; float floor; };
-    const Band bands[] = {{60, 9, 7}, {61, 10, 8}, {133, 10, 8}, {134, 11, 9}, {1272, 11, 9},
+    struct Band {
+        int d;
+        float cap;
+        float floor;
+    };
+    const Band bands[] = {{60, 9, 7},     {61, 10, 8},    {133, 10, 8},   {134, 11, 9},  {1272, 11, 9},
                           {1273, 12, 10}, {2500, 12, 10}, {2501, 13, 11}, {3265, 13, 11}};
     for (const Band& b : bands) {
         EXPECT_FLOAT_EQ(SpeedBands::cloudCap(b.d), b.cap) << b.d;

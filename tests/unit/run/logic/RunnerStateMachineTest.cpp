@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "track/logic/BoundingBox.h"
 #include "run/logic/RunnerOutfit.h"
 #include "run/logic/RunnerStateMachine.h"
+#include "track/logic/BoundingBox.h"
 #include "track/logic/TrackHandover.h"
 
 namespace {
@@ -22,20 +22,26 @@ RunnerStateMachine inState(int32_t state, int32_t jumps = 0) {
 
 TEST(RunnerStateMachine, TransitionsByCallAndState) {
     enum Call { Run, Attack, Slip, Jump, Dead };
-    struct Case { int32_t from; int32_t jumps; Call call; bool accepted; int32_t to; int32_t jumpsAfter; };
+    struct Case {
+        int32_t from;
+        int32_t jumps;
+        Call call;
+        bool accepted;
+        int32_t to;
+        int32_t jumpsAfter;
+    };
     const Case cases[] = {
-        {AS_NONE, 0, Run, true, AS_RUN, 0},       {AS_IDLE, 0, Run, true, AS_RUN, 0},
-        {AS_RUN, 1, Run, false, AS_RUN, 1},       {AS_JUMP, 2, Run, true, AS_RUN, 0},
-        {AS_RUN, 0, Attack, true, AS_ATTACK, 0},  {AS_JUMP, 1, Attack, false, AS_JUMP, 1},
-        {AS_SLIP, 0, Attack, false, AS_SLIP, 0},  {AS_ATTACK, 0, Attack, false, AS_ATTACK, 0},
-        {AS_RUN, 0, Slip, true, AS_SLIP, 0},      {AS_ATTACK, 0, Slip, false, AS_ATTACK, 0},
-        {AS_FALL, 0, Slip, false, AS_FALL, 0},
-        {AS_RUN, 0, Jump, true, AS_JUMP, 1},      {AS_ATTACK, 0, Jump, true, AS_JUMP, 1},
-        {AS_SLIP, 0, Jump, true, AS_JUMP, 1},     {AS_JUMP, 1, Jump, true, AS_JUMP, 2},
-        {AS_JUMP, 2, Jump, false, AS_JUMP, 2},    {AS_ON_PLATFORM, 0, Jump, true, AS_JUMP, 1},
-        {AS_FALL, 1, Jump, true, AS_JUMP, 2},     {AS_DEAD, 0, Jump, false, AS_DEAD, 0},
-        {AS_IDLE, 0, Jump, false, AS_IDLE, 0},    {AS_HURT, 0, Jump, false, AS_HURT, 0},
-        {AS_JUMP, 1, Dead, true, AS_DEAD, 1},
+        {AS_NONE, 0, Run, true, AS_RUN, 0},          {AS_IDLE, 0, Run, true, AS_RUN, 0},
+        {AS_RUN, 1, Run, false, AS_RUN, 1},          {AS_JUMP, 2, Run, true, AS_RUN, 0},
+        {AS_RUN, 0, Attack, true, AS_ATTACK, 0},     {AS_JUMP, 1, Attack, false, AS_JUMP, 1},
+        {AS_SLIP, 0, Attack, false, AS_SLIP, 0},     {AS_ATTACK, 0, Attack, false, AS_ATTACK, 0},
+        {AS_RUN, 0, Slip, true, AS_SLIP, 0},         {AS_ATTACK, 0, Slip, false, AS_ATTACK, 0},
+        {AS_FALL, 0, Slip, false, AS_FALL, 0},       {AS_RUN, 0, Jump, true, AS_JUMP, 1},
+        {AS_ATTACK, 0, Jump, true, AS_JUMP, 1},      {AS_SLIP, 0, Jump, true, AS_JUMP, 1},
+        {AS_JUMP, 1, Jump, true, AS_JUMP, 2},        {AS_JUMP, 2, Jump, false, AS_JUMP, 2},
+        {AS_ON_PLATFORM, 0, Jump, true, AS_JUMP, 1}, {AS_FALL, 1, Jump, true, AS_JUMP, 2},
+        {AS_DEAD, 0, Jump, false, AS_DEAD, 0},       {AS_IDLE, 0, Jump, false, AS_IDLE, 0},
+        {AS_HURT, 0, Jump, false, AS_HURT, 0},       {AS_JUMP, 1, Dead, true, AS_DEAD, 1},
     };
     for (const Case& c : cases) {
         RunnerStateMachine r = inState(c.from, c.jumps);
@@ -66,8 +72,8 @@ TEST(RunnerStateMachine, JumpCountingSoundsAndTheRefusedThirdJump) {
     r.actionState = AS_FALL;
     JumpPlay c = r.jump1(2);
     EXPECT_FALSE(c.accepted);
-    EXPECT_TRUE(c.hideDust);               // still hides the dust
-    EXPECT_EQ(r.previousState, AS_FALL);   // and records the previous state
+    EXPECT_TRUE(c.hideDust);              // still hides the dust
+    EXPECT_EQ(r.previousState, AS_FALL);  // and records the previous state
     EXPECT_EQ(c.sound, 0);
     EXPECT_FALSE(c.firstJump || c.secondJump);
     EXPECT_EQ(RunnerStateMachine::jumpSound(0), 15);
@@ -77,13 +83,29 @@ TEST(RunnerStateMachine, JumpCountingSoundsAndTheRefusedThirdJump) {
 }
 
 TEST(RunnerStateMachine, AttackAnimationAndSoundByRoleAndWeapon) {
-    struct Case { int32_t role; int32_t weapon; const char* animation; int sound; };
+    struct Case {
+        int32_t role;
+        int32_t weapon;
+        const char* animation;
+        int sound;
+    };
     const Case cases[] = {
-        {0, 5409, "attack", 27},  {1, 5402, "attack", 25},  {0, 0, "attack", 0},    {1, 5416, "attack", 25},
-        {0, 5408, "attack", 29},  {0, 5411, "attack", 25},  {2, 5415, "attack", 30}, {2, 5407, "attack", 31},
-        {2, 5405, "attack2", 28}, {3, 5401, "attack", 24},  {3, 5414, "attack2", 30}, {3, 5403, "attack3", 26},
+        {0, 5409, "attack", 27},
+        {1, 5402, "attack", 25},
+        {0, 0, "attack", 0},
+        {1, 5416, "attack", 25},
+        {0, 5408, "attack", 29},
+        {0, 5411, "attack", 25},
+        {2, 5415, "attack", 30},
+        {2, 5407, "attack", 31},
+        {2, 5405, "attack2", 28},
+        {3, 5401, "attack", 24},
+        {3, 5414, "attack2", 30},
+        {3, 5403, "attack3", 26},
         // A weapon the role does not carry falls back to the plain attack, so the state comes back.
-        {2, 0, "attack", 0},      {3, 0, "attack", 0},      {3, 5409, "attack", 27},
+        {2, 0, "attack", 0},
+        {3, 0, "attack", 0},
+        {3, 5409, "attack", 27},
     };
     for (const Case& c : cases) {
         RunnerStateMachine r = inState(AS_RUN);
@@ -99,7 +121,11 @@ TEST(RunnerStateMachine, AttackAnimationAndSoundByRoleAndWeapon) {
 }
 
 TEST(RunnerStateMachine, TrackStatesAndJumpPhases) {
-    struct Case { int32_t reported; TrackStateAction action; int32_t after; };
+    struct Case {
+        int32_t reported;
+        TrackStateAction action;
+        int32_t after;
+    };
     const Case cases[] = {{AS_ON_PLATFORM, TrackStateAction::OnPlatform, AS_ON_PLATFORM},
                           {AS_JUMP, TrackStateAction::Jump, AS_JUMP},
                           {AS_FALL, TrackStateAction::Fall, AS_FALL},
@@ -112,7 +138,12 @@ TEST(RunnerStateMachine, TrackStatesAndJumpPhases) {
         EXPECT_EQ(r.actionState, c.after) << c.reported;
     }
 
-    struct Rise { long r; int32_t role; int32_t level; const char* name; };
+    struct Rise {
+        long r;
+        int32_t role;
+        int32_t level;
+        const char* name;
+    };
     const Rise rises[] = {{0, 0, 9, "jump_step2_a"}, {1, 0, 1, "jump_step2_a"}, {1, 0, 2, "jump_step2_b"},
                           {2, 0, 3, "jump_step2_a"}, {2, 0, 4, "jump_step2_c"}, {1, 1, 1, "jump_step2_b"},
                           {2, 3, 1, "jump_step2_c"}};
@@ -155,7 +186,10 @@ TEST(RunnerOutfit, SlotsAndSizes) {
     EXPECT_EQ(RunnerOutfit::weaponOf(3, c, 0), 0);
     EXPECT_EQ(RunnerOutfit::recordedId(0x12345414), 0x5414);
 
-    struct Size { int32_t role; float sides, bottom; };
+    struct Size {
+        int32_t role;
+        float sides, bottom;
+    };
     const Size sizes[] = {{0, 27, 55}, {1, 40, 45}, {2, 37, 45}, {3, 23, 45}, {-1, 27, 55}, {7, 27, 55}};
     for (const Size& s : sizes) {
         HalfSizes h = RunnerOutfit::halfSizes(s.role);
@@ -167,7 +201,8 @@ TEST(RunnerOutfit, SlotsAndSizes) {
 TEST(BoundingBox, RunnerBoxesAndMirroring) {
     const HalfSizes h = RunnerOutfit::halfSizes(0);
     const BoxPoint at{250, 125};
-    _BoundingBox hit = createBoundingBoxWithOrigin(at, {0, -h.centerToBottom}, {2 * h.centerToSides, 2 * h.centerToBottom});
+    _BoundingBox hit =
+        createBoundingBoxWithOrigin(at, {0, -h.centerToBottom}, {2 * h.centerToSides, 2 * h.centerToBottom});
     _BoundingBox attack = createBoundingBoxWithOrigin(at, {h.centerToSides, -h.centerToBottom - 10}, {40, 20});
     EXPECT_FLOAT_EQ(hit.actual.x, 250);
     EXPECT_FLOAT_EQ(hit.actual.y, 70);

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "RecordingSink.h"
 #include "core/logic/RandomSource.h"
 #include "run/logic/LevelTable.h"
 #include "run/logic/Settlement.h"
-#include "RecordingSink.h"
 
 namespace {
 
 int32_t le32(const std::vector<uint8_t>& b, size_t off) {
-    return int32_t(uint32_t(b[off]) | uint32_t(b[off + 1]) << 8 | uint32_t(b[off + 2]) << 16 | uint32_t(b[off + 3]) << 24);
+    return int32_t(uint32_t(b[off]) | uint32_t(b[off + 1]) << 8 | uint32_t(b[off + 2]) << 16 |
+                   uint32_t(b[off + 3]) << 24);
 }
 
 // A profile whose tasks no test run here meets: runs of 100 000 m at least, a clean run.
@@ -123,8 +124,8 @@ TEST(Settlement, TasksArePaidOnceAndLevelUsesThePaidExperience) {
     EXPECT_EQ(rewards[0].exp, 10);
     EXPECT_EQ(rewards[1].gold, 50);
     EXPECT_EQ(rewards[2].gold, 0);
-    EXPECT_EQ(s.exp, 10 + 15 + 24);          // tasks, then the run
-    EXPECT_EQ(s.level, 2);                   // 49: past 20, short of 90
+    EXPECT_EQ(s.exp, 10 + 15 + 24);  // tasks, then the run
+    EXPECT_EQ(s.level, 2);           // 49: past 20, short of 90
     EXPECT_EQ(s.stats[STAT_TOTAL_GOLD], 10 + 30 + 50);
     EXPECT_EQ(s.gold, 10 + 30 + 50);
     EXPECT_EQ(sink.drawn, (std::vector<int>{0, 1}));
@@ -133,8 +134,8 @@ TEST(Settlement, TasksArePaidOnceAndLevelUsesThePaidExperience) {
 }
 
 TEST(Settlement, LevelTableThresholds) {
-    const int32_t thresholds[] = {20,    90,    210,   380,   600,   870,   1190,  1560,  1980,  2480,  3080,  3980,
-                                  5180,  6680,  8480,  10580, 12980, 15680, 18680, 21780, 24980, 28380, 32080, 36180};
+    const int32_t thresholds[] = {20,   90,   210,  380,   600,   870,   1190,  1560,  1980,  2480,  3080,  3980,
+                                  5180, 6680, 8480, 10580, 12980, 15680, 18680, 21780, 24980, 28380, 32080, 36180};
     for (int32_t l = 1; l <= 24; ++l) {
         EXPECT_EQ(LevelTable::expToLeave(l), thresholds[l - 1]) << l;
         EXPECT_EQ(LevelTable::levelAfter(1, thresholds[l - 1] - 1), l) << l;

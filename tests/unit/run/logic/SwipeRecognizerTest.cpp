@@ -19,8 +19,8 @@ TEST(SwipeRecognizer, PathsGiveOneGestureEach) {
     using G = SwipeGesture;
     struct Case {
         const char* name;
-        std::vector<SwipePoint> moves;        // after a begin at (400, 240)
-        std::vector<std::optional<G>> want;   // per move
+        std::vector<SwipePoint> moves;       // after a begin at (400, 240)
+        std::vector<std::optional<G>> want;  // per move
     };
     const SwipePoint o{400, 240};
     const Case cases[] = {

@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "RecordingSink.h"
 #include "core/logic/ProfileRepair.h"
 #include "core/logic/RandomSource.h"
 #include "run/logic/LevelTable.h"
 #include "run/logic/RunResult.h"
 #include "run/logic/TaskRules.h"
-#include "RecordingSink.h"
 
 namespace {
 
@@ -15,12 +15,19 @@ namespace {
 RunResult runWith(int t, int32_t v) {
     RunResult r;
     switch (t) {
-        case TASK_RUN_DISTANCE: case TASK_TOTAL_DISTANCE: case TASK_END_NEAR: r.distance = v; break;
-        case TASK_RUN_SCORE: case TASK_TOTAL_SCORE: r.score = v; break;
-        case TASK_RUN_GOLD: case TASK_TOTAL_GOLD: r.gold = v; break;
-        case TASK_RUN_DIAMONDS: case TASK_TOTAL_DIAMONDS: r.diamonds = v; break;
-        case TASK_RUN_RELIVES: case TASK_TOTAL_RELIVES: r.relivesThisRun = v; break;
-        case TASK_RUN_ITEMS: case TASK_TOTAL_ITEMS: r.itemsTaken = v; break;
+        case TASK_RUN_DISTANCE:
+        case TASK_TOTAL_DISTANCE:
+        case TASK_END_NEAR: r.distance = v; break;
+        case TASK_RUN_SCORE:
+        case TASK_TOTAL_SCORE: r.score = v; break;
+        case TASK_RUN_GOLD:
+        case TASK_TOTAL_GOLD: r.gold = v; break;
+        case TASK_RUN_DIAMONDS:
+        case TASK_TOTAL_DIAMONDS: r.diamonds = v; break;
+        case TASK_RUN_RELIVES:
+        case TASK_TOTAL_RELIVES: r.relivesThisRun = v; break;
+        case TASK_RUN_ITEMS:
+        case TASK_TOTAL_ITEMS: r.itemsTaken = v; break;
         case TASK_CLEAN_DISTANCE: r.cleanDistanceDone = v != 0; break;
         default: break;
     }
@@ -43,19 +50,19 @@ stuAppSave_tag withTask(int t, int s) {
 TEST(TaskRules, EveryTypeProgressCompletionAndReward) {
     struct Case {
         int type;
-        int32_t first;   // first run's value: not met
-        int32_t second;  // second run's value: met (cumulative types add up)
+        int32_t first;     // first run's value: not met
+        int32_t second;    // second run's value: met (cumulative types add up)
         int32_t progress;  // progress after the first run, -1 for single-run types
         int32_t exp, gold;
     };
     const Case cases[] = {
-        {TASK_RUN_DISTANCE, 499, 500, -1, 10, 30},     {TASK_TOTAL_DISTANCE, 2500, 2500, 2500, 10, 30},
-        {TASK_RUN_SCORE, 4999, 5000, -1, 15, 50},      {TASK_TOTAL_SCORE, 49999, 1, 49999, 10, 30},
-        {TASK_RUN_GOLD, 99, 100, -1, 15, 50},          {TASK_TOTAL_GOLD, 600, 400, 600, 10, 30},
-        {TASK_RUN_DIAMONDS, 0, 1, -1, 20, 60},         {TASK_TOTAL_DIAMONDS, 4, 1, 4, 15, 50},
-        {TASK_RUN_RELIVES, 0, 1, -1, 20, 60},          {TASK_TOTAL_RELIVES, 3, 2, 3, 10, 30},
-        {TASK_RUN_ITEMS, 0, 1, -1, 10, 30},            {TASK_TOTAL_ITEMS, 9, 1, 9, 10, 30},
-        {TASK_CLEAN_DISTANCE, 0, 1, -1, 10, 30},       {TASK_END_NEAR, 1000, 999, -1, 15, 50},
+        {TASK_RUN_DISTANCE, 499, 500, -1, 10, 30}, {TASK_TOTAL_DISTANCE, 2500, 2500, 2500, 10, 30},
+        {TASK_RUN_SCORE, 4999, 5000, -1, 15, 50},  {TASK_TOTAL_SCORE, 49999, 1, 49999, 10, 30},
+        {TASK_RUN_GOLD, 99, 100, -1, 15, 50},      {TASK_TOTAL_GOLD, 600, 400, 600, 10, 30},
+        {TASK_RUN_DIAMONDS, 0, 1, -1, 20, 60},     {TASK_TOTAL_DIAMONDS, 4, 1, 4, 15, 50},
+        {TASK_RUN_RELIVES, 0, 1, -1, 20, 60},      {TASK_TOTAL_RELIVES, 3, 2, 3, 10, 30},
+        {TASK_RUN_ITEMS, 0, 1, -1, 10, 30},        {TASK_TOTAL_ITEMS, 9, 1, 9, 10, 30},
+        {TASK_CLEAN_DISTANCE, 0, 1, -1, 10, 30},   {TASK_END_NEAR, 1000, 999, -1, 15, 50},
     };
     for (const Case& c : cases) {
         stuAppSave_tag save = withTask(c.type, 0);
@@ -100,7 +107,11 @@ TEST(TaskRules, RunsTaskIsMetByTheFirstSettledRun) {
 }
 
 TEST(TaskRules, EndNearWindowsAndAllItemsStep) {
-    struct Case { int step; int32_t d; bool met; };
+    struct Case {
+        int step;
+        int32_t d;
+        bool met;
+    };
     const Case cases[] = {{1, 1, true},     {1, 799, true},  {1, 800, false}, {1, 0, false},
                           {4, 1000, false}, {4, 1001, true}, {4, 1999, true}, {4, 2000, false}};
     for (const Case& c : cases) {
@@ -108,7 +119,8 @@ TEST(TaskRules, EndNearWindowsAndAllItemsStep) {
         RandomSource rng(3);
         RecordingSink sink;
         TaskRewards rewards{};
-        EXPECT_EQ(TaskRules::judge(0, runWith(TASK_END_NEAR, c.d), save, rewards, rng, sink), c.met) << c.step << " " << c.d;
+        EXPECT_EQ(TaskRules::judge(0, runWith(TASK_END_NEAR, c.d), save, rewards, rng, sink), c.met)
+            << c.step << " " << c.d;
     }
     stuAppSave_tag save = withTask(TASK_RUN_ITEMS, 2);
     RandomSource rng(3);

@@ -119,8 +119,10 @@ TEST_F(ContactTest, EnemyWindowAndAttackStart) {
         EnemyKindType kind;
         bool buddha;
         bool attacks;
-    } attacks[] = {{550, EK_GROUND_1, false, true}, {551, EK_GROUND_1, false, false},
-                   {400, EK_GROUND_1, true, false}, {400, EK_HAZARD, false, false}};
+    } attacks[] = {{550, EK_GROUND_1, false, true},
+                   {551, EK_GROUND_1, false, false},
+                   {400, EK_GROUND_1, true, false},
+                   {400, EK_HAZARD, false, false}};
     for (const Attack& a : attacks) {
         SetUp();
         placeEnemy(a.kind).x = a.x;
@@ -138,8 +140,8 @@ TEST_F(ContactTest, Coins) {
         float g;
         bool taken;
     } cases[] = {
-        {0, 50, 0, 0, true},     {0, 50, -120, 0, false},  {17, 50, 0, 0, false},  {17, 50, -120, 0, true},
-        {0, 110, 0, 0, true},    {0, 111, 0, 0, false},    {17, 150, -120, 0, true}, {17, 151, -120, 0, false},
+        {0, 50, 0, 0, true},      {0, 50, -120, 0, false}, {17, 50, 0, 0, false},    {17, 50, -120, 0, true},
+        {0, 110, 0, 0, true},     {0, 111, 0, 0, false},   {17, 150, -120, 0, true}, {17, 151, -120, 0, false},
         {17, 50, -100, 0, false}, {17, 50, -170, 0, true}, {17, 50, -171, 0, false}, {0, 50, -150, -100, true},
     };
     for (const Case& c : cases) {
@@ -174,9 +176,12 @@ TEST_F(ContactTest, ItemBoxes) {
         int buff;
         int gold, items, diamonds;
     } cases[] = {
-        {TT_DOUBLE_GOLD, 36, BUFF_DOUBLE_GOLD, 0, 1, 0}, {TT_GOURD, 36, BUFF_GOURD, 0, 1, 0},
-        {TT_BUDDHA, 36, BUFF_BUDDHA, 0, 1, 0},           {TT_CLOUD, 36, BUFF_CLOUD, 0, 1, 0},
-        {TT_SHIELD, 36, BUFF_SHIELD, 0, 1, 0},           {TT_FOOD, 36, -1, 10, 0, 0},
+        {TT_DOUBLE_GOLD, 36, BUFF_DOUBLE_GOLD, 0, 1, 0},
+        {TT_GOURD, 36, BUFF_GOURD, 0, 1, 0},
+        {TT_BUDDHA, 36, BUFF_BUDDHA, 0, 1, 0},
+        {TT_CLOUD, 36, BUFF_CLOUD, 0, 1, 0},
+        {TT_SHIELD, 36, BUFF_SHIELD, 0, 1, 0},
+        {TT_FOOD, 36, -1, 10, 0, 0},
         {TT_DIAMOND, 33, -1, 0, 0, 1},
     };
     for (const Case& c : cases) {

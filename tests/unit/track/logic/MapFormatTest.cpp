@@ -147,11 +147,13 @@ TEST(MapRecordTest, BrokenRecordsAreRefused) {
         {"zero height", zeroHeight, nullptr},
         {"too many cells", tooMany, nullptr},
         {"path point count", good(), lyingPoints},
-        {"object count", lyingObjects, [](std::vector<uint8_t>& b) {
+        {"object count", lyingObjects,
+         [](std::vector<uint8_t>& b) {
              size_t at = 28 + 2 * 2 * 4;  // after two layers of four cells
              b[at] = b[at + 1] = 0xff;
          }},
-        {"path count", good(), [](std::vector<uint8_t>& b) {
+        {"path count", good(),
+         [](std::vector<uint8_t>& b) {
              size_t at = 28 + 2 * 2 * 4 + 2;
              b[at] = b[at + 1] = 0xff;
          }},

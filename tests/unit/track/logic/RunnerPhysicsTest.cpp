@@ -151,12 +151,9 @@ TEST_F(PhysicsTest, FrontWall) {
         bool cloud, pit;
         bool dies;
     } cases[] = {
-        {"base level, 10 ahead", 0, 10, false, false, true},
-        {"base level, at the edge", 0, 0, false, false, true},
-        {"base level, 50 ahead", 0, 50, false, false, false},
-        {"70 up passes", -70, 10, false, false, false},
-        {"69.9 up crashes", -69.9, 10, false, false, true},
-        {"cloud passes", 0, 10, true, false, false},
+        {"base level, 10 ahead", 0, 10, false, false, true},  {"base level, at the edge", 0, 0, false, false, true},
+        {"base level, 50 ahead", 0, 50, false, false, false}, {"70 up passes", -70, 10, false, false, false},
+        {"69.9 up crashes", -69.9, 10, false, false, true},   {"cloud passes", 0, 10, true, false, false},
         {"a pit is no wall", 0, 10, false, true, false},
     };
     for (const Case& c : cases) {

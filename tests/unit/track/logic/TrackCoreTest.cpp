@@ -139,8 +139,8 @@ uint64_t runDigest(int theme, long seed, int ticks) {
         }
     }
     const TrackState& s = t.st();
-    for (int64_t v : {int64_t(s.travel), int64_t(s.gold), int64_t(s.goldScore), int64_t(s.kills),
-                      int64_t(s.diamonds), int64_t(s.itemsTaken), int64_t(std::llround(s.runnerY * 1000))})
+    for (int64_t v : {int64_t(s.travel), int64_t(s.gold), int64_t(s.goldScore), int64_t(s.kills), int64_t(s.diamonds),
+                      int64_t(s.itemsTaken), int64_t(std::llround(s.runnerY * 1000))})
         h = mix(h, v);
     return h;
 }

@@ -66,7 +66,8 @@ TEST(TrackGeneratorTest, NoEnemyRightAfterAPitExit) {
         t.st().sinceEnemy = 1000;
         bool exit = before == 113;
         // slot 0 is P, so the segment before it is slot 11
-        script(t.rng, exit ? std::vector<long>{5, 50, 0, 0, 99, 50, 99, 0} : std::vector<long>{5, 50, 3, 0, 99, 50, 99, 0});
+        script(t.rng,
+               exit ? std::vector<long>{5, 50, 0, 0, 99, 50, 99, 0} : std::vector<long>{5, 50, 3, 0, 99, 50, 99, 0});
         t.core.generator().generateNewMap(1);
         const TrackSegment& p = t.seg(0);
         EXPECT_EQ(bool(p.hasEnemy), !exit);
@@ -107,7 +108,7 @@ TEST(TrackGeneratorTest, PitRunAndExit) {
         float newLevel;
         bool high;
     } cases[] = {
-        {2, 0, 10, 15, 100, true}, {2, 0, 60, 13, 0, false}, {2, 100, 50, 13, 0, true},
+        {2, 0, 10, 15, 100, true},    {2, 0, 60, 13, 0, false},   {2, 100, 50, 13, 0, true},
         {2, 100, 51, 15, 100, false}, {0, 0, 10, 15, 100, false},  // theme 0 never raises the flag
     };
     for (const Case& c : cases) {
@@ -148,7 +149,16 @@ TEST(TrackGeneratorTest, OverlayPlatform) {
         {"theme 0 after a low flat", 0, 100, 500, {99, 99, 0, 99, 50, 0, 0, 0, 0, 0}, true, true, 150, 0, 0},
         {"499 is too soon", 0, 100, 499, {99, 99, 0, 99, 50, 0, 0, 0, 0, 0}, false, false, 0, 499, 4},
         {"roll at pA fails", 0, 100, 500, {99, 99, 0, 99, 50, 0, 5}, false, false, 0, 500, 0},
-        {"theme 1 low flat: none, gap reset", 1, 130, 900, {99, 99, 0, 99, 50, 0, 9, 9, 9, 9, 0}, false, false, 0, 0, 0},
+        {"theme 1 low flat: none, gap reset",
+         1,
+         130,
+         900,
+         {99, 99, 0, 99, 50, 0, 9, 9, 9, 9, 0},
+         false,
+         false,
+         0,
+         0,
+         0},
         {"theme 1 high flat", 1, 131, 900, {99, 99, 0, 99, 50, 0, 0, 0, 0, 0}, true, false, 260, 0, 0},
     };
     for (const Case& c : cases) {
@@ -179,9 +189,9 @@ TEST(TrackGeneratorTest, EnemyChoice) {
         std::vector<long> rolls;
         int code;
     } cases[] = {
-        {100, 0, {0, 0}, 151},  {100, 0, {80, 3}, 154},  {100, 0, {81, 0}, 5},   {100, 0, {81, 4}, 3},
-        {100, 3, {81, 2}, 4},   {100, 0, {86, 2}, 163},  {100, 0, {91, 1}, 156}, {100, 0, {96, 0}, 158},
-        {100, 0, {99, 2}, 160}, {700, 0, {30, 0}, 158},  {700, 0, {31}, 150},    {30, 0, {10, 0}, 5},
+        {100, 0, {0, 0}, 151},  {100, 0, {80, 3}, 154}, {100, 0, {81, 0}, 5},   {100, 0, {81, 4}, 3},
+        {100, 3, {81, 2}, 4},   {100, 0, {86, 2}, 163}, {100, 0, {91, 1}, 156}, {100, 0, {96, 0}, 158},
+        {100, 0, {99, 2}, 160}, {700, 0, {30, 0}, 158}, {700, 0, {31}, 150},    {30, 0, {10, 0}, 5},
     };
     for (const Case& c : cases) {
         Track t(0, synth::standardPack(), 1, c.role);

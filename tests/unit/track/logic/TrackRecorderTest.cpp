@@ -144,14 +144,15 @@ TEST(TrackRecorderTest, ShortRecordingReplaysNothing) {
 
 TEST(TrackRecorderTest, ReplayedObjects) {
     Track t(0);
-    t.core.setOpponentRecords(recording(0, {
-        rec(100, 0, -1, 24, 3, 40, 115),                   // gourd box: no coins
-        rec(100, 0, -1, -1, 0, -1, -1, 155, 120, 115),     // barrier: the segment keeps its code
-        rec(100, 0, -1, -1, 0, -1, -1, 150, 120, 115),     // dropper: no idle loop
-        rec(100, 0, -1, -1, 0, -1, -1, 161, 180, 115),     // rock: drawn where generation put it
-        rec(100, 1, -1),                                   // platform on a base map: low
-        rec(100, 1, -1),                                   // theme 0: the previous one reaches over
-    }));
+    t.core.setOpponentRecords(
+        recording(0, {
+                         rec(100, 0, -1, 24, 3, 40, 115),                // gourd box: no coins
+                         rec(100, 0, -1, -1, 0, -1, -1, 155, 120, 115),  // barrier: the segment keeps its code
+                         rec(100, 0, -1, -1, 0, -1, -1, 150, 120, 115),  // dropper: no idle loop
+                         rec(100, 0, -1, -1, 0, -1, -1, 161, 180, 115),  // rock: drawn where generation put it
+                         rec(100, 1, -1),                                // platform on a base map: low
+                         rec(100, 1, -1),                                // theme 0: the previous one reaches over
+                     }));
     std::vector<TrackSegment> segs = replay(t, 6);
     ASSERT_EQ(segs.size(), 6u);
     EXPECT_TRUE(segs[0].hasItem);
@@ -235,9 +236,9 @@ TEST(TrackRecorderTest, HostileRecords) {
             t.st().speed = 9;
             t.core.update(kDt, in);
         }
-        EXPECT_EQ(t.count("err map init") > 0, c.mapId == 100 && c.r.mapId != 100 && c.r.mapId != 2 &&
-                                                   c.r.mapId != 4 && c.r.mapId != 110 && c.r.mapId != 999 &&
-                                                   c.r.mapId != -1 && c.r.mapId != 131)
+        EXPECT_EQ(t.count("err map init") > 0, c.mapId == 100 && c.r.mapId != 100 && c.r.mapId != 2 && c.r.mapId != 4 &&
+                                                   c.r.mapId != 110 && c.r.mapId != 999 && c.r.mapId != -1 &&
+                                                   c.r.mapId != 131)
             << c.name;
     }
 }
@@ -257,7 +258,8 @@ TEST(TrackRecorderTest, GenerationAfterTheLastRecordAddsNoCoinsToIt) {
         for (const auto& e : t.core.takeEvents()) {
             if (e.type != TrackEventType::SegmentPlaced) continue;
             if (t.seg(e.slot).replayed) replayedSlot = e.slot;
-            else if (replayedSlot >= 0 && e.slot == t.st().nextSlot(replayedSlot)) followed = true;
+            else if (replayedSlot >= 0 && e.slot == t.st().nextSlot(replayedSlot))
+                followed = true;
         }
     }
     ASSERT_TRUE(followed);
