@@ -8,6 +8,9 @@ kwed_ensure_packages
 jobs="$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
+# Every C++ file in the layout of .clang-format, first: a file that differs fails the run.
+scripts/format-check.sh
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWED_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"

@@ -1,7 +1,7 @@
 # Debian packages the build and the tests need. Sourced by run.sh and test.sh.
 KWED_PACKAGES="cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
 libcurl4-openssl-dev libtinyxml2-dev libfontconfig-dev zlib1g-dev libcairo2-dev libgtest-dev libgmock-dev
-libbenchmark-dev libmicrohttpd-dev libsqlite3-dev libssl-dev fonts-freefont-ttf fonts-dejavu-core fontconfig"
+libbenchmark-dev libmicrohttpd-dev libsqlite3-dev libssl-dev clang-format fonts-freefont-ttf fonts-dejavu-core fontconfig"
 
 # Installs what is missing (as root, after one apt-get update), or names the command and fails.
 kwed_ensure_packages() {
