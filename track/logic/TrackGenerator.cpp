@@ -70,24 +70,32 @@ TrackSegment TrackGenerator::makeSegment(long resId, bool* ok) {
 
 bool TrackGenerator::platformAvailable() { return maps_.record(base() + 10) != nullptr; }
 
-float TrackGenerator::standingY(int slot, const TrackDecoration& d) const {
+float TrackGenerator::standingY(int slot, const TrackDecoration& d, bool& overPit) const {
     const TrackSegment& seg = state_.segment(slot);
     // A centred picture's width is known only where it is drawn; its middle is the segment's.
     const float foot = seg.x + (d.centred ? seg.width / 2 : d.x + kFootProbe);
+    overPit = false;
     for (int s = 0; s < TRACK_SLOTS; ++s) {
         if (s == state_.buildingSlot) continue;  // not placed yet
         const TrackSegment& under = state_.segment(s);
         float top = 0;
-        if (!GroundSurface::heightAt(under, foot - under.x, top)) continue;
+        if (!GroundSurface::heightAt(under, foot - under.x, top)) {
+            if (under.isPit() && foot >= under.x && foot < under.x + under.width) overPit = true;
+            continue;
+        }
+        overPit = false;  // a neighbour's drawn ground reaches over the pit's edge
         return d.y >= top - kSurfaceBand ? d.y : top;
     }
-    return d.y;  // over a pit or past the laid track: nothing to stand on, nothing to be inside
+    return d.y;  // past the laid track: nothing to stand on, nothing to be inside
 }
 
 void TrackGenerator::addDecoration(int slot, const TrackDecoration& d) {
     TrackSegment& seg = state_.segment(slot);
     TrackDecoration placed = d;
-    placed.y = standingY(slot, d);
+    bool overPit = false;
+    placed.y = standingY(slot, d, overPit);
+    // A picture whose foot would stand in a pit has nothing to stand on: it is left out.
+    if (overPit) return;
     seg.decorations.push_back(placed);
     state_.emit(TrackEventType::DecorationAdded, slot, static_cast<int>(seg.decorations.size()) - 1);
 }

@@ -53,8 +53,8 @@ private:
     Shape shapeOf(const TrackSegment& p) const;
     bool fiftyFifty();
     // The height a picture of slot set at d stands at: d.y, or the ground's top under its foot
-    // when d.y lies below that top's surface band.
-    float standingY(int slot, const TrackDecoration& d) const;
+    // when d.y lies below that top's surface band; overPit tells a foot over a pit, with no ground.
+    float standingY(int slot, const TrackDecoration& d, bool& overPit) const;
     void placeAlong(int prev, Shape shape);
     void decorate(int prev, Shape shape);
     void decorateBase(int slot);

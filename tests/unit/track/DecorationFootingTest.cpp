@@ -1,7 +1,7 @@
 // Decorations on the built content stand on the ground, never inside the ground's face: the top
 // the track reckons with is the one the tiles draw, and over long runs of every theme each picture
 // over ground has its foot (measured 20 points into it, or at its middle when centred) on that top
-// or at most 10 points into its surface band, and none floats above it.
+// or at most 10 points into its surface band, none floats above it, and none stands in a pit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,9 +31,15 @@ std::string misplaced(const TrackState& s, int slot, size_t from = 0) {
         const TrackDecoration& d = seg.decorations[i];
         const float foot = seg.x + (d.centred ? seg.width / 2 : d.x + 20.0f);
         float top = 0;
-        if (topUnder(s, foot, top) && (d.y < top - 10.01f || d.y > top + 0.01f))
-            out << "image " << d.imageId << " at y " << d.y << " over a top at " << top << " (record " << seg.mapResId
-                << "); ";
+        if (topUnder(s, foot, top)) {
+            if (d.y < top - 10.01f || d.y > top + 0.01f)
+                out << "image " << d.imageId << " at y " << d.y << " over a top at " << top << " (record "
+                    << seg.mapResId << "); ";
+            continue;
+        }
+        for (const TrackSegment& under : s.segments)
+            if (under.isPit() && foot >= under.x && foot < under.x + under.width)
+                out << "image " << d.imageId << " stands in a pit (record " << seg.mapResId << "); ";
     }
     return out.str();
 }
