@@ -62,7 +62,8 @@ constexpr int kVeilZ = 28;
 constexpr int kGestureZ = 31;
 constexpr int kTopZ = 31;
 constexpr int kRunnerZ = 30;
-constexpr eng::Size kTextBoxSize(390, 98);
+constexpr eng::Size kTextBoxSize(410, 98);
+// the words keep as far from the frame on the right as on the left
 constexpr eng::Size kTextSize(350, 80);
 
 eng::Size winSize() { return eng::Director::shared().getWinSize(); }
@@ -368,10 +369,9 @@ void GameState_Game_Teach::dialog(int textId, int kind) {
     textBox->setPosition(w.width / 2 + 130, w.height - 70);
     addChild(textBox, kHintZ);
     if (eng::Label* words = eng::Label::create(PanelParts::text(unsigned(textId)), UiStyle::kFont, UiStyle::kFontSize,
-                                               kTextSize, eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)) {
+                                               kTextSize, eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
         words->setColor(UiStyle::kInk);
-        words->setAnchorPoint(eng::Vec2(0, 0.5f));
-        words->setPosition(28, 49);
+        words->setPosition(kTextBoxSize.width / 2, 49);
         textBox->addChild(words);
     }
 }
