@@ -11,6 +11,7 @@
 #include "core/CCTotalManager.h"
 #include "core/logic/RandomSource.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -23,6 +24,7 @@
 #include "tests/fixtures/ScreenTest.h"
 #include "toolkit/CCSpineNode.h"
 #include "toolkit/CGameScene.h"
+#include "toolkit/PanelParts.h"
 #include "track/CCMapNode.h"
 #include "track/logic/MapRecord.h"
 #include "track/logic/TrackTypes.h"
@@ -305,6 +307,31 @@ TEST_F(TeachRun, NoPraiseForADoubleJumpNotMade) {
     EXPECT_FALSE(reminder.empty());
     EXPECT_EQ(hintShown(t), reminder);
     EXPECT_FALSE(t->script.lessons.doubleJumped);
+}
+
+// Every hint of the tutorial stands in its bubble as far from the frame on the right as on the
+// left, inside the frame's inner part, and the bubble inside the window.
+TEST_F(TeachRun, EveryHintStandsInsideItsBubble) {
+    GameState_Game_Teach* t = start();
+    ASSERT_NE(t, nullptr);
+    for (int id = 749; id <= 759; ++id) {
+        SCOPED_TRACE(testing::Message() << "text " << id);
+        t->dialog(id, 0);
+        ASSERT_NE(t->textBox, nullptr);
+        const eng::Size frame = t->textBox->getContentSize();
+        const eng::Rect bubble = t->textBox->boundingBox();
+        EXPECT_GE(bubble.minX(), 0.0f);
+        EXPECT_LE(bubble.maxX(), 800.0f);
+        const std::vector<eng::Label*> words = fixtures::all<eng::Label>(t->textBox);
+        ASSERT_EQ(words.size(), 1u);
+        const eng::Rect box = words[0]->boundingBox();
+        EXPECT_NEAR(box.minX(), frame.width - box.maxX(), 1.0f);
+        EXPECT_GE(box.minX(), PanelParts::kInnerMargin);
+        EXPECT_GE(box.minY(), PanelParts::kInnerMargin - 8.0f);
+        EXPECT_LE(box.maxY(), frame.height - PanelParts::kInnerMargin + 8.0f);
+        t->textBox->removeFromParentAndCleanup(true);
+        t->textBox = nullptr;
+    }
 }
 
 // The close button, which ends the whole tutorial, carries its label inside its face.
