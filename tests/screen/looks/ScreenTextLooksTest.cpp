@@ -22,6 +22,7 @@
 #include "online/logic/FriendPanelRules.h"
 #include "roles/CGameState_Role_Choose.h"
 #include "roles/GameMenu_Chang_Clothes.h"
+#include "tests/fixtures/LobbyFriendPanel.h"
 #include "tests/screen/toolkit/ToolkitScreen.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/DialogLayer.h"
@@ -160,13 +161,7 @@ TEST_F(ScreenTextLooks, OpenedFriendRow) {
     auto* lobby = showState<CGameState_Role_Choose>(GS_ROLE_CHOOSE_ONLINE);
     ASSERT_NE(lobby, nullptr);
     harness().step(2);
-    eng::MenuItem* open = nullptr;
-    if (eng::Node* menu = lobby->getChildByTag(CGameState_Role_Choose::TAG_FRIEND_BUTTON))
-        for (eng::MenuItem* i : all<eng::MenuItem>(menu)) open = i;
-    ASSERT_NE(open, nullptr);
-    open->activate();
-    harness().step(2);
-    FriendPanel* panel = FriendPanel::of(lobby);
+    FriendPanel* panel = fixtures::openLobbyFriendPanel(lobby, harness());
     ASSERT_NE(panel, nullptr);
     eng::MenuItem* row = itemTagged(panel->friendList(), FriendPanelRules::kRowTag);
     ASSERT_NE(row, nullptr);

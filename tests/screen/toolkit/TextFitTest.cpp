@@ -42,6 +42,7 @@
 #include "run/GameState_Game_ShowTask.h"
 #include "run/GameState_LevelUp.h"
 #include "run/PauseLayer.h"
+#include "tests/fixtures/LobbyFriendPanel.h"
 #include "tests/screen/runend/RunEndScreen.h"
 #include "toolkit/CCLayer_Dialog.h"
 #include "toolkit/CCMyEditBox.h"
@@ -873,13 +874,7 @@ TEST_F(TextFitOnlineTest, FriendPanelWithAnExpandedRowTheMessageBoxAndItsNotice)
     auto* lobby = showState<CGameState_Role_Choose>(GS_ROLE_CHOOSE_ONLINE);
     ASSERT_NE(lobby, nullptr);
     harness().step(2);
-    eng::MenuItem* open = nullptr;
-    if (eng::Node* menu = lobby->getChildByTag(CGameState_Role_Choose::TAG_FRIEND_BUTTON))
-        for (eng::MenuItem* i : all<eng::MenuItem>(menu)) open = i;
-    ASSERT_NE(open, nullptr);
-    open->activate();
-    harness().step(2);
-    FriendPanel* panel = FriendPanel::of(lobby);
+    FriendPanel* panel = fixtures::openLobbyFriendPanel(lobby, harness());
     ASSERT_NE(panel, nullptr);
     {
         SCOPED_TRACE("open panel");
@@ -971,13 +966,7 @@ TEST_F(TextFitOnlineTest, OpenedFriendRowButtonsStandOnItsFace) {
     auto* lobby = showState<CGameState_Role_Choose>(GS_ROLE_CHOOSE_ONLINE);
     ASSERT_NE(lobby, nullptr);
     harness().step(2);
-    eng::MenuItem* open = nullptr;
-    if (eng::Node* menu = lobby->getChildByTag(CGameState_Role_Choose::TAG_FRIEND_BUTTON))
-        for (eng::MenuItem* i : all<eng::MenuItem>(menu)) open = i;
-    ASSERT_NE(open, nullptr);
-    open->activate();
-    harness().step(2);
-    FriendPanel* panel = FriendPanel::of(lobby);
+    FriendPanel* panel = fixtures::openLobbyFriendPanel(lobby, harness());
     ASSERT_NE(panel, nullptr);
     eng::MenuItem* row = itemTagged(panel->friendList(), FriendPanelRules::kRowTag);
     ASSERT_NE(row, nullptr);
