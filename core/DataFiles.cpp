@@ -9,33 +9,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace {
 
-// mkstemp's template: the suffix, then as many X as it replaces with letters and digits.
-constexpr const char* kTemporarySuffix = ".tmp";
-constexpr size_t kTemporaryRandom = 6;
+// The temporary files' names, as the engine's atomic write makes them.
+constexpr const char* kTemporarySuffix = eng::kAtomicTemporarySuffix;
+constexpr size_t kTemporaryRandom = eng::kAtomicTemporaryRandom;
 
 bool isAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool writeAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -76,26 +60,7 @@ DataFiles::ReadResult DataFiles::readFile(const std::string& path, std::vector<u
 }
 
 bool DataFiles::writeFileAtomic(const std::string& path, const uint8_t* data, size_t size, int* error) {
-    std::string tmp = path + kTemporarySuffix + std::string(kTemporaryRandom, 'X');
-    std::vector<char> name(tmp.begin(), tmp.end());
-    name.push_back('\0');
-    int err = 0;
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        err = errno;
-    } else {
-        if (!writeAll(fd, data, size) || ::fsync(fd) != 0) err = errno;
-        if (::close(fd) != 0 && err == 0) err = errno;
-        if (err == 0 && ::chmod(name.data(), 0644) != 0) err = errno;
-        if (err == 0 && ::rename(name.data(), path.c_str()) != 0) err = errno;
-        if (err != 0) ::unlink(name.data());
-    }
-    if (error) *error = err;
-    if (err != 0) {
-        eng::log("cannot write %s: %s", path.c_str(), std::strerror(err));
-        return false;
-    }
-    return true;
+    return eng::writeFileAtomic(path, data, size, 0644, error);
 }
 
 bool DataFiles::isTemporaryOf(const std::string& entry, const std::string& name) {
