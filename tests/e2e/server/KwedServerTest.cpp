@@ -1,14 +1,9 @@
 // The built kwed-server program: its options, its request log, its database across a restart and a
 // kill, the import of an old state file, and its hostile replies, driven over a socket as the game
 // would.
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
-#include <regex>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -29,9 +22,8 @@
 #include "net/logic/PlayerKey.h"
 #include "net/logic/ServerAddress.h"
 #include "tests/fixtures/ScratchDir.h"
+#include "tests/fixtures/ServerProgram.h"
 #include "tools/kwed-server/ServerStateFile.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -39,120 +31,16 @@ namespace {
 
 const std::string kProgram = std::string(KWED_BINARY_DIR) + "/tools/kwed-server";
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string slurp(const fs::path& p) { return fixtures::slurp(p.string()); }
 
-// The program run to its end; its exit code and what it printed.
-struct Finished {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-class ServerProgram {
-public:
-    explicit ServerProgram(fs::path dir) : dir_(std::move(dir)) {}
-    ~ServerProgram() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    // Starts the program with args, its output going to files in dir.
-    bool start(const std::vector<std::string>& args) {
-        std::vector<std::string> all = {kProgram};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, (dir_ / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&files, 2, (dir_ / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int rc = posix_spawn(&pid_, kProgram.c_str(), &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        return rc == 0;
-    }
-    // Waits (at most 5 s) for the address line; the port served, or 0.
-    uint16_t port() {
-        static const std::regex line("kwed-server on http://127\\.0\\.0\\.1:([0-9]+)/");
-        for (int i = 0; i < 500; ++i) {
-            std::smatch m;
-            std::string out = slurp(dir_ / "out.txt");
-            if (std::regex_search(out, m, line)) return static_cast<uint16_t>(std::stoi(m[1]));
-            if (finishedEarly()) return 0;
-            ::usleep(10000);
-        }
-        return 0;
-    }
-    // Sends signal to the running program, from any thread.
-    void signal(int signal) const {
-        if (pid_ > 0) ::kill(pid_, signal);
-    }
-    // Sends signal (none: just waits) and collects the end.
-    Finished finish(int signal = 0) {
-        Finished f;
-        if (pid_ <= 0) return f;
-        if (signal) ::kill(pid_, signal);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        f.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        f.out = slurp(dir_ / "out.txt");
-        f.err = slurp(dir_ / "err.txt");
-        return f;
-    }
-
-private:
-    bool finishedEarly() {
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
-        pid_ = -1;
-        return true;
-    }
-    fs::path dir_;
-    pid_t pid_ = -1;
-};
+using fixtures::ServerProgram;
+using Finished = fixtures::ServerFinished;
 
 // One POST of a request record, with the player's key when one is given; the HTTP status and the
 // reply body, and in *keyGiven the key field of the answer (empty for none).
 std::pair<int, std::vector<uint8_t>> post(uint16_t port, const OnlineRequest& request, const std::string& key = "",
                                           std::string* keyGiven = nullptr) {
-    const std::vector<uint8_t> body = net::encodeRequest(request);
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval tv{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        ::close(fd);
-        return {0, {}};
-    }
-    const std::string keyField = key.empty() ? "" : std::string(net::kPlayerKeyHeader) + ": " + key + "\r\n";
-    std::string all = std::string("POST ") + net::kServerScriptPath + " HTTP/1.1\r\n" + keyField +
-                      "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
-                      std::string(body.begin(), body.end());
-    ::send(fd, all.data(), all.size(), MSG_NOSIGNAL);
-    std::string reply;
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) reply.append(buf, static_cast<size_t>(n));
-    ::close(fd);
-    size_t at = reply.find("\r\n\r\n");
-    if (reply.size() < 12 || at == std::string::npos) return {0, {}};
-    if (keyGiven) {
-        static const std::regex field(std::string("\r\n") + net::kPlayerKeyHeader + ": ([0-9a-f]+)\r\n",
-                                      std::regex::icase);
-        std::smatch m;
-        const std::string head = reply.substr(0, at + 2);
-        *keyGiven = std::regex_search(head, m, field) ? m[1].str() : "";
-    }
-    return {std::stoi(reply.substr(9, 3)),
-            std::vector<uint8_t>(reply.begin() + static_cast<long>(at) + 4, reply.end())};
+    return fixtures::postRecord(port, request, key, keyGiven);
 }
 
 class KwedServer : public ::testing::Test {

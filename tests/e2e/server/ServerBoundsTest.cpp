@@ -1,21 +1,12 @@
 // The built kwed-server against strangers: a flood of challenges, turns left unplayed (with a short
 // --turn-seconds), and many slow connections from one address while another address is served.
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,76 +16,25 @@
 #include "net/logic/ServerAddress.h"
 #include "tests/fixtures/RunRecordFor.h"
 #include "tests/fixtures/ScratchDir.h"
+#include "tests/fixtures/ServerProgram.h"
 #include "tools/kwed-server/ServerLimits.h"
 
-extern char** environ;
-
 namespace {
-
-const std::string kProgram = std::string(KWED_BINARY_DIR) + "/tools/kwed-server";
-
-std::string slurp(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The program on a free port of 127.0.0.1, killed with the object.
 class Server {
 public:
-    Server(const std::string& dir, std::vector<std::string> args) : out_(dir + "/out.txt") {
-        std::vector<std::string> all = {kProgram, "--port", "0"};
+    Server(const std::string& dir, std::vector<std::string> args) : program_(dir) {
+        std::vector<std::string> all = {"--port", "0"};
         all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, kProgram.c_str(), &files, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&files);
-        static const std::regex line("kwed-server on http://127\\.0\\.0\\.1:([0-9]+)/");
-        for (int i = 0; pid_ > 0 && i < 500 && port_ == 0; ++i) {
-            std::smatch m;
-            const std::string out = slurp(out_);
-            if (std::regex_search(out, m, line)) port_ = static_cast<uint16_t>(std::stoi(m[1]));
-            else
-                ::usleep(10000);
-        }
-    }
-    ~Server() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
+        if (program_.start(all)) port_ = program_.port();
     }
     uint16_t port() const { return port_; }
 
 private:
-    std::string out_;
-    pid_t pid_ = -1;
+    fixtures::ServerProgram program_;
     uint16_t port_ = 0;
 };
-
-int connectFrom(const char* source, uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    sockaddr_in from{};
-    from.sin_family = AF_INET;
-    ::inet_pton(AF_INET, source, &from.sin_addr);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(port);
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval tv{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-        ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // A client as the game is one: it keeps the key the server hands out with an id, if any, and
 // sends it with that id's requests.
@@ -104,31 +44,14 @@ public:
 
     // The HTTP status (0 when no answer came) and the reply body.
     std::pair<int, std::vector<uint8_t>> post(const OnlineRequest& request) {
-        const std::vector<uint8_t> body = net::encodeRequest(request);
-        const int fd = connectFrom(source_, port_);
-        if (fd < 0) return {0, {}};
-        std::string head = std::string("POST ") + net::kServerScriptPath +
-                           " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
         auto key = keys_.find(request.playerId);
-        if (key != keys_.end()) head += "X-Kwed-Key: " + key->second + "\r\n";
-        const std::string all = head + "\r\n" + std::string(body.begin(), body.end());
-        ::send(fd, all.data(), all.size(), MSG_NOSIGNAL);
-        std::string reply;
-        char buf[8192];
-        ssize_t n;
-        while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) reply.append(buf, static_cast<size_t>(n));
-        ::close(fd);
-        const size_t at = reply.find("\r\n\r\n");
-        if (reply.size() < 12 || at == std::string::npos) return {0, {}};
-        std::vector<uint8_t> bytes(reply.begin() + static_cast<long>(at) + 4, reply.end());
+        std::string given;
+        auto answer = fixtures::postRecord(port_, request, key != keys_.end() ? key->second : "", &given, source_);
         OnlineReply decoded;
-        static const std::regex keyLine("\r\nX-Kwed-Key: *([^\r]*)", std::regex::icase);
-        std::smatch m;
-        const std::string headers = reply.substr(0, at);
-        if (std::regex_search(headers, m, keyLine) && net::decodeReply(bytes, decoded) == net::ReplyStatus::Ok &&
+        if (!given.empty() && net::decodeReply(answer.second, decoded) == net::ReplyStatus::Ok &&
             decoded.type == RPL_LOGIN)
-            keys_[decoded.playerId] = m[1];
-        return {std::stoi(reply.substr(9, 3)), std::move(bytes)};
+            keys_[decoded.playerId] = given;
+        return answer;
     }
     OnlineReply ask(const OnlineRequest& request) {
         OnlineReply reply;
@@ -217,7 +140,7 @@ TEST_F(ServerBounds, SlowConnectionsFromOneAddressLeaveAnotherServed) {
     const std::string partial = std::string("POST ") + net::kServerScriptPath + " HTTP/1.1\r\nContent-Le";
     std::vector<int> slow;
     for (int i = 0; i < 1100; ++i) {
-        const int fd = connectFrom("127.0.0.1", server.port());
+        const int fd = fixtures::connectLoopback(server.port(), "127.0.0.1");
         ASSERT_GE(fd, 0) << i;
         ::send(fd, partial.data(), partial.size(), MSG_NOSIGNAL);
         slow.push_back(fd);
@@ -237,32 +160,23 @@ TEST_F(ServerBounds, SlowConnectionsFromOneAddressLeaveAnotherServed) {
 }
 
 TEST_F(ServerBounds, TheTurnLengthOption) {
-    const std::string out = scratch.file("help.txt");
-    auto runToEnd = [&out](std::vector<std::string> args) {
-        std::vector<std::string> all = {kProgram};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&files, 1, 2);
-        pid_t pid = -1;
-        const bool started = posix_spawn(&pid, kProgram.c_str(), &files, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&files);
-        int status = 0;
-        if (started) ::waitpid(pid, &status, 0);
-        return started && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // The program run to its end; its exit code, and what it printed on both outputs.
+    std::string printed;
+    auto runToEnd = [&](std::vector<std::string> args) {
+        fixtures::ServerProgram program(scratch.path());
+        if (!program.start(args)) return -1;
+        const fixtures::ServerFinished f = program.finish();
+        printed = f.out + f.err;
+        return f.exitCode;
     };
     EXPECT_EQ(runToEnd({"--help"}), 0);
-    const std::string help = slurp(out);
+    const std::string help = printed;
     EXPECT_NE(help.find("--turn-seconds N"), std::string::npos) << help;
     EXPECT_NE(help.find("forfeit"), std::string::npos) << help;
     for (const char* bad : {"0", "-5", "1x", "99999999999", "31708801"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(runToEnd({"--turn-seconds", bad}), 2);
-        EXPECT_NE(slurp(out).find("not a turn length in seconds"), std::string::npos);
+        EXPECT_NE(printed.find("not a turn length in seconds"), std::string::npos);
     }
 }
 
